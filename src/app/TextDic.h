@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+
+namespace corvane {
+
+// A dictionary with text keys compared without regard to letter case, as the
+// data set's names are (a column p is the column P). The first spelling of a
+// key is not kept: callers that need it store it in the value.
+template <typename V>
+class TextDic {
+public:
+    [[nodiscard]] bool contains(QStringView key) const { return map_.contains(fold(key)); }
+
+    // The value stored under the key, or a default-constructed value.
+    [[nodiscard]] V value(QStringView key) const { return map_.value(fold(key)); }
+
+    [[nodiscard]] const V* find(QStringView key) const {
+        const auto it = map_.constFind(fold(key));
+        return it == map_.cend() ? nullptr : &it.value();
+    }
+
+    // Stores the value, replacing any value the key had.
+    void set(QStringView key, V value) { map_.insert(fold(key), std::move(value)); }
+
+    [[nodiscard]] qsizetype size() const { return map_.size(); }
+    [[nodiscard]] bool isEmpty() const { return map_.isEmpty(); }
+
+private:
+    static QString fold(QStringView key) { return key.toString().toCaseFolded(); }
+
+    QHash<QString, V> map_;
+};
+
+} // namespace corvane

@@ -1,0 +1,120 @@
+#include "app/ThisApp.h"
+
+#include "app/BuildConfig.h"
+#include "app/InstanceLock.h"
+#include "app/WitnessRegistry.h"
+#include "archive/UnzipData.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace corvane {
+
+namespace {
+
+QString child(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
+
+QString cannotCreate(const QString& path) {
+    return QStringLiteral("Corvane cannot create the folder %1. Check that the disk is not full "
+                          "and that you may write there.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
+ThisApp::ThisApp() : DataPW(QString::fromUtf8(build::DataPassword)) {}
+
+ThisApp::~ThisApp() = default;
+
+const ManuscriptObj* ThisApp::manuscript(QStringView siglum) const {
+    if (!ManuscriptDic)
+        return nullptr;
+    const auto* found = ManuscriptDic->find(siglum);
+    return found ? found->get() : nullptr;
+}
+
+StartupOutcome ThisApp::OpenThis(const StartupPaths& paths, const MessageSink& showMessage) {
+    // 1. The archive beside the program.
+    const QString archive = child(paths.programFolder, QStringLiteral("Data.zip"));
+    if (!QFileInfo::exists(archive)) {
+        showMessage(QStringLiteral(
+            "Please put `data.zip' file in the same folder/directory as Corvane."));
+        return StartupOutcome::Quit;
+    }
+
+    // 2. The working folder; an existing one is kept with its contents.
+    const QString workFolder = child(paths.tempFolder, QStringLiteral("CorvaneData"));
+    if (!QDir().mkpath(workFolder) || QFileInfo(workFolder).isSymLink()) {
+        showMessage(cannotCreate(workFolder));
+        return StartupOutcome::Quit;
+    }
+    DataFolder = workFolder;
+
+    // Another running instance may still read the extracted files: then they
+    // are left as they are, and it is the last instance to quit that deletes them.
+    auto lock = std::make_unique<InstanceLock>();
+    QString error;
+    if (!lock->beginStartup(workFolder, &error)) {
+        showMessage(error);
+        DataFolder.clear();
+        return StartupOutcome::Quit;
+    }
+    const QString dataFolder = child(workFolder, QStringLiteral("Data"));
+
+    // 3. Extraction.
+    if (!lock->othersRunning() || !QFileInfo(dataFolder).isDir()) {
+        if (!UnzipData(archive, workFolder, DataPW, &error)) {
+            showMessage(error);
+            DataFolder.clear();
+            return StartupOutcome::Quit;
+        }
+    }
+    lock->endStartup();
+    lock_ = std::move(lock);
+
+    // 4. From here on DataFolder names the extracted data set.
+    DataFolder = dataFolder;
+
+    // 5-6. Preferences folder; its creation is not examined (the settings
+    // file is then simply not written).
+    PreferenceFolder = child(paths.preferencesRoot, QStringLiteral("Belmor_SoftWare"));
+    QDir().mkpath(PreferenceFolder);
+    PreferenceFolder = child(PreferenceFolder, QStringLiteral("Corvane"));
+    QDir().mkpath(PreferenceFolder);
+
+    // 7. The archive must have produced the folder "Data".
+    if (!QFileInfo(DataFolder).isDir()) {
+        showMessage(QStringLiteral("Error: ThisAp/OpenThis"));
+        return StartupOutcome::DataMissing;
+    }
+
+    // 8-12. Registries.
+    CorrespondancesFolder = child(DataFolder, QStringLiteral("Correspondances"));
+    ManuscriptsFolder = child(DataFolder, QStringLiteral("Manuscripts"));
+    ManuscriptDic.emplace();
+    CorrespondanceNameDic.emplace();
+    MakeManuscriptDic(*this);
+    TreatDataOrig(*this, showMessage);
+    FillDescriptionDic(*this);
+
+    if (!Problems.isEmpty())
+        showMessage(QStringLiteral("Some data files of the witnesses could not be read "
+                                   "completely; Corvane goes on with what it could load.\n\n") +
+                    DescribeLoadProblems(Problems));
+    return StartupOutcome::Ready;
+}
+
+void ThisApp::Close() {
+    if (DataFolder.isEmpty())
+        return;
+    const bool last = !lock_ || lock_->beginQuit();
+    const QFileInfo data(DataFolder);
+    // Only the folder itself: a link planted in its place is not followed.
+    if (last && data.isDir() && !data.isSymLink())
+        QDir(DataFolder).removeRecursively();
+    if (lock_)
+        lock_->release();
+    lock_.reset();
+}
+
+} // namespace corvane

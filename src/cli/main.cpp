@@ -1,0 +1,2 @@
+// Stub: replaced by the real front end.
+int main() { return 0; }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/LoadProblem.h"
+#include "app/TextDic.h"
+#include "correspondence/CorrespItem.h"
+
+#include <QList>
+#include <QString>
+
+namespace corvane {
+
+class ThisApp;
+
+// One correspondence table, loaded from one ".txt" file of the correspondence
+// folder: its columns in the order their names first appear, aligned by row.
+class Correspondance {
+public:
+    explicit Correspondance(const QString& name = {});
+
+    QList<CorrespItem> Items;
+    QString Name;
+    TextDic<qsizetype> itemNameDic; // column name -> position in Items
+
+    // Reads one correspondence file into this table. Returns false (and leaves
+    // the table as it was) when the file cannot be opened.
+    [[nodiscard]] bool additem(const QString& file);
+
+    // Which laisses of every column stand in the rows of the given column's
+    // laisse: lines "Name TAB groups" joined by CR, or "None".
+    [[nodiscard]] QString getCorrespondance(const QString& column, const QString& laisse) const;
+};
+
+// Loads every ".txt" file of app.CorrespondancesFolder into app.Correspondances
+// and app.CorrespondanceNameDic, in file-name order ignoring letter case. A
+// file that cannot be opened is reported through showMessage ("Data error !
+// Data: " and its native path), keeps an empty table, and loading goes on.
+void TreatDataOrig(ThisApp& app, const MessageSink& showMessage);
+
+} // namespace corvane

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace corvane {
+
+class ThisApp;
+
+// One correspondence list of the window: its title label and its rows
+// ("Ms.", "Dravelle", "Ed. Electronic"), in the order Search added them.
+struct CorrespondenceList {
+    QString title;
+    QList<QStringList> rows;
+    int selected = -1;
+};
+
+// Everything the main window shows and does, without the widgets: the witness,
+// edition and Laisse/Verse menus, the search field, the status line, the text
+// list, the four correspondence lists, the size box and the last copy. The
+// window maps its widgets to this object and forwards every user action to
+// it; corvane-cli drives it from standard input; tests drive it directly. It
+// reads the registries of the ThisApp it is given and writes its reading
+// position (CurrentSigla, CurrentLaisseNum).
+//
+// Each action mirrors one user action and runs the same steps the window's
+// handler would. A choice that changes no selection runs no handler. After
+// an action, the signals tell which parts of the visible state changed.
+class ReadingSession : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int ListCount = 4;
+
+    explicit ReadingSession(ThisApp& app, QObject* parent = nullptr);
+
+    // Menus' fixed items.
+    [[nodiscard]] static QStringList witnessItems(); // P, T, L, C, V7, V4, O
+    [[nodiscard]] static QStringList editionItems(); // Electronic Edition, Dravelle
+    [[nodiscard]] static QStringList modeItems(); // Laisse, Verse
+    [[nodiscard]] static QStringList sizeItems(); // 10 ... 32
+    [[nodiscard]] static QStringList copyItems(); // 1: Row data. ...
+
+    // Visible state.
+    [[nodiscard]] int witnessMenu() const { return witnessMenu_; } // -1: none
+    [[nodiscard]] int edition() const { return edition_; }
+    [[nodiscard]] int mode() const { return mode_; }
+    [[nodiscard]] QString searchText() const { return searchText_; }
+    [[nodiscard]] QString status() const { return status_; }
+    [[nodiscard]] const QList<QStringList>& textRows() const { return textRows_; }
+    [[nodiscard]] QList<int> textSelection() const { return textSelection_; } // ascending
+    [[nodiscard]] const CorrespondenceList& list(int index) const { return lists_.at(index); }
+    [[nodiscard]] std::optional<QString> clipboard() const { return clipboard_; }
+    [[nodiscard]] QString sizeText() const { return sizeText_; }
+    [[nodiscard]] double appliedSize() const { return appliedSize_; } // 0: default size
+    [[nodiscard]] ThisApp& app() const { return app_; }
+
+    // User actions. Positions and rows out of range are refused (false) and
+    // change nothing.
+    bool chooseWitness(int position); // -1 clears the selection
+    bool chooseEdition(int position);
+    bool chooseMode(int position);
+    void setSearchText(const QString& text);
+    void OKpressed(); // OK button or Return in the search field
+    bool pressPrevNext(int index); // 0 previous, 1 next
+    bool pickCorrespondence(int list, int row); // row -1 clears
+    bool selectTextRows(QList<int> rows); // empty clears
+    // Runs the copy menu's item; returns the text put on the clipboard, or
+    // nullopt when the clipboard is left alone (nothing selected).
+    std::optional<QString> copy(int position);
+    void setSizeText(const QString& text);
+
+    // The steps behind the actions, as the window's methods name them.
+    void GetLaisseText(const QString& laisseText, qint64 markVerse, bool ownNumbering);
+    void Search(const QString& laisseText, qint64 numberingFlag);
+
+Q_SIGNALS:
+    void witnessMenuChanged();
+    void statusChanged();
+    void textChanged(); // rows and selection of the text list
+    void listChanged(int index); // title, rows or selection of list index
+    void sizeChanged(); // appliedSize
+    void clipboardChanged();
+
+private:
+    ThisApp& app_;
+    int witnessMenu_ = 0;
+    int edition_ = 0;
+    int mode_ = 0;
+    QString searchText_;
+    QString status_;
+    QList<QStringList> textRows_;
+    QList<int> textSelection_;
+    std::array<CorrespondenceList, ListCount> lists_;
+    std::optional<QString> clipboard_;
+    QString sizeText_;
+    double appliedSize_ = 0;
+};
+
+} // namespace corvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/LoadProblem.h"
+
+#include <QHash>
+#include <QString>
+
+namespace corvane {
+
+// One witness (manuscript) in memory: its siglum, the path of its text file
+// and six dictionaries read once from its four index files (LV.txt, VL.txt,
+// MV.txt, ML.txt). Keys and values are the field texts exactly as they stand
+// in the files, so a key is only found by the same canonical decimal text.
+// The object never changes after construction; Texte.txt itself is read only
+// when a laisse is shown (see LaisseText.h).
+class ManuscriptObj {
+public:
+    using Dic = QHash<QString, QString>;
+
+    // An empty witness; tests fill the dictionaries by hand.
+    ManuscriptObj() = default;
+
+    // Loads the witness folder <manuscriptsFolder>/<siglum>. Faults that do not
+    // stop loading (a missing folder or index file, a line with fewer than two
+    // fields, which is skipped) are appended to *problems when given.
+    ManuscriptObj(const QString& siglum, const QString& manuscriptsFolder,
+                  LoadProblems* problems = nullptr);
+
+    QString TextFi; // Texte.txt of the witness folder; set even if it does not exist
+    Dic LVdic; // laisse -> comma-separated line positions in Texte.txt
+    Dic VLdic; // verse -> laisse
+    QString MySigla;
+    Dic MEVdic; // reference-edition verse -> witness verse
+    Dic MELdic; // reference-edition laisse -> witness laisse
+    Dic EMLdic; // witness laisse -> reference-edition laisse
+    Dic EMVdic; // witness verse -> reference-edition verse
+};
+
+} // namespace corvane
