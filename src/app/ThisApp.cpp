@@ -41,7 +41,11 @@ StartupOutcome ThisApp::OpenThis(const StartupPaths& paths, const MessageSink& s
             "Please put `data.zip' file in the same folder/directory as Corvane."));
         return StartupOutcome::Quit;
     }
+    return OpenThis(archive, paths, showMessage);
+}
 
+StartupOutcome ThisApp::OpenThis(const QString& archive, const StartupPaths& paths,
+                                 const MessageSink& showMessage) {
     // 2. The working folder; an existing one is kept with its contents.
     const QString workFolder = child(paths.tempFolder, QStringLiteral("CorvaneData"));
     if (!QDir().mkpath(workFolder) || QFileInfo(workFolder).isSymLink()) {
@@ -72,9 +76,6 @@ StartupOutcome ThisApp::OpenThis(const StartupPaths& paths, const MessageSink& s
     lock->endStartup();
     lock_ = std::move(lock);
 
-    // 4. From here on DataFolder names the extracted data set.
-    DataFolder = dataFolder;
-
     // 5-6. Preferences folder; its creation is not examined (the settings
     // file is then simply not written).
     PreferenceFolder = child(paths.preferencesRoot, QStringLiteral("Belmor_SoftWare"));
@@ -82,7 +83,15 @@ StartupOutcome ThisApp::OpenThis(const StartupPaths& paths, const MessageSink& s
     PreferenceFolder = child(PreferenceFolder, QStringLiteral("Corvane"));
     QDir().mkpath(PreferenceFolder);
 
-    // 7. The archive must have produced the folder "Data".
+    // 4, 7-12.
+    return LoadData(dataFolder, showMessage);
+}
+
+StartupOutcome ThisApp::LoadData(const QString& dataFolder, const MessageSink& showMessage) {
+    // From here on DataFolder names the extracted data set.
+    DataFolder = dataFolder;
+
+    // The archive must have produced the folder "Data".
     if (!QFileInfo(DataFolder).isDir()) {
         showMessage(QStringLiteral("Error: ThisAp/OpenThis"));
         return StartupOutcome::DataMissing;
@@ -105,15 +114,16 @@ StartupOutcome ThisApp::OpenThis(const StartupPaths& paths, const MessageSink& s
 }
 
 void ThisApp::Close() {
-    if (DataFolder.isEmpty())
+    // Only a data folder that start-up extracted is ours to delete; one handed
+    // to LoadData belongs to the caller.
+    if (DataFolder.isEmpty() || !lock_)
         return;
-    const bool last = !lock_ || lock_->beginQuit();
+    const bool last = lock_->beginQuit();
     const QFileInfo data(DataFolder);
     // Only the folder itself: a link planted in its place is not followed.
     if (last && data.isDir() && !data.isSymLink())
         QDir(DataFolder).removeRecursively();
-    if (lock_)
-        lock_->release();
+    lock_->release();
     lock_.reset();
 }
 

@@ -71,8 +71,17 @@ public:
     // the registries, showing its messages through showMessage.
     [[nodiscard]] StartupOutcome OpenThis(const StartupPaths& paths, const MessageSink& showMessage);
 
-    // Quit: deletes the extracted "Data" folder with its contents, unless
-    // another running instance still reads it.
+    // The same with another archive than the Data.zip beside the program.
+    [[nodiscard]] StartupOutcome OpenThis(const QString& archive, const StartupPaths& paths,
+                                          const MessageSink& showMessage);
+
+    // Builds the registries from an extracted "Data" folder (which holds
+    // "Manuscripts" and "Correspondances"): DataMissing, after the message
+    // "Error: ThisAp/OpenThis", when it is not a folder.
+    [[nodiscard]] StartupOutcome LoadData(const QString& dataFolder, const MessageSink& showMessage);
+
+    // Quit: deletes the "Data" folder that OpenThis extracted, with its
+    // contents, unless another running instance still reads it.
     void Close();
 
 private:
