@@ -14,10 +14,20 @@ namespace {
 
 QString child(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
 
-QString cannotCreate(const QString& path) {
-    return QStringLiteral("Corvane cannot create the folder %1. Check that the disk is not full "
-                          "and that you may write there.")
-        .arg(QDir::toNativeSeparators(path));
+// The working folder must be a real folder: a symbolic link there could send
+// the extracted files, and the deletion at quit, anywhere.
+std::optional<QString> prepareWorkFolder(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QStringLiteral("Corvane cannot use the folder %1: it is a symbolic link. "
+                              "Remove it and start Corvane again.")
+            .arg(QDir::toNativeSeparators(path));
+    if (!QDir().mkpath(path))
+        return QStringLiteral("Corvane cannot create the folder %1: %2")
+            .arg(QDir::toNativeSeparators(path),
+                 info.exists() ? QStringLiteral("a file of that name is in the way")
+                               : QStringLiteral("the parent folder is missing or not writable"));
+    return std::nullopt;
 }
 
 } // namespace
@@ -48,8 +58,8 @@ StartupOutcome ThisApp::OpenThis(const QString& archive, const StartupPaths& pat
                                  const MessageSink& showMessage) {
     // 2. The working folder; an existing one is kept with its contents.
     const QString workFolder = child(paths.tempFolder, QStringLiteral("CorvaneData"));
-    if (!QDir().mkpath(workFolder) || QFileInfo(workFolder).isSymLink()) {
-        showMessage(cannotCreate(workFolder));
+    if (const std::optional<QString> error = prepareWorkFolder(workFolder)) {
+        showMessage(*error);
         return StartupOutcome::Quit;
     }
     DataFolder = workFolder;

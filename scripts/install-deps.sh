@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Corvane needs on Debian 12,
+# skipping the packages that are already there. Runs apt-get through sudo when
+# not root.
+set -euo pipefail
+
+packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev libzip-dev libbenchmark-dev
+    # Fonts: a Latin one for the text lists, a Japanese one for the menu captions.
+    fontconfig fonts-dejavu-core fonts-ipafont-gothic
+)
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+    sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
