@@ -9,6 +9,7 @@
 
 namespace corvane {
 
+class Correspondance;
 class ThisApp;
 
 // One correspondence list of the window: its title label and its rows
@@ -41,9 +42,13 @@ public:
     // Menus' fixed items.
     [[nodiscard]] static QStringList witnessItems(); // P, T, L, C, V7, V4, O
     [[nodiscard]] static QStringList editionItems(); // Electronic Edition, Dravelle
-    [[nodiscard]] static QStringList modeItems(); // Laisse, Verse
-    [[nodiscard]] static QStringList sizeItems(); // 10 ... 32
-    [[nodiscard]] static QStringList copyItems(); // 1: Row data. ...
+    [[nodiscard]] static QStringList modeItems();    // Laisse, Verse
+    [[nodiscard]] static QStringList sizeItems();    // 10 ... 32
+    [[nodiscard]] static QStringList copyItems();    // 1: Row data. ...
+
+    // The texts the window shows before any action.
+    [[nodiscard]] static QString initialStatus();
+    [[nodiscard]] static QString untitledList();
 
     // Visible state.
     [[nodiscard]] int witnessMenu() const { return witnessMenu_; } // -1: none
@@ -65,10 +70,10 @@ public:
     bool chooseEdition(int position);
     bool chooseMode(int position);
     void setSearchText(const QString& text);
-    void OKpressed(); // OK button or Return in the search field
-    bool pressPrevNext(int index); // 0 previous, 1 next
+    void OKpressed();                           // OK button or Return in the search field
+    bool pressPrevNext(int index);              // 0 previous, 1 next
     bool pickCorrespondence(int list, int row); // row -1 clears
-    bool selectTextRows(QList<int> rows); // empty clears
+    bool selectTextRows(QList<int> rows);       // empty clears
     // Runs the copy menu's item; returns the text put on the clipboard, or
     // nullopt when the clipboard is left alone (nothing selected).
     std::optional<QString> copy(int position);
@@ -81,12 +86,19 @@ public:
 Q_SIGNALS:
     void witnessMenuChanged();
     void statusChanged();
-    void textChanged(); // rows and selection of the text list
+    void textChanged();          // rows and selection of the text list
     void listChanged(int index); // title, rows or selection of list index
-    void sizeChanged(); // appliedSize
+    void sizeChanged();          // appliedSize
     void clipboardChanged();
 
 private:
+    [[nodiscard]] bool hasRegistries() const;
+    void setStatus(const QString& text);
+    void clearTextRows();
+    void lookUpVerse(qint64 verse);
+    void showLaisse(const QString& laisseText, qint64 markVerse, bool ownNumbering);
+    void fillList(int index, const Correspondance& table, const QString& query);
+
     ThisApp& app_;
     int witnessMenu_ = 0;
     int edition_ = 0;
