@@ -1,0 +1,50 @@
+#include "archive/EntryName.h"
+
+namespace corvane {
+
+namespace {
+
+bool startsWithDriveLetter(const QString& field) {
+    return field.size() >= 2 && field.at(1) == u':' && field.at(0).unicode() < 128 &&
+           field.at(0).isLetter();
+}
+
+} // namespace
+
+EntryName parseEntryName(const QString& name) {
+    EntryName result;
+    if (name.contains(u'\\')) {
+        result.refusal = QStringLiteral("it holds a backslash");
+        return result;
+    }
+    const QStringList fields = name.split(u'/');
+    bool first = true;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const QString& field = fields.at(i);
+        if (field == u"..") {
+            result.refusal = QStringLiteral("it climbs out of the folder with \"..\"");
+            return result;
+        }
+        if (first && startsWithDriveLetter(field)) {
+            result.refusal = QStringLiteral("it begins with a drive letter");
+            return result;
+        }
+        if (!field.isEmpty())
+            first = false;
+        if (i + 1 < fields.size()) {
+            if (!field.isEmpty() && field != u".")
+                result.folders.append(field);
+        } else {
+            result.leaf = field;
+        }
+    }
+    if (result.leaf == u"." || name.isEmpty())
+        result.refusal = QStringLiteral("it names no file or folder");
+    return result;
+}
+
+QString refusedNameMessage(const QString& name, const QString& refusal) {
+    return QStringLiteral("Corvane refuses the archive entry \"%1\": %2.").arg(name, refusal);
+}
+
+} // namespace corvane
