@@ -1,9 +1,60 @@
-// Stub: replaced by the real column.
 #include "correspondence/CorrespItem.h"
 
+#include "app/NumberText.h"
+
 namespace corvane {
+
+namespace {
+
+// "0" and the empty entry mean that the witness has no laisse in the row.
+QString DisplayLaisse(QStringView entry) {
+    if (entry.isEmpty() || entry == u"0")
+        return QStringLiteral("-");
+    return Format000(ReadNumber(entry));
+}
+
+} // namespace
+
 CorrespItem::CorrespItem(const QString& name) : Name(name) {}
-void CorrespItem::append(const QString&, qint64) {}
-void CorrespItem::getRefNum(const QString&, QList<qint64>&) const {}
-void CorrespItem::getLaisseNum(qint64, QStringList&) const {}
+
+void CorrespItem::append(const QString& entry, qint64 row) {
+    if (LaisseNumDic.contains(entry)) {
+        Supp_LN.append(entry);
+        Supp_Ref.append(row);
+        return;
+    }
+    LaisseNumDic.set(entry, row);
+    const auto known = RefNumDic.find(row);
+    if (known != RefNumDic.end())
+        *known += u", " + entry;
+    else
+        RefNumDic.insert(row, entry);
+}
+
+void CorrespItem::getRefNum(const QString& laisse, QList<qint64>& rows) const {
+    if (const qint64* first = LaisseNumDic.find(laisse))
+        rows.append(*first);
+    for (qsizetype k = 0; k < Supp_LN.size(); ++k)
+        if (Supp_LN[k].compare(laisse, Qt::CaseInsensitive) == 0)
+            rows.append(Supp_Ref[k]);
+}
+
+void CorrespItem::getLaisseNum(qint64 row, QStringList& laisses) const {
+    const auto first = RefNumDic.constFind(row);
+    if (first != RefNumDic.cend())
+        laisses.append(first.value());
+    for (qsizetype k = 0; k < Supp_Ref.size(); ++k)
+        if (Supp_Ref[k] == row)
+            laisses.append(Supp_LN[k]);
+
+    // A row where one line named this column more than once with new entries
+    // holds them joined by ", "; each is shown on its own, so none is lost.
+    for (QString& element : laisses) {
+        QStringList shown;
+        for (const QStringView entry : QStringView(element).tokenize(u", "))
+            shown.append(DisplayLaisse(entry));
+        element = shown.join(u", ");
+    }
+}
+
 } // namespace corvane

@@ -19,10 +19,10 @@ public:
     explicit CorrespItem(const QString& name = {});
 
     QString Name;
-    TextDic<qint64> LaisseNumDic; // entry text -> first row holding it
-    QStringList Supp_LN; // entry text of each repeated appearance
+    TextDic<qint64> LaisseNumDic;     // entry text -> first row holding it
+    QStringList Supp_LN;              // entry text of each repeated appearance
     QHash<qint64, QString> RefNumDic; // row -> entries first seen there, joined by ", "
-    QList<qint64> Supp_Ref; // row of each repeated appearance
+    QList<qint64> Supp_Ref;           // row of each repeated appearance
 
     void append(const QString& entry, qint64 row);
     // Appends the rows holding the laisse: first appearance, then repeats.

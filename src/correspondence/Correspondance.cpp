@@ -1,13 +1,77 @@
-// Stub: replaced by the real table.
 #include "correspondence/Correspondance.h"
 
-#include "app/ThisApp.h"
+#include "witness/LineReader.h"
 
 namespace corvane {
+
 Correspondance::Correspondance(const QString& name) : Name(name) {}
-bool Correspondance::additem(const QString&) { return true; }
-QString Correspondance::getCorrespondance(const QString&, const QString&) const {
-    return QStringLiteral("None");
+
+bool Correspondance::additem(const QString& file) {
+    LineReader reader(file);
+    if (!reader.isOpen())
+        return false;
+
+    // Tables have a handful of columns, each named on almost every line: the
+    // bytes of the spellings met so far find the column without decoding and
+    // folding the name of every cell.
+    QList<std::pair<QByteArray, qsizetype>> spellings;
+    const auto columnOf = [&](QByteArrayView name) {
+        for (const auto& [bytes, position] : std::as_const(spellings))
+            if (bytes == name)
+                return position;
+        const QString text = QString::fromUtf8(name);
+        qsizetype position = 0;
+        if (const qsizetype* known = itemNameDic.find(text)) {
+            position = *known;
+        } else {
+            position = Items.size();
+            Items.append(CorrespItem(text));
+            itemNameDic.set(text, position);
+        }
+        spellings.append({name.toByteArray(), position});
+        return position;
+    };
+
+    QByteArrayView line;
+    while (reader.readLine(line)) {
+        const qint64 row = reader.lineNumber() - 1;
+        QByteArrayView cell;
+        bool more = true;
+        while (more) {
+            more = TakePiece(line, '\t', cell);
+            QByteArrayView name;
+            QByteArrayView entry;
+            if (!TakePiece(cell, '=', name))
+                continue; // an empty cell, or one without "="
+            TakePiece(cell, '=', entry);
+            Items[columnOf(name)].append(QString::fromUtf8(entry), row);
+        }
+    }
+    return !reader.failed();
 }
-void TreatDataOrig(ThisApp&, const MessageSink&) {}
+
+QString Correspondance::getCorrespondance(const QString& column, const QString& laisse) const {
+    const qsizetype* position = itemNameDic.find(column);
+    if (!position)
+        return QStringLiteral("None");
+    QList<qint64> rows;
+    Items[*position].getRefNum(laisse, rows);
+    if (rows.isEmpty())
+        return QStringLiteral("None");
+
+    QStringList lines;
+    lines.reserve(Items.size());
+    for (const CorrespItem& item : Items) {
+        QStringList groups;
+        groups.reserve(rows.size());
+        for (const qint64 row : std::as_const(rows)) {
+            QStringList laisses;
+            item.getLaisseNum(row, laisses);
+            groups.append(laisses.join(u", "));
+        }
+        lines.append(item.Name + u'\t' + groups.join(u','));
+    }
+    return lines.join(u'\r');
+}
+
 } // namespace corvane

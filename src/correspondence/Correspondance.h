@@ -21,8 +21,11 @@ public:
     QString Name;
     TextDic<qsizetype> itemNameDic; // column name -> position in Items
 
-    // Reads one correspondence file into this table. Returns false (and leaves
-    // the table as it was) when the file cannot be opened.
+    // Reads one correspondence file into this table: every line is a row,
+    // counted from 0; every TAB-separated cell "name=entry" goes to the column
+    // of that name (created at its first appearance), other cells are ignored.
+    // Returns false when the file cannot be opened (the table is left as it
+    // was) or a read error cuts it short (the table keeps the rows read).
     [[nodiscard]] bool additem(const QString& file);
 
     // Which laisses of every column stand in the rows of the given column's

@@ -27,8 +27,8 @@ public:
                   LoadProblems* problems = nullptr);
 
     QString TextFi; // Texte.txt of the witness folder; set even if it does not exist
-    Dic LVdic; // laisse -> comma-separated line positions in Texte.txt
-    Dic VLdic; // verse -> laisse
+    Dic LVdic;      // laisse -> comma-separated line positions in Texte.txt
+    Dic VLdic;      // verse -> laisse
     QString MySigla;
     Dic MEVdic; // reference-edition verse -> witness verse
     Dic MELdic; // reference-edition laisse -> witness laisse
