@@ -1,0 +1,151 @@
+#include "WorkedExample.h"
+#include "app/ThisApp.h"
+#include "correspondence/Correspondance.h"
+#include "support/DataFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
+
+using namespace corvane;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Loaded {
+    QStringList names; // table names in Correspondances order
+    QStringList messages;
+};
+
+Loaded treat(ThisApp& app, const QString& folder) {
+    app.CorrespondancesFolder = folder;
+    app.CorrespondanceNameDic.emplace();
+    Loaded loaded;
+    TreatDataOrig(app, [&](const QString& message) { loaded.messages.append(message); });
+    for (const Correspondance& table : std::as_const(app.Correspondances))
+        loaded.names.append(table.Name);
+    return loaded;
+}
+
+QString dataError(const QString& path) {
+    return u"Data error ! Data: "_s + QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+class TestTreatDataOrig : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void entriesAndNames();
+    void unopenableEntriesReportedAndLoadingGoesOn();
+    void unreadableFile();
+    void noTables_data();
+    void noTables();
+    void tablesAreIndependent();
+};
+
+// Only names ending in ".txt" (any letter case) are tables, taken in name
+// order without regard to letter case; the name loses its first ".txt".
+void TestTreatDataOrig::entriesAndNames() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(u"Correspondances"_s);
+    test::writeFile(folder, u"PTL.txt"_s, test::workedExample);
+    test::writeFile(folder, u"notes.TXT"_s, "P=001\tC=007\n");
+    test::writeFile(folder, u"a.txt.txt"_s, "P=001\n");
+    test::writeFile(folder, u"B.txt"_s, "P=001\n");
+    test::writeFile(folder, u"readme.md"_s, "P=001\n");
+    test::writeFile(folder, u"txt"_s, "P=001\n");
+    test::writeFile(folder, u"empty.txt"_s, {});
+
+    ThisApp app;
+    const Loaded loaded = treat(app, folder);
+    QCOMPARE(loaded.messages, QStringList{});
+    QCOMPARE(loaded.names, (QStringList{u"a.txt"_s, u"B"_s, u"empty"_s, u"notes"_s, u"PTL"_s}));
+    for (qsizetype i = 0; i < loaded.names.size(); ++i)
+        QCOMPARE(app.CorrespondanceNameDic->value(loaded.names[i]), i);
+    QCOMPARE(app.CorrespondanceNameDic->size(), 5);
+
+    const Correspondance& ptl = app.Correspondances[4];
+    QCOMPARE(ptl.getCorrespondance(u"P"_s, u"003"_s), u"P\t003,003\rT\t003,004\rL\t002,002"_s);
+    QCOMPARE(app.Correspondances[3].getCorrespondance(u"C"_s, u"007"_s), u"P\t001\rC\t007"_s);
+    QVERIFY(app.Correspondances[2].Items.isEmpty());
+}
+
+// A folder or a link to nothing named like a table cannot be opened: it is
+// reported, keeps an empty table in its place and the next file still loads.
+void TestTreatDataOrig::unopenableEntriesReportedAndLoadingGoesOn() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(u"Correspondances"_s);
+    test::writeFile(folder, u"a.txt"_s, "P=001\n");
+    QVERIFY(QDir(folder).mkdir(u"m.txt"_s));
+    QVERIFY(QFile::link(dir.filePath(u"nowhere"_s), QDir(folder).filePath(u"n.txt"_s)));
+    test::writeFile(folder, u"z.txt"_s, test::workedExample);
+
+    ThisApp app;
+    const Loaded loaded = treat(app, folder);
+    QCOMPARE(loaded.names, (QStringList{u"a"_s, u"m"_s, u"n"_s, u"z"_s}));
+    QCOMPARE(loaded.messages, (QStringList{dataError(QDir(folder).filePath(u"m.txt"_s)),
+                                           dataError(QDir(folder).filePath(u"n.txt"_s))}));
+    QCOMPARE(app.CorrespondanceNameDic->value(u"n"_s), 2);
+    QVERIFY(app.Correspondances[1].Items.isEmpty());
+    QCOMPARE(app.Correspondances[2].getCorrespondance(u"P"_s, u"001"_s), u"None"_s);
+    QCOMPARE(app.Correspondances[3].Items.size(), 3);
+}
+
+void TestTreatDataOrig::unreadableFile() {
+    if (geteuid() == 0)
+        QSKIP("file permissions do not stop the superuser from reading");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = test::writeFile(dir.path(), u"locked.txt"_s, "P=001\n");
+    test::writeFile(dir.path(), u"open.txt"_s, "P=001\n");
+    QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions{}));
+
+    ThisApp app;
+    const Loaded loaded = treat(app, dir.path());
+    QCOMPARE(loaded.names, (QStringList{u"locked"_s, u"open"_s}));
+    QCOMPARE(loaded.messages, QStringList{dataError(file)});
+    QVERIFY(app.Correspondances[0].Items.isEmpty());
+    QCOMPARE(app.Correspondances[1].Items.size(), 1);
+}
+
+void TestTreatDataOrig::noTables_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("missing folder") << false;
+    QTest::newRow("empty folder") << true;
+}
+
+void TestTreatDataOrig::noTables() {
+    QFETCH(bool, exists);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(u"Correspondances"_s);
+    if (exists)
+        QVERIFY(QDir().mkpath(folder));
+    ThisApp app;
+    const Loaded loaded = treat(app, folder);
+    QCOMPARE(loaded.names, QStringList{});
+    QCOMPARE(loaded.messages, QStringList{});
+    QVERIFY(app.CorrespondanceNameDic->isEmpty());
+}
+
+// Two files sharing column names give two tables, each with its own rows.
+void TestTreatDataOrig::tablesAreIndependent() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    test::writeFile(dir.path(), u"one.txt"_s, "P=001\tT=001\nP=002\tT=002\n");
+    test::writeFile(dir.path(), u"two.txt"_s, "T=009\nP=002\tT=005\n");
+    ThisApp app;
+    const Loaded loaded = treat(app, dir.path());
+    QCOMPARE(loaded.names, (QStringList{u"one"_s, u"two"_s}));
+    QCOMPARE(app.Correspondances[0].getCorrespondance(u"P"_s, u"002"_s), u"P\t002\rT\t002"_s);
+    QCOMPARE(app.Correspondances[1].getCorrespondance(u"P"_s, u"002"_s), u"T\t005\rP\t002"_s);
+}
+
+QTEST_GUILESS_MAIN(TestTreatDataOrig)
+#include "tst_treatdataorig.moc"
