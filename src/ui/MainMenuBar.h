@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMenuBar>
+
+class QAction;
+class QMenu;
+
+namespace corvane {
+
+// The window's menu bar: "ファイル" with the quit item and "編集" with the
+// standard editing commands. The editing items act on the text field that has
+// the keyboard focus (a search field, the status line or the size box's text)
+// and do nothing elsewhere; Select All also selects the rows of a list that
+// has the focus. Quitting closes the windows first, so the window saves its
+// settings on the way out.
+class MainMenuBar : public QMenuBar {
+    Q_OBJECT
+
+public:
+    explicit MainMenuBar(QWidget* parent = nullptr);
+
+    [[nodiscard]] QMenu* FileMenu() const { return fileMenu_; }
+    [[nodiscard]] QAction* FileQuit() const { return fileQuit_; }
+    [[nodiscard]] QMenu* EditMenu() const { return editMenu_; }
+    [[nodiscard]] QAction* EditUndo() const { return editUndo_; }
+    [[nodiscard]] QAction* EditCut() const { return editCut_; }
+    [[nodiscard]] QAction* EditCopy() const { return editCopy_; }
+    [[nodiscard]] QAction* EditPaste() const { return editPaste_; }
+    [[nodiscard]] QAction* EditClear() const { return editClear_; }
+    [[nodiscard]] QAction* EditSelectAll() const { return editSelectAll_; }
+
+private:
+    QMenu* fileMenu_;
+    QAction* fileQuit_;
+    QMenu* editMenu_;
+    QAction* editUndo_;
+    QAction* editCut_;
+    QAction* editCopy_;
+    QAction* editPaste_;
+    QAction* editClear_;
+    QAction* editSelectAll_;
+};
+
+} // namespace corvane
