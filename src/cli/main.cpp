@@ -1,2 +1,15 @@
-// Stub: replaced by the real front end.
-int main() { return 0; }
+#include "cli/CliMain.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("corvane-cli"));
+    QTextStream in(stdin);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    return corvane::RunCli(arguments, in, out, err);
+}

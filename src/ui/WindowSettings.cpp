@@ -34,7 +34,8 @@ std::optional<QList<qint64>> WindowSettings::readValues(const QString& file) {
 
     const QString text = QString::fromUtf8(bytes);
     QList<qint64> values;
-    qsizetype start = 0;
+    // An editor may have put a byte-order mark before the first value.
+    qsizetype start = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
     while (start < text.size()) {
         qsizetype end = start;
         while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
@@ -54,8 +55,11 @@ bool WindowSettings::write(const QString& file, QString* errorString) const {
     text += sizeText + LineEnd;
 
     // The new file replaces the old one only once it is completely written.
+    // Unbuffered, the write itself tells when the disk took only part of the
+    // text; through a buffer, a short final write can still pass the commit
+    // and a truncated file would replace the good one.
     QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly)) {
+    if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QByteArray bytes = text.toUtf8();
         if (out.write(bytes) == bytes.size() && out.commit())
             return true;
