@@ -1,0 +1,142 @@
+#include "WitnessWriter.h"
+
+#include "LineWriter.h"
+#include "Random.h"
+#include "VerseMaker.h"
+
+#include <QDir>
+#include <memory>
+#include <utility>
+
+namespace corvane::demodata {
+
+namespace {
+
+// Folio, side and (for a two-column manuscript) column of the current line:
+// 1r, 1v, 2r... or 1ra, 1rb, 1va..., each page or column holding 30 to 40 lines.
+class FolioCounter {
+public:
+    FolioCounter(const FolioLayout& layout, Random& rng)
+        : layout_(layout), rng_(rng), leaf_(layout.firstLeaf), linesLeft_(rng.between(30, 40)) {}
+
+    const std::string& current() {
+        if (text_.empty()) {
+            appendNumber(text_, leaf_);
+            text_ += verso_ ? 'v' : 'r';
+            if (layout_.twoColumns)
+                text_ += secondColumn_ ? 'b' : 'a';
+        }
+        return text_;
+    }
+
+    void lineDone() {
+        if (--linesLeft_ > 0)
+            return;
+        linesLeft_ = rng_.between(30, 40);
+        text_.clear();
+        if (layout_.twoColumns && !secondColumn_) {
+            secondColumn_ = true;
+            return;
+        }
+        secondColumn_ = false;
+        if (!verso_) {
+            verso_ = true;
+        } else {
+            verso_ = false;
+            ++leaf_;
+        }
+    }
+
+private:
+    FolioLayout layout_;
+    Random& rng_;
+    int leaf_;
+    int linesLeft_;
+    bool verso_ = false;
+    bool secondColumn_ = false;
+    std::string text_;
+};
+
+void writePositions(LineWriter& lv, std::vector<std::int64_t>& positions, Random& rng) {
+    if (positions.size() >= 3 && rng.chance(0.012)) {
+        const auto a = std::size_t(rng.between(0, int(positions.size()) - 2));
+        std::swap(positions[a], positions[a + 1]);
+    } else if (rng.chance(0.008)) {
+        const auto a = std::size_t(rng.between(0, int(positions.size()) - 1));
+        positions.insert(positions.begin() + std::ptrdiff_t(a), positions[a]);
+    }
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        if (i > 0)
+            lv.text(",");
+        lv.number(positions[i]);
+    }
+}
+
+} // namespace
+
+bool writeWitness(const QString& folder, const WitnessPlan& plan, WitnessCounts* counts,
+                  QString* error) {
+    const QDir dir(folder);
+    const QString textPath = dir.filePath(QStringLiteral("Texte.txt"));
+    std::unique_ptr<LineWriter> text;
+    if (plan.hasText)
+        text = std::make_unique<LineWriter>(textPath);
+    else if (QFile::exists(textPath) && !QFile::remove(textPath)) {
+        if (error)
+            *error = QStringLiteral("cannot remove %1").arg(textPath);
+        return false;
+    }
+    LineWriter lv(dir.filePath(QStringLiteral("LV.txt")));
+    LineWriter vl(dir.filePath(QStringLiteral("VL.txt")));
+    LineWriter mv(dir.filePath(QStringLiteral("MV.txt")));
+    LineWriter ml(dir.filePath(QStringLiteral("ML.txt")));
+
+    VerseMaker verses(streamSeed(kDemoSeed, plan.siglum, 2));
+    Random layoutRng(streamSeed(kDemoSeed, plan.siglum, 3));
+    FolioCounter folio(plan.folios, layoutRng);
+    std::int64_t verse = 0;
+    std::int64_t line = 0;
+    std::vector<std::int64_t> positions;
+    std::string verseText;
+
+    for (const OwnLaisse& laisse : plan.laisses) {
+        verse += laisse.verseGapBefore;
+        verses.beginLaisse();
+        positions.clear();
+        int referenceOffset = 0;
+        for (int j = 0; j < laisse.verses(); ++j) {
+            ++verse;
+            ++line;
+            positions.push_back(line);
+            if (text) {
+                verseText.clear();
+                verses.appendVerse(verseText, j == 0);
+                text->text(folio.current()).tab().number(laisse.number).tab().number(verse).tab();
+                text->text(verseText).endRecord();
+            }
+            folio.lineDone();
+            vl.number(verse).tab().number(laisse.number).endRecord();
+            if (j == laisse.extraVerseAt)
+                continue; // the reference edition has no such verse
+            if (referenceOffset == laisse.skippedReferenceAt)
+                ++referenceOffset;
+            mv.number(verse).tab().number(laisse.firstReferenceVerse + referenceOffset).endRecord();
+            ++referenceOffset;
+        }
+        lv.number(laisse.number).tab();
+        writePositions(lv, positions, layoutRng);
+        lv.endRecord();
+        for (const std::int64_t reference : laisse.references)
+            ml.number(laisse.number).tab().number(reference).endRecord();
+    }
+    if (counts) {
+        counts->laisses = std::int64_t(plan.laisses.size());
+        counts->verses = line;
+    }
+    bool ok = !text || text->finish(error);
+    for (LineWriter* writer : {&lv, &vl, &mv, &ml})
+        ok = writer->finish(ok ? error : nullptr) && ok;
+    return ok;
+}
+
+} // namespace corvane::demodata
