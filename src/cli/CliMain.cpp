@@ -3,6 +3,8 @@
 #include "app/ThisApp.h"
 #include "cli/SessionCommand.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace corvane {
@@ -123,6 +125,12 @@ int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTex
         outcome = app.LoadData(request->path, showMessage);
         break;
     case CliRequest::Source::Archive: {
+        // As for the Data.zip beside the program, a missing archive ends the run.
+        if (!QFileInfo(request->path).isFile()) {
+            showMessage(u"Cannot find the archive "_s + QDir::toNativeSeparators(request->path) +
+                        u"."_s);
+            return 1;
+        }
         if (!privateFolder.isValid()) {
             showMessage(u"Cannot create a temporary folder: "_s + privateFolder.errorString());
             return 1;
