@@ -141,7 +141,7 @@ void MainWindow::showStatus() {
 
 void MainWindow::showText() {
     const QSignalBlocker quiet(mainLB_);
-    if (session_.textRows() != shownText_) {
+    if (!session_.textRows().isSharedWith(shownText_)) {
         shownText_ = session_.textRows();
         mainLB_->setRows(shownText_);
     }
@@ -156,7 +156,7 @@ void MainWindow::showList(int index) {
     const CorrespondenceList& shown = session_.list(index);
     msST_[index]->setText(shown.title);
     const QSignalBlocker quiet(list);
-    if (shown.rows != shownLists_[index]) {
+    if (!shown.rows.isSharedWith(shownLists_[index])) {
         shownLists_[index] = shown.rows;
         list->setRows(shown.rows);
     }

@@ -132,8 +132,10 @@ private:
     std::array<PrevNextLaisse*, 2> prevNextLaisse_{};
     LogoCanvas* canvas2_ = nullptr;
 
-    // What the lists show, to refill them only when the session's rows change
-    // (a refill would drop the user's sorting and scroll position).
+    // The rows the lists show, shared with the session's: the session replaces
+    // its rows on every refill (even with equal ones, which puts a sorted list
+    // back in table order) and leaves them alone when only the selection
+    // changes, so sharing tells a refill from a selection.
     QList<QStringList> shownText_;
     std::array<QList<QStringList>, ReadingSession::ListCount> shownLists_;
     QString fontFamily_; // empty: the system font
