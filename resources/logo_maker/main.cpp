@@ -30,22 +30,38 @@ void drawQuill(QPainter& p) {
     p.drawLine(QPointF(4, 32), QPointF(25, 6));
 }
 
-void drawBelmor(QPainter& p) {
-    drawQuill(p);
+// The name in bold serif capitals above a line of small spaced capitals.
+struct Lettering {
+    QString name;
+    qreal nameSize;
+    qreal nameSpacing;
+    QRectF nameBox;
+    QString line;
+    qreal lineSize;
+    qreal lineSpacing;
+    QRectF lineBox;
+};
+
+void drawLettering(QPainter& p, const Lettering& l) {
     QFont title(QStringLiteral("DejaVu Serif"));
-    title.setPixelSize(13);
+    title.setPixelSize(int(l.nameSize));
     title.setBold(true);
-    title.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
+    title.setLetterSpacing(QFont::AbsoluteSpacing, l.nameSpacing);
     p.setFont(title);
     p.setPen(Blue);
-    p.drawText(QRectF(32, 2, 68, 19), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("BELMOR"));
+    p.drawText(l.nameBox, Qt::AlignLeft | Qt::AlignVCenter, l.name);
     QFont sub(QStringLiteral("DejaVu Sans"));
-    sub.setPixelSize(7);
-    sub.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
+    sub.setPixelSize(int(l.lineSize));
+    sub.setLetterSpacing(QFont::AbsoluteSpacing, l.lineSpacing);
     p.setFont(sub);
     p.setPen(Brown);
-    p.drawText(QRectF(33, 20, 67, 10), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("SOFTWARE"));
+    p.drawText(l.lineBox, Qt::AlignLeft | Qt::AlignVCenter, l.line);
+}
+
+void drawBelmor(QPainter& p) {
+    drawQuill(p);
+    drawLettering(p, {QStringLiteral("BELMOR"), 13, 0.3, QRectF(32, 2, 68, 19),
+                      QStringLiteral("SOFTWARE"), 7, 1.6, QRectF(33, 20, 67, 10)});
     p.setPen(QPen(Brown, 0.6));
     p.drawLine(QPointF(33, 20), QPointF(96, 20));
 }
@@ -86,19 +102,8 @@ void drawBook(QPainter& p) {
 
 void drawVaudrel(QPainter& p) {
     drawBook(p);
-    QFont title(QStringLiteral("DejaVu Serif"));
-    title.setPixelSize(11);
-    title.setBold(true);
-    p.setFont(title);
-    p.setPen(Blue);
-    p.drawText(QRectF(34, 3, 66, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VAUDREL"));
-    QFont sub(QStringLiteral("DejaVu Sans"));
-    sub.setPixelSize(8);
-    sub.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
-    p.setFont(sub);
-    p.setPen(Brown);
-    p.drawText(QRectF(34, 19, 66, 11), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("PROJET II"));
+    drawLettering(p, {QStringLiteral("VAUDREL"), 11, 0, QRectF(34, 3, 66, 16),
+                      QStringLiteral("PROJET II"), 8, 0.8, QRectF(34, 19, 66, 11)});
 }
 
 bool render(const QString& folder, const QString& name,

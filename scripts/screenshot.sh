@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Builds Corvane, opens the real program on its demo data in a virtual X
+# server, looks up a laisse the way a reader does (focus on the search field,
+# type the number, Return) and saves a picture of the window to
+# docs/screenshot.png.
+#
+#   scripts/screenshot.sh [laisse]       (default laisse: 12)
+#   BUILD_DIR=build/other scripts/screenshot.sh
+#
+# Installs with apt-get whatever it needs and is missing: a virtual X server,
+# xdotool to type, ImageMagick to capture, and the fonts for the Latin text and
+# the Japanese menu captions. The window's settings are kept in a temporary
+# folder, so the picture shows the window as it first opens and the user's own
+# settings are left alone.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+laisse=${1:-12}
+build_dir=${BUILD_DIR:-build/default}
+output=docs/screenshot.png
+
+need=()
+command -v Xvfb >/dev/null || need+=(xvfb)
+command -v xauth >/dev/null || need+=(xauth)
+command -v xdotool >/dev/null || need+=(xdotool)
+command -v import >/dev/null || need+=(imagemagick)
+for font in fonts-dejavu-core fonts-ipafont-gothic fontconfig; do
+    dpkg-query -W -f='${Status}' "$font" 2>/dev/null | grep -q "install ok installed" || need+=("$font")
+done
+if ((${#need[@]} > 0)); then
+    sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    echo "Installing: ${need[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}"
+fi
+
+if [[ $build_dir == build/default ]]; then
+    cmake --preset default >/dev/null
+else
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build_dir" --target corvane
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+keep=${TMPDIR:-/tmp}/corvane-screenshot
+rm -rf "$keep"
+
+# Runs inside the virtual X server.
+cat >"$work/shoot.sh" <<'INNER'
+set -euo pipefail
+program=$1 laisse=$2 output=$3 work=$4
+export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
+"$program" >"$work/program.log" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
+# The window opens once start-up is done; a message box instead means that
+# start-up had something to say, and the picture would not show the reader.
+window=
+for _ in $(seq 120); do
+    window=$(xdotool search --onlyvisible --name '^Corvane : ' 2>/dev/null | head -n 1 || true)
+    [[ -n $window ]] && break
+    sleep 0.5
+done
+if [[ -z $window ]]; then
+    import -window root "$work/startup.png"
+    echo "The main window did not open; startup.png shows the screen" >&2
+    exit 1
+fi
+sleep 1
+xdotool windowfocus --sync "$window"
+sleep 0.5
+# The keyboard focus starts in the text list; the search field is the fourth
+# control after it in the tab chain.
+xdotool key --delay 150 Tab Tab Tab Tab
+xdotool type --delay 150 "$laisse"
+xdotool key Return
+sleep 1
+import -window "$window" "$output"
+INNER
+
+if ! xvfb-run --auto-servernum --server-args="-screen 0 1440x1100x24" \
+    bash "$work/shoot.sh" "$PWD/$build_dir/bin/corvane" "$laisse" "$work/shot.png" "$work"; then
+    cp -r "$work" "$keep"
+    echo "Failed; the program's output and pictures are in $keep" >&2
+    exit 1
+fi
+# Fewer colours keep the picture small; the window has few of them anyway.
+convert "$work/shot.png" -colors 256 -strip "PNG8:$output"
+echo "Saved $output ($(stat -c %s "$output") bytes)"
