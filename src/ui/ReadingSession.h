@@ -65,7 +65,10 @@ public:
     [[nodiscard]] ThisApp& app() const { return app_; }
 
     // User actions. Positions and rows out of range are refused (false) and
-    // change nothing.
+    // change nothing; every menu accepts -1, no selection, as a restored
+    // settings file may ask. Without registries (start-up found no data) the
+    // menus, field, size box and selection still follow the user, and nothing
+    // else happens.
     bool chooseWitness(int position); // -1 clears the selection
     bool chooseEdition(int position);
     bool chooseMode(int position);
