@@ -13,11 +13,10 @@ inline QString windowTitle() {
 }
 
 inline QString credits() {
-    return QStringLiteral(
-        "This database was made with the support of the Fondation Aubrelle pour les lettres "
-        "médiévales, research grant FA-2016-0473, through the projects Vaudrel I (manuscripts P, "
-        "T and L) and Vaudrel II (manuscripts C, V7, V4 and O). Author: Aurèle Belmor, "
-        "Department of Romance Philology, University of Lanvoy.");
+    return QStringLiteral("Database funded by the Fondation Aubrelle (research grant "
+                          "FA-2016-0473) through the projects Vaudrel I (mss. P, T, L) and "
+                          "Vaudrel II (mss. C, V7, V4, O). Author: Aurèle Belmor, Department of "
+                          "Romance Philology, University of Lanvoy.");
 }
 
 inline QString listHelp() {
