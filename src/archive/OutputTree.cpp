@@ -52,12 +52,16 @@ OutputTree::~OutputTree() {
 }
 
 bool OutputTree::open(QString* errorString) {
-    baseFd_ = ::open(QFile::encodeName(base_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The extraction folder lies in the shared temporary folder, where anyone
+    // may have put a link of that name before the first run.
+    const QByteArray base = QFile::encodeName(base_);
+    baseFd_ = ::open(base.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (baseFd_ >= 0)
         return true;
     if (errorString)
-        *errorString = QStringLiteral("Corvane cannot write into the folder %1: %2.")
-                           .arg(QDir::toNativeSeparators(base_), systemErrorText(errno));
+        *errorString =
+            QStringLiteral("Corvane cannot write into the folder %1: %2.")
+                .arg(QDir::toNativeSeparators(base_), whyNotAFolder(AT_FDCWD, base, errno));
     return false;
 }
 

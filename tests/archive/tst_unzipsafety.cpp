@@ -181,15 +181,24 @@ private Q_SLOTS:
         QCOMPARE(listTree(target_), QStringList(before) << u"first.txt"_qs);
     }
 
-    void missingTargetFolderIsReported() {
+    void unusableTargetFolderIsReported_data() {
+        QTest::addColumn<bool>("link"); // else missing
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("missing") << false << u"No such file or directory"_qs;
+        QTest::newRow("a link to a folder") << true << u"a symbolic link stands in its place"_qs;
+    }
+    void unusableTargetFolderIsReported() {
+        QFETCH(bool, link);
+        QFETCH(QString, cause);
         QVERIFY(build(ZipBuilder(ArchivePassword).add(QStringLiteral("Data/LV.txt"), "lv")));
         QVERIFY(QDir(target_).removeRecursively());
+        if (link)
+            QVERIFY(QFile::link(outside_, target_));
         QString error;
         QVERIFY(!unzip(&error));
-        QVERIFY2(error.startsWith(u"Corvane cannot write into the folder "_qs +
-                                  QDir::toNativeSeparators(target_) + u": "_qs),
-                 qPrintable(error));
-        QCOMPARE(listTree(work_), QStringList());
+        QCOMPARE(error, u"Corvane cannot write into the folder "_qs +
+                            QDir::toNativeSeparators(target_) + u": "_qs + cause + u'.');
+        QCOMPARE(listTree(outside_), QStringList());
     }
 
     void getPathMakesFoldersButNotTheItem_data() {
