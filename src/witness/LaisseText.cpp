@@ -8,6 +8,24 @@
 
 namespace corvane {
 
+namespace {
+
+// The line cut at tabs, each field decoded: as QString::split would give
+// them, without decoding the line twice or growing the list.
+QStringList SplitFields(QByteArrayView line) {
+    QStringList fields;
+    fields.reserve(line.count('\t') + 1);
+    QByteArrayView field;
+    bool more = true;
+    while (more) {
+        more = TakePiece(line, '\t', field);
+        fields.append(QString::fromUtf8(field));
+    }
+    return fields;
+}
+
+} // namespace
+
 QSet<qint64> WantedLines(QStringView positions) {
     QSet<qint64> wanted;
     for (const QStringView position : positions.tokenize(u','))
@@ -36,7 +54,7 @@ std::optional<QList<QStringList>> ReadLaisseLines(const QString& textFile, QSet<
     while (next != ahead.cend() && reader.readLine(line)) {
         if (reader.lineNumber() != *next)
             continue;
-        lines.append(QString::fromUtf8(line).split(u'\t'));
+        lines.append(SplitFields(line));
         ++next;
     }
     if (reader.failed())

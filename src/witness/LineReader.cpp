@@ -1,31 +1,43 @@
 #include "witness/LineReader.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 
 namespace corvane {
 
 LineReader::LineReader(const QString& path, qsizetype chunkSize)
-    : file_(path), capacity_(std::max<qsizetype>(chunkSize, 4)) {
-    // Some platforms open a folder for reading; it is never a text file.
-    if (QFileInfo(path).isDir()) {
-        error_ = QStringLiteral("is a folder, not a file");
-        return;
-    }
-    // Unbuffered: the chunks go straight into our buffer, not through a copy.
-    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    : chunk_(std::max<qsizetype>(chunkSize, 4)), capacity_(std::min(chunk_, FirstRead)) {
+    if (!file_.open(path)) {
         error_ = file_.errorString();
         return;
     }
     open_ = true;
-    buffer_ = std::make_unique<char[]>(static_cast<size_t>(capacity_));
+    buffer_ = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(capacity_));
     refill();
+    // A file that gives not even its first bytes (a folder, on some systems)
+    // counts as one that could not be opened.
+    if (failed_ && !filled_)
+        open_ = false;
     if (end_ >= 3 && std::memcmp(buffer_.get(), "\xEF\xBB\xBF", 3) == 0)
         pos_ = 3;
 }
 
 LineReader::~LineReader() = default;
+
+qsizetype LineReader::expectedLines() const {
+    if (!open_ || end_ == 0)
+        return 0;
+    const char* begin = buffer_.get();
+    qsizetype ends = std::count(begin, begin + end_, '\n');
+    if (ends == 0)
+        ends = std::count(begin, begin + end_, '\r');
+    if (eof_)
+        return ends + 1;
+    const qint64 size = file_.size();
+    if (size <= 0 || ends == 0)
+        return 0;
+    return static_cast<qsizetype>(size * ends / end_) + 1;
+}
 
 qsizetype LineReader::findFrom(char ch, qsizetype& cache) const {
     const qsizetype from = std::max(cache, pos_);
@@ -35,7 +47,8 @@ qsizetype LineReader::findFrom(char ch, qsizetype& cache) const {
 }
 
 // Keeps the unread bytes, moved to the front, and reads the next chunk after
-// them; a line longer than the buffer doubles it.
+// them. The buffer doubles until it reaches the chunk size, and beyond that
+// when one line fills it.
 bool LineReader::refill() {
     if (eof_)
         return false;
@@ -46,8 +59,8 @@ bool LineReader::refill() {
         nextCr_ = std::max<qsizetype>(nextCr_ - pos_, 0);
         pos_ = 0;
     }
-    if (end_ == capacity_) {
-        auto bigger = std::make_unique<char[]>(static_cast<size_t>(capacity_ * 2));
+    if (end_ == capacity_ || (capacity_ < chunk_ && filled_)) {
+        auto bigger = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(capacity_ * 2));
         std::memcpy(bigger.get(), buffer_.get(), static_cast<size_t>(end_));
         buffer_ = std::move(bigger);
         capacity_ *= 2;
@@ -62,6 +75,7 @@ bool LineReader::refill() {
         return false;
     }
     end_ += got;
+    filled_ = true;
     return true;
 }
 

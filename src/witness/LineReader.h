@@ -1,7 +1,8 @@
 #pragma once
 
+#include "witness/ReadOnlyFile.h"
+
 #include <QByteArrayView>
-#include <QFile>
 #include <QString>
 #include <memory>
 
@@ -20,6 +21,9 @@ namespace corvane {
 class LineReader {
 public:
     static constexpr qsizetype DefaultChunk = 128 * 1024;
+    // A laisse near the start of Texte.txt needs only its first lines: the
+    // buffer starts small and doubles up to the chunk size.
+    static constexpr qsizetype FirstRead = 8 * 1024;
 
     // Opens the file; isOpen() tells whether that worked. The chunk size only
     // matters to tests that put line ends on chunk boundaries.
@@ -40,6 +44,11 @@ public:
     // Number of the line last returned, counted from 1 (0 before the first).
     [[nodiscard]] qint64 lineNumber() const { return lineNumber_; }
 
+    // About how many lines the file holds, from its size and the length of
+    // the lines in the first chunk; lets a loader size its dictionary once.
+    // Call it before the first readLine.
+    [[nodiscard]] qsizetype expectedLines() const;
+
     // True when a read error ended the file early.
     [[nodiscard]] bool failed() const { return failed_; }
 
@@ -47,17 +56,19 @@ private:
     bool refill();
     qsizetype findFrom(char ch, qsizetype& cache) const;
 
-    QFile file_;
+    ReadOnlyFile file_;
     std::unique_ptr<char[]> buffer_;
-    qsizetype capacity_ = 0;
-    qsizetype pos_ = 0; // start of the unread part
-    qsizetype end_ = 0; // end of the bytes in the buffer
+    qsizetype chunk_;    // what the buffer grows to
+    qsizetype capacity_; // what it holds now
+    qsizetype pos_ = 0;  // start of the unread part
+    qsizetype end_ = 0;  // end of the bytes in the buffer
     // Where the next LF / CR was found, or end_ at the time of the search when
     // there was none: the bytes before it hold no such character.
     mutable qsizetype nextLf_ = 0;
     mutable qsizetype nextCr_ = 0;
     qint64 lineNumber_ = 0;
     bool open_ = false;
+    bool filled_ = false; // a read has put bytes into the buffer
     bool eof_ = false;
     bool failed_ = false;
     QString error_;

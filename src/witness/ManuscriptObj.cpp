@@ -46,10 +46,11 @@ private:
 };
 
 // Reads one index file from its first to its last line and hands fields 1 and
-// 2 of every record, decoded, to store. A record without a tab has no second
-// field: it is skipped and reported, and loading goes on.
-template <typename Store>
-void ReadIndexFile(const QString& path, LoadProblems* problems, Store store) {
+// 2 of every record, decoded, to store, after telling reserve about how many
+// records to expect. A record without a tab has no second field: it is
+// skipped and reported, and loading goes on.
+template <typename Reserve, typename Store>
+void ReadIndexFile(const QString& path, LoadProblems* problems, Reserve reserve, Store store) {
     ProblemLog log(problems, path);
     if (!QFileInfo::exists(path)) {
         log.add(0, QStringLiteral("missing index file"));
@@ -60,6 +61,7 @@ void ReadIndexFile(const QString& path, LoadProblems* problems, Store store) {
         log.add(0, u"index file cannot be read: " + reader.errorString());
         return;
     }
+    reserve(reader.expectedLines());
     QByteArrayView line;
     QByteArrayView first;
     QByteArrayView second;
@@ -90,27 +92,41 @@ ManuscriptObj::ManuscriptObj(const QString& siglum, const QString& manuscriptsFo
         return;
     }
 
-    ReadIndexFile(folder.filePath(QStringLiteral("LV.txt")), problems,
-                  [this](QString laisse, QString lines) {
-                      LVdic.insert(std::move(laisse), std::move(lines));
-                  });
-    ReadIndexFile(folder.filePath(QStringLiteral("VL.txt")), problems,
-                  [this](QString verse, QString laisse) {
-                      VLdic.insert(std::move(verse), std::move(laisse));
-                  });
+    ReadIndexFile(
+        folder.filePath(QStringLiteral("LV.txt")), problems,
+        [this](qsizetype n) { LVdic.reserve(n); },
+        [this](QString laisse, QString lines) {
+            LVdic.insert(std::move(laisse), std::move(lines));
+        });
+    ReadIndexFile(
+        folder.filePath(QStringLiteral("VL.txt")), problems,
+        [this](qsizetype n) { VLdic.reserve(n); },
+        [this](QString verse, QString laisse) {
+            VLdic.insert(std::move(verse), std::move(laisse));
+        });
     // One pass fills both directions: each dictionary still sees the records
     // in file order, so the later record wins in each, as two passes would
     // give, and a faulty line is reported once.
-    ReadIndexFile(folder.filePath(QStringLiteral("MV.txt")), problems,
-                  [this](QString own, QString reference) {
-                      EMVdic.insert(own, reference);
-                      MEVdic.insert(std::move(reference), std::move(own));
-                  });
-    ReadIndexFile(folder.filePath(QStringLiteral("ML.txt")), problems,
-                  [this](QString own, QString reference) {
-                      EMLdic.insert(own, reference);
-                      MELdic.insert(std::move(reference), std::move(own));
-                  });
+    ReadIndexFile(
+        folder.filePath(QStringLiteral("MV.txt")), problems,
+        [this](qsizetype n) {
+            EMVdic.reserve(n);
+            MEVdic.reserve(n);
+        },
+        [this](QString own, QString reference) {
+            EMVdic.insert(own, reference);
+            MEVdic.insert(std::move(reference), std::move(own));
+        });
+    ReadIndexFile(
+        folder.filePath(QStringLiteral("ML.txt")), problems,
+        [this](qsizetype n) {
+            EMLdic.reserve(n);
+            MELdic.reserve(n);
+        },
+        [this](QString own, QString reference) {
+            EMLdic.insert(own, reference);
+            MELdic.insert(std::move(reference), std::move(own));
+        });
 }
 
 } // namespace corvane

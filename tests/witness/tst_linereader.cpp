@@ -15,6 +15,7 @@ class TestLineReader : public QObject {
 private Q_SLOTS:
     void lines_data();
     void lines();
+    void largeFile();
     void unopenable();
     void takePiece_data();
     void takePiece();
@@ -83,6 +84,28 @@ void TestLineReader::lines() {
     QCOMPARE(got, expected);
     QVERIFY(!reader.failed());
     QVERIFY(!reader.readLine(line)); // stays at the end
+}
+
+// Beyond the first read the buffer grows and lines straddle many reads.
+void TestLineReader::largeFile() {
+    QByteArray content;
+    Lines expected;
+    for (int n = 0; n < 40000; ++n) {
+        expected.append(QByteArray::number(n) + '\t' + QByteArray(n % 97, 'x'));
+        content += expected.last() + (n % 3 == 0 ? "\r\n" : n % 3 == 1 ? "\n" : "\r");
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    LineReader reader(test::writeFile(dir.path(), u"f.txt"_s, content));
+    QVERIFY(reader.isOpen());
+    const qsizetype expectedLines = reader.expectedLines();
+    QVERIFY2(expectedLines > 20000 && expectedLines < 80000,
+             qPrintable(QString::number(expectedLines)));
+    Lines got;
+    QByteArrayView line;
+    while (reader.readLine(line))
+        got.append(line.toByteArray());
+    QCOMPARE(got, expected);
 }
 
 void TestLineReader::unopenable() {

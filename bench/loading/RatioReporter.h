@@ -1,0 +1,26 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace corvane::bench {
+
+// The console report, followed by one line per measured case that sets the
+// median time of "<case>/corvane" beside that of "<case>/baseline", so that
+// every figure stands next to a baseline taken in the same run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& reports) override;
+    void PrintRatios(double target) const;
+
+private:
+    struct Times {
+        std::vector<double> real; // seconds per iteration, one per repetition
+        std::vector<double> cpu;
+    };
+    std::map<std::string, Times> times_;
+};
+
+} // namespace corvane::bench

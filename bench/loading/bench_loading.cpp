@@ -1,0 +1,151 @@
+// Loading the whole data set (every witness's index files and every table) and
+// reading the lines of one laisse, each beside a plain std::getline baseline
+// over the same files, at the demo's size and at ten times that size.
+#include "BaselineLoad.h"
+#include "BenchData.h"
+#include "RatioReporter.h"
+#include "app/NumberText.h"
+#include "app/ThisApp.h"
+#include "app/WitnessRegistry.h"
+#include "witness/LaisseText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+using namespace corvane;
+using namespace corvane::bench;
+
+namespace {
+
+struct Laisse {
+    QString key;       // the laisse number, as in LV.txt
+    QString positions; // its LVdic value
+};
+
+struct DataSet {
+    std::string label; // "x1", "x10"
+    QString data;      // the "Data" folder
+    QString longest;   // Texte.txt of the witness with the longest text
+    std::vector<std::pair<std::string, Laisse>> laisses; // first, middle, last
+};
+
+std::string local(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+void loadAll(ThisApp& app, const QString& data) {
+    app.ManuscriptsFolder = data + QStringLiteral("/Manuscripts");
+    app.CorrespondancesFolder = data + QStringLiteral("/Correspondances");
+    app.ManuscriptDic.emplace();
+    app.CorrespondanceNameDic.emplace();
+    MakeManuscriptDic(app);
+    TreatDataOrig(app, [](const QString& message) { qFatal("%s", qPrintable(message)); });
+}
+
+// The witness with the longest Texte.txt and its first, middle and last
+// laisse in its own numbering.
+DataSet describe(const std::string& label, const QString& data) {
+    DataSet set{label, data, {}, {}};
+    ThisApp app;
+    loadAll(app, data);
+    if (!app.Problems.isEmpty())
+        qFatal("%s", qPrintable(DescribeLoadProblems(app.Problems)));
+    const ManuscriptObj* longest = nullptr;
+    for (const QString& siglum : Sigla()) {
+        const ManuscriptObj* witness = app.manuscript(siglum);
+        if (!longest || QFileInfo(witness->TextFi).size() > QFileInfo(longest->TextFi).size())
+            longest = witness;
+    }
+    QStringList keys = longest->LVdic.keys();
+    std::sort(keys.begin(), keys.end(),
+              [](const QString& a, const QString& b) { return ReadNumber(a) < ReadNumber(b); });
+    set.longest = longest->TextFi;
+    for (const auto& [which, at] :
+         {std::pair{"first", qsizetype(0)}, std::pair{"middle", keys.size() / 2},
+          std::pair{"last", keys.size() - 1}})
+        set.laisses.push_back({which, {keys[at], longest->LVdic.value(keys[at])}});
+    std::printf("%s: %s, longest text %s (%lld laisses)\n", label.c_str(),
+                qPrintable(QDir::toNativeSeparators(data)), qPrintable(longest->MySigla),
+                static_cast<long long>(keys.size()));
+    return set;
+}
+
+void registerFor(const DataSet& set) {
+    const std::string load = "LoadAll/" + set.label;
+    benchmark::RegisterBenchmark((load + "/corvane").c_str(), [set](benchmark::State& state) {
+        for (auto _ : state) {
+            ThisApp app;
+            loadAll(app, set.data);
+            benchmark::DoNotOptimize(app.Correspondances.data());
+        }
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((load + "/baseline").c_str(), [set](benchmark::State& state) {
+        std::vector<std::string> witnesses, tables;
+        for (const QString& siglum : Sigla())
+            witnesses.push_back(local(set.data + QStringLiteral("/Manuscripts/") + siglum));
+        const QDir folder(set.data + QStringLiteral("/Correspondances"));
+        for (const QFileInfo& table : folder.entryInfoList({QStringLiteral("*.txt")}, QDir::Files))
+            tables.push_back(local(table.absoluteFilePath()));
+        for (auto _ : state) {
+            std::vector<StdWitness> loaded;
+            for (const std::string& witness : witnesses)
+                loaded.push_back(LoadWitnessStd(witness));
+            std::vector<StdTable> read;
+            for (const std::string& table : tables)
+                read.push_back(LoadTableStd(table));
+            benchmark::DoNotOptimize(loaded.data());
+            benchmark::DoNotOptimize(read.data());
+        }
+    })->Unit(benchmark::kMillisecond);
+
+    for (const auto& [which, laisse] : set.laisses) {
+        const std::string name = "Laisse/" + set.label + "/" + which;
+        benchmark::RegisterBenchmark((name + "/corvane").c_str(), [text = set.longest, laisse](
+                                                                      benchmark::State& state) {
+            for (auto _ : state) {
+                auto lines = ReadLaisseLines(text, WantedLines(laisse.positions));
+                benchmark::DoNotOptimize(lines);
+            }
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            (name + "/baseline").c_str(),
+            [text = local(set.longest),
+             positions = laisse.positions.toStdString()](benchmark::State& state) {
+                for (auto _ : state) {
+                    auto lines = ReadLinesStd(text, positions);
+                    benchmark::DoNotOptimize(lines);
+                }
+            })
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        qFatal("no scratch folder");
+    for (const int scale : {1, 10}) {
+        QString source;
+        const QString data = PrepareDataSet(scale, scratch.path(), &source);
+        std::printf("scale %d: %s\n", scale, qPrintable(source));
+        registerFor(describe(QStringLiteral("x%1").arg(scale).toStdString(), data));
+    }
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios(1.5);
+    benchmark::Shutdown();
+    return 0;
+}
