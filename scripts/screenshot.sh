@@ -86,6 +86,9 @@ if ! xvfb-run --auto-servernum --server-args="-screen 0 1440x1100x24" \
     echo "Failed; the program's output and pictures are in $keep" >&2
     exit 1
 fi
-# Fewer colours keep the picture small; the window has few of them anyway.
-convert "$work/shot.png" -colors 256 -strip "PNG8:$output"
+convert "$work/shot.png" -strip "$output"
+# Past 300 KB, fewer colours keep the picture small; the window has few anyway.
+if (($(stat -c %s "$output") > 300000)); then
+    convert "$work/shot.png" -strip -colors 256 "PNG8:$output"
+fi
 echo "Saved $output ($(stat -c %s "$output") bytes)"
