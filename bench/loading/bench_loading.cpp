@@ -34,6 +34,10 @@ struct DataSet {
     std::vector<std::pair<std::string, Laisse>> laisses; // first, middle, last
 };
 
+// Without a warm-up the case that runs first pays for growing the heap and
+// filling the page cache, and looks slower than its baseline for it.
+constexpr double WarmUpSeconds = 0.3;
+
 std::string local(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
@@ -77,41 +81,52 @@ DataSet describe(const std::string& label, const QString& data) {
 
 void registerFor(const DataSet& set) {
     const std::string load = "LoadAll/" + set.label;
-    benchmark::RegisterBenchmark((load + "/corvane").c_str(), [set](benchmark::State& state) {
-        for (auto _ : state) {
-            ThisApp app;
-            loadAll(app, set.data);
-            benchmark::DoNotOptimize(app.Correspondances.data());
-        }
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((load + "/baseline").c_str(), [set](benchmark::State& state) {
-        std::vector<std::string> witnesses, tables;
-        for (const QString& siglum : Sigla())
-            witnesses.push_back(local(set.data + QStringLiteral("/Manuscripts/") + siglum));
-        const QDir folder(set.data + QStringLiteral("/Correspondances"));
-        for (const QFileInfo& table : folder.entryInfoList({QStringLiteral("*.txt")}, QDir::Files))
-            tables.push_back(local(table.absoluteFilePath()));
-        for (auto _ : state) {
-            std::vector<StdWitness> loaded;
-            for (const std::string& witness : witnesses)
-                loaded.push_back(LoadWitnessStd(witness));
-            std::vector<StdTable> read;
-            for (const std::string& table : tables)
-                read.push_back(LoadTableStd(table));
-            benchmark::DoNotOptimize(loaded.data());
-            benchmark::DoNotOptimize(read.data());
-        }
-    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((load + "/corvane").c_str(),
+                                 [set](benchmark::State& state) {
+                                     for (auto _ : state) {
+                                         ThisApp app;
+                                         loadAll(app, set.data);
+                                         benchmark::DoNotOptimize(app.Correspondances.data());
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->MinWarmUpTime(WarmUpSeconds);
+    benchmark::RegisterBenchmark(
+        (load + "/baseline").c_str(),
+        [set](benchmark::State& state) {
+            std::vector<std::string> witnesses, tables;
+            for (const QString& siglum : Sigla())
+                witnesses.push_back(local(set.data + QStringLiteral("/Manuscripts/") + siglum));
+            const QDir folder(set.data + QStringLiteral("/Correspondances"));
+            for (const QFileInfo& table :
+                 folder.entryInfoList({QStringLiteral("*.txt")}, QDir::Files))
+                tables.push_back(local(table.absoluteFilePath()));
+            for (auto _ : state) {
+                std::vector<StdWitness> loaded;
+                for (const std::string& witness : witnesses)
+                    loaded.push_back(LoadWitnessStd(witness));
+                std::vector<StdTable> read;
+                for (const std::string& table : tables)
+                    read.push_back(LoadTableStd(table));
+                benchmark::DoNotOptimize(loaded.data());
+                benchmark::DoNotOptimize(read.data());
+            }
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->MinWarmUpTime(WarmUpSeconds);
 
     for (const auto& [which, laisse] : set.laisses) {
         const std::string name = "Laisse/" + set.label + "/" + which;
-        benchmark::RegisterBenchmark((name + "/corvane").c_str(), [text = set.longest, laisse](
-                                                                      benchmark::State& state) {
-            for (auto _ : state) {
-                auto lines = ReadLaisseLines(text, WantedLines(laisse.positions));
-                benchmark::DoNotOptimize(lines);
-            }
-        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/corvane").c_str(),
+                                     [text = set.longest, laisse](benchmark::State& state) {
+                                         for (auto _ : state) {
+                                             auto lines = ReadLaisseLines(
+                                                 text, WantedLines(laisse.positions));
+                                             benchmark::DoNotOptimize(lines);
+                                         }
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->MinWarmUpTime(WarmUpSeconds);
         benchmark::RegisterBenchmark(
             (name + "/baseline").c_str(),
             [text = local(set.longest),
@@ -121,7 +136,8 @@ void registerFor(const DataSet& set) {
                     benchmark::DoNotOptimize(lines);
                 }
             })
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->MinWarmUpTime(WarmUpSeconds);
     }
 }
 
