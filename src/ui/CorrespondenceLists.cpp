@@ -35,14 +35,18 @@ void ReadingSession::Search(const QString& laisseText, qint64 numberingFlag) {
     if (!witness)
         return;
 
-    // The laisse must be known to the witness in both numberings.
-    QString check = numberingFlag == 0 ? witness->EMLdic.value(laisseText, u"0"_s) : laisseText;
-    if (!witness->MELdic.contains(check))
-        check = u"0"_s;
-    if (ReadNumber(check) == 0)
+    // The laisse must be known to the witness in both numberings; reference
+    // is its number in the reference edition, the numbering of the tables.
+    QString reference =
+        numberingFlag == 0 ? witness->EMLdic.value(laisseText, u"0"_s) : laisseText;
+    if (!witness->MELdic.contains(reference))
+        reference = u"0"_s;
+    if (ReadNumber(reference) == 0)
         return;
 
-    const QString query = Format000(ReadNumber(laisseText));
+    // The tables are queried with the reference number: the witness's own
+    // number only names the same place where both numberings agree.
+    const QString query = Format000(ReadNumber(reference));
     // The window has four lists; tables beyond the fourth have no place.
     const qsizetype shown = std::min<qsizetype>(app_.Correspondances.size(), ListCount);
     for (qsizetype i = 0; i < shown; ++i)

@@ -162,7 +162,8 @@ void ReadingSession::OKpressed() {
     }
     const QString laisse = NumberText(number);
     GetLaisseText(laisse, -1, false);
-    Search(laisse, 0);
+    // Under the reference edition the typed number is already a reference number.
+    Search(laisse, edition_ != 0 ? 1 : 0);
 }
 
 // A typed verse is a verse of the numbering the edition menu names: under the

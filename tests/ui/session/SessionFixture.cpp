@@ -98,7 +98,9 @@ void writeReadingDataSet(const QString& root) {
               "P=1204\tT=001\n");
     writeFile(root, tables + QStringLiteral("Q_Fragments.txt"), "P=005\tlv=001\tF=002\n");
     writeFile(root, tables + QStringLiteral("R_Pairs.txt"), "P=012\tC=012\nP=012\tC=014\n");
-    writeFile(root, tables + QStringLiteral("S_Others.txt"), "T=001\tL=001\n");
+    writeFile(root, tables + QStringLiteral("S_Others.txt"),
+              "T=001\tL=001\n"
+              "T=002\tL=010\n");
     writeFile(root, tables + QStringLiteral("T_Extra.txt"), "P=003\tT=003\n");
 }
 

@@ -25,7 +25,7 @@ namespace corvane::test {
 //               plus rows P 007 and P 1204 with T;
 //  Q_Fragments  P 005 with the fragments lv 001 and F 002;
 //  R_Pairs      P 012 with C 012 and C 014 on two rows;
-//  S_Others     columns T and L only;
+//  S_Others     columns T and L only: T 001 with L 001, T 002 with L 010;
 //  T_Extra      P 003 with T 003 (never shown: the window has four lists).
 void writeReadingDataSet(const QString& root);
 

@@ -370,6 +370,29 @@ private Q_SLOTS:
         QCOMPARE(session.list(0).rows, rows);
     }
 
+    // The tables hold reference numbers: a witness whose own numbering differs
+    // is looked up there by the reference number of the laisse shown, whichever
+    // numbering the reader typed it in.
+    void tablesQueriedByReferenceNumber_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("own numbering") << 0 << u"3"_s;
+        QTest::newRow("reference numbering") << 1 << u"10"_s;
+    }
+
+    void tablesQueriedByReferenceNumber() {
+        QFETCH(int, edition);
+        QFETCH(QString, typed);
+        auto app = load();
+        ReadingSession session(*app);
+        lookUp(session, L, edition, 0, typed);
+        QCOMPARE(verses(session), QStringList({u"5"_s, u"6"_s}));
+        QCOMPARE(session.list(3).title, u"S_Others"_s);
+        QCOMPARE(session.list(3).rows,
+                 Rows({{u"T"_s, u"002"_s, u"2"_s}, {u"L"_s, u"010"_s, u"3"_s}}));
+        QCOMPARE(session.list(0).rows, Rows());
+    }
+
     void listsKeptWhenTheCheckFails_data() {
         QTest::addColumn<QString>("typed");
         QTest::newRow("no reference number") << u"6"_s;
