@@ -29,6 +29,8 @@ bool App::Open() {
     return state_.OpenThis(*paths, showMessageBox) != StartupOutcome::Quit;
 }
 
-void App::Close() { state_.Close(); }
+void App::Close() {
+    state_.Close();
+}
 
 } // namespace corvane

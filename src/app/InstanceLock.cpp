@@ -22,8 +22,9 @@ int openLockFile(const QString& path, QString* errorString) {
     const int fd = ::open(QFile::encodeName(path).constData(),
                           O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errorString)
-        *errorString = QStringLiteral("Cannot create the lock file %1: %2")
-                           .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(strerror(errno)));
+        *errorString =
+            QStringLiteral("Cannot create the lock file %1: %2")
+                .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(strerror(errno)));
     return fd;
 }
 
@@ -34,7 +35,9 @@ void lockRetrying(int fd, int operation) {
 
 } // namespace
 
-InstanceLock::~InstanceLock() { release(); }
+InstanceLock::~InstanceLock() {
+    release();
+}
 
 bool InstanceLock::beginStartup(const QString& folder, QString* errorString) {
     release();
@@ -77,9 +80,13 @@ void InstanceLock::release() {
 #else // Other systems: one instance at a time is assumed.
 
 InstanceLock::~InstanceLock() = default;
-bool InstanceLock::beginStartup(const QString&, QString*) { return true; }
+bool InstanceLock::beginStartup(const QString&, QString*) {
+    return true;
+}
 void InstanceLock::endStartup() {}
-bool InstanceLock::beginQuit() { return true; }
+bool InstanceLock::beginQuit() {
+    return true;
+}
 void InstanceLock::release() {}
 
 #endif

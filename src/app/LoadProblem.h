@@ -11,9 +11,9 @@ namespace corvane {
 // Start-up collects them so the window can show them together in one message
 // and the command line can print them.
 struct LoadProblem {
-    QString file; // native path of the file (or folder) concerned
+    QString file;    // native path of the file (or folder) concerned
     qint64 line = 0; // 1-based line number; 0 when the problem is the whole file
-    QString what; // English sentence, e.g. "missing index file"
+    QString what;    // English sentence, e.g. "missing index file"
 
     friend bool operator==(const LoadProblem&, const LoadProblem&) = default;
 };

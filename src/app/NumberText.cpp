@@ -6,7 +6,9 @@ namespace corvane {
 
 namespace {
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 qsizetype skipSpaces(QStringView text) {
     qsizetype i = 0;
@@ -46,7 +48,9 @@ qint64 ReadNumber(QStringView text) {
     return -value;
 }
 
-QString NumberText(qint64 number) { return QString::number(number); }
+QString NumberText(qint64 number) {
+    return QString::number(number);
+}
 
 QString Format000(qint64 number) {
     if (number < 0)

@@ -17,7 +17,9 @@ namespace corvane {
 namespace {
 
 #ifdef Q_OS_UNIX
-QString systemError() { return QString::fromLocal8Bit(strerror(errno)); }
+QString systemError() {
+    return QString::fromLocal8Bit(strerror(errno));
+}
 
 // The shared temporary folder is writable by everyone, so a folder there is
 // only ours if we made it, it is a real folder (not a link someone planted),

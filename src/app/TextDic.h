@@ -9,8 +9,7 @@ namespace corvane {
 // A dictionary with text keys compared without regard to letter case, as the
 // data set's names are (a column p is the column P). The first spelling of a
 // key is not kept: callers that need it store it in the value.
-template <typename V>
-class TextDic {
+template <typename V> class TextDic {
 public:
     [[nodiscard]] bool contains(QStringView key) const { return map_.contains(fold(key)); }
 

@@ -12,7 +12,9 @@ namespace corvane {
 
 namespace {
 
-QString child(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
+QString child(const QString& folder, const QString& name) {
+    return QDir(folder).filePath(name);
+}
 
 // The working folder must be a real folder: a symbolic link there could send
 // the extracted files, and the deletion at quit, anywhere.
@@ -47,8 +49,8 @@ StartupOutcome ThisApp::OpenThis(const StartupPaths& paths, const MessageSink& s
     // 1. The archive beside the program.
     const QString archive = child(paths.programFolder, QStringLiteral("Data.zip"));
     if (!QFileInfo::exists(archive)) {
-        showMessage(QStringLiteral(
-            "Please put `data.zip' file in the same folder/directory as Corvane."));
+        showMessage(
+            QStringLiteral("Please put `data.zip' file in the same folder/directory as Corvane."));
         return StartupOutcome::Quit;
     }
     return OpenThis(archive, paths, showMessage);

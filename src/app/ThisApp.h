@@ -17,8 +17,8 @@ class InstanceLock;
 // Where start-up looks for things. The window and the command line take the
 // real locations (StartupPaths::system()); tests point them at a QTemporaryDir.
 struct StartupPaths {
-    QString programFolder; // holds Data.zip
-    QString tempFolder; // per-user private temporary folder; receives "CorvaneData"
+    QString programFolder;   // holds Data.zip
+    QString tempFolder;      // per-user private temporary folder; receives "CorvaneData"
     QString preferencesRoot; // per-user configuration folder; receives "Belmor_SoftWare"
 
     // The real locations for the running program. Fails (returns nullopt with a
@@ -28,9 +28,9 @@ struct StartupPaths {
 
 // What OpenThis tells its caller to do next.
 enum class StartupOutcome {
-    Ready, // registries built; open the window
+    Ready,       // registries built; open the window
     DataMissing, // "Error: ThisAp/OpenThis" was shown; open the window without registries
-    Quit, // a message was shown; end the program without a window
+    Quit,        // a message was shown; end the program without a window
 };
 
 // The state that the whole program shares: the folders, the registries built
@@ -69,7 +69,8 @@ public:
 
     // Start-up: checks and extracts Data.zip, prepares the folders and builds
     // the registries, showing its messages through showMessage.
-    [[nodiscard]] StartupOutcome OpenThis(const StartupPaths& paths, const MessageSink& showMessage);
+    [[nodiscard]] StartupOutcome OpenThis(const StartupPaths& paths,
+                                          const MessageSink& showMessage);
 
     // The same with another archive than the Data.zip beside the program.
     [[nodiscard]] StartupOutcome OpenThis(const QString& archive, const StartupPaths& paths,
@@ -78,7 +79,8 @@ public:
     // Builds the registries from an extracted "Data" folder (which holds
     // "Manuscripts" and "Correspondances"): DataMissing, after the message
     // "Error: ThisAp/OpenThis", when it is not a folder.
-    [[nodiscard]] StartupOutcome LoadData(const QString& dataFolder, const MessageSink& showMessage);
+    [[nodiscard]] StartupOutcome LoadData(const QString& dataFolder,
+                                          const MessageSink& showMessage);
 
     // Quit: deletes the "Data" folder that OpenThis extracted, with its
     // contents, unless another running instance still reads it.

@@ -37,8 +37,7 @@ void ReadingSession::Search(const QString& laisseText, qint64 numberingFlag) {
 
     // The laisse must be known to the witness in both numberings; reference
     // is its number in the reference edition, the numbering of the tables.
-    QString reference =
-        numberingFlag == 0 ? witness->EMLdic.value(laisseText, u"0"_s) : laisseText;
+    QString reference = numberingFlag == 0 ? witness->EMLdic.value(laisseText, u"0"_s) : laisseText;
     if (!witness->MELdic.contains(reference))
         reference = u"0"_s;
     if (ReadNumber(reference) == 0)

@@ -30,12 +30,12 @@ private Q_SLOTS:
         QTest::newRow("plus sign") << QStringLiteral("+8") << qint64(8);
         QTest::newRow("largest") << QStringLiteral("9223372036854775807")
                                  << std::numeric_limits<qint64>::max();
-        QTest::newRow("saturates high") << QStringLiteral("99999999999999999999")
-                                        << std::numeric_limits<qint64>::max();
+        QTest::newRow("saturates high")
+            << QStringLiteral("99999999999999999999") << std::numeric_limits<qint64>::max();
         QTest::newRow("smallest") << QStringLiteral("-9223372036854775808")
                                   << std::numeric_limits<qint64>::min();
-        QTest::newRow("saturates low") << QStringLiteral("-99999999999999999999")
-                                       << std::numeric_limits<qint64>::min();
+        QTest::newRow("saturates low")
+            << QStringLiteral("-99999999999999999999") << std::numeric_limits<qint64>::min();
     }
 
     void readNumber() {

@@ -34,7 +34,9 @@ struct Machine {
     }
 
     MessageSink sink() {
-        return [this](const QString& message) { messages << message; };
+        return [this](const QString& message) {
+            messages << message;
+        };
     }
 
     QString archive() const { return paths.programFolder + QStringLiteral("/Data.zip"); }
@@ -199,7 +201,8 @@ private Q_SLOTS:
     void unusableWorkingFolderIsReported_data() {
         QTest::addColumn<bool>("symlink");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("file in the way") << false << QStringLiteral("a file of that name is in the way");
+        QTest::newRow("file in the way")
+            << false << QStringLiteral("a file of that name is in the way");
         QTest::newRow("symbolic link") << true << QStringLiteral("it is a symbolic link");
     }
 
@@ -210,7 +213,8 @@ private Q_SLOTS:
         machine.writeDataArchive();
         if (symlink) {
             QDir(machine.root.path()).mkdir(QStringLiteral("elsewhere"));
-            QVERIFY(QFile::link(machine.root.filePath(QStringLiteral("elsewhere")), machine.work()));
+            QVERIFY(
+                QFile::link(machine.root.filePath(QStringLiteral("elsewhere")), machine.work()));
         } else {
             writeFile(machine.paths.tempFolder, QStringLiteral("CorvaneData"), "a file");
         }

@@ -13,7 +13,8 @@ QString writeFile(const QString& root, const QString& relativePath, const QByteA
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         qFatal("cannot create the folder of %s", qPrintable(path));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(content) != content.size())
         qFatal("cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
     return QFileInfo(path).absoluteFilePath();
 }
@@ -23,7 +24,7 @@ QString writeFile(const QString& root, const QString& relativePath, const QByteA
 // 1-4 in both numberings. V7 has no Texte.txt. The table PTL is the worked
 // example of three witnesses over five rows.
 void writeSmallDataSet(const QString& root) {
-    const QStringList sigla{QStringLiteral("P"), QStringLiteral("T"), QStringLiteral("L"),
+    const QStringList sigla{QStringLiteral("P"), QStringLiteral("T"),  QStringLiteral("L"),
                             QStringLiteral("C"), QStringLiteral("V7"), QStringLiteral("V4"),
                             QStringLiteral("O")};
     for (const QString& siglum : sigla) {

@@ -41,7 +41,8 @@ bool ZipBuilder::canWriteTraditional() {
 bool ZipBuilder::write(const QString& path) const {
     QFile::remove(path);
     int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t* archive =
+        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive) {
         qWarning("zip_open %s failed: %d", qPrintable(path), error);
         return false;
