@@ -56,6 +56,7 @@ void ReadingSession::fillList(int index, const Correspondance& table, const QStr
     CorrespondenceList& list = lists_.at(static_cast<size_t>(index));
     list.rows.clear();
     list.selected = -1;
+    ++list.revision;
     list.title = table.Name;
 
     const QString answer = table.getCorrespondance(app_.CurrentSigla, query);

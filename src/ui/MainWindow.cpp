@@ -141,9 +141,9 @@ void MainWindow::showStatus() {
 
 void MainWindow::showText() {
     const QSignalBlocker quiet(mainLB_);
-    if (!session_.textRows().isSharedWith(shownText_)) {
-        shownText_ = session_.textRows();
-        mainLB_->setRows(shownText_);
+    if (session_.textRevision() != shownTextRevision_) {
+        shownTextRevision_ = session_.textRevision();
+        mainLB_->setRows(session_.textRows());
     }
     if (mainLB_->selectedRows() != session_.textSelection())
         mainLB_->selectRows(session_.textSelection());
@@ -156,8 +156,8 @@ void MainWindow::showList(int index) {
     const CorrespondenceList& shown = session_.list(index);
     msST_[index]->setText(shown.title);
     const QSignalBlocker quiet(list);
-    if (!shown.rows.isSharedWith(shownLists_[index])) {
-        shownLists_[index] = shown.rows;
+    if (shown.revision != shownListRevisions_[index]) {
+        shownListRevisions_[index] = shown.revision;
         list->setRows(shown.rows);
     }
     const QList<int> selection = shown.selected >= 0 ? QList<int>{shown.selected} : QList<int>{};

@@ -132,12 +132,11 @@ private:
     std::array<PrevNextLaisse*, 2> prevNextLaisse_{};
     LogoCanvas* canvas2_ = nullptr;
 
-    // The rows the lists show, shared with the session's: the session replaces
-    // its rows on every refill (even with equal ones, which puts a sorted list
-    // back in table order) and leaves them alone when only the selection
-    // changes, so sharing tells a refill from a selection.
-    QList<QStringList> shownText_;
-    std::array<QList<QStringList>, ReadingSession::ListCount> shownLists_;
+    // The session's revisions of the rows the lists show: a new revision means
+    // new rows (even equal ones, which puts a sorted list back in table
+    // order), the same one a change of selection alone.
+    quint64 shownTextRevision_ = 0;
+    std::array<quint64, ReadingSession::ListCount> shownListRevisions_{};
     QString fontFamily_; // empty: the system font
 };
 

@@ -105,6 +105,7 @@ void ReadingSession::setStatus(const QString& text) {
 void ReadingSession::clearTextRows() {
     textRows_.clear();
     textSelection_.clear();
+    ++textRevision_;
 }
 
 bool ReadingSession::chooseWitness(int position) {

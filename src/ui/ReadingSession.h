@@ -18,6 +18,7 @@ struct CorrespondenceList {
     QString title;
     QList<QStringList> rows;
     int selected = -1;
+    quint64 revision = 0; // grows each time Search refills the rows
 };
 
 // Everything the main window shows and does, without the widgets: the witness,
@@ -57,6 +58,9 @@ public:
     [[nodiscard]] QString searchText() const { return searchText_; }
     [[nodiscard]] QString status() const { return status_; }
     [[nodiscard]] const QList<QStringList>& textRows() const { return textRows_; }
+    // Grows each time the text list is emptied or refilled, so a view can tell
+    // new rows from a change of selection alone.
+    [[nodiscard]] quint64 textRevision() const { return textRevision_; }
     [[nodiscard]] QList<int> textSelection() const { return textSelection_; } // ascending
     [[nodiscard]] const CorrespondenceList& list(int index) const { return lists_.at(index); }
     [[nodiscard]] std::optional<QString> clipboard() const { return clipboard_; }
@@ -109,6 +113,7 @@ private:
     QString searchText_;
     QString status_;
     QList<QStringList> textRows_;
+    quint64 textRevision_ = 0;
     QList<int> textSelection_;
     std::array<CorrespondenceList, ListCount> lists_;
     std::optional<QString> clipboard_;
