@@ -369,8 +369,8 @@ void DemoDataTest::rewritesAnExistingTree() {
     QString error;
     QVERIFY2(writeDataSet(stale.path(), 1, nullptr, &error), qPrintable(error));
     QVERIFY(!QFile::exists(stale.filePath(QStringLiteral("Data/Manuscripts/V7/Texte.txt"))));
-    QVERIFY(readBytes(stale.filePath(QStringLiteral("Data/Manuscripts/P/ML.txt"))) ==
-            readBytes(root_ + QStringLiteral("/Data/Manuscripts/P/ML.txt")));
+    QCOMPARE(readBytes(stale.filePath(QStringLiteral("Data/Manuscripts/P/ML.txt"))),
+             readBytes(root_ + QStringLiteral("/Data/Manuscripts/P/ML.txt")));
 }
 
 void DemoDataTest::scaleMultipliesTheVerses() {
@@ -431,7 +431,7 @@ void DemoDataTest::archiveIsEncryptedAndComplete() {
     QVERIFY(index >= 0);
     const auto content = readEntry(zip_uint64_t(index), password.constData());
     QVERIFY(content);
-    QVERIFY(*content == readBytes(root_ + u'/' + probe));
+    QCOMPARE(*content, readBytes(root_ + u'/' + probe));
     QVERIFY(!readEntry(zip_uint64_t(index), "wrong"));
 
     QVERIFY(!packArchive(root_, summary_.files, path, QByteArray(), &error));
