@@ -1,6 +1,6 @@
 #include "correspondence/Correspondance.h"
 
-#include "witness/LineReader.h"
+#include "app/LineReader.h"
 
 namespace corvane {
 

@@ -1,9 +1,9 @@
 #include "ui/WindowSettings.h"
 
+#include "app/LineReader.h"
 #include "app/NumberText.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
 
 namespace corvane {
@@ -25,26 +25,15 @@ QString WindowSettings::filePath(const QString& preferenceFolder) {
 }
 
 std::optional<QList<qint64>> WindowSettings::readValues(const QString& file) {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
+    LineReader reader(file);
+    if (!reader.isOpen())
         return std::nullopt;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return std::nullopt;
-
-    const QString text = QString::fromUtf8(bytes);
     QList<qint64> values;
-    // An editor may have put a byte-order mark before the first value.
-    qsizetype start = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        values.append(ReadNumber(QStringView(text).mid(start, end - start)));
-        if (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n')
-            ++end;
-        start = end + 1;
-    }
+    QByteArrayView line;
+    while (reader.readLine(line))
+        values.append(ReadNumber(QString::fromUtf8(line)));
+    if (reader.failed())
+        return std::nullopt;
     return values;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "witness/ReadOnlyFile.h"
+#include "app/ReadOnlyFile.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -8,12 +8,12 @@
 
 namespace corvane {
 
-// Reads the data set's text files (the witness index files, Texte.txt and the
-// correspondence tables) one line at a time. Start-up reads every index file
-// and table whole, and showing the last laisse of a long witness reads most of
-// its Texte.txt, so this reader fills a byte buffer in large chunks, finds the
-// line ends there and hands out each line as a view into the buffer: callers
-// cut it at tabs and decode as UTF-8 only the fields they keep.
+// Reads the program's text files (the witness index files, Texte.txt, the
+// correspondence tables and the window settings file) one line at a time. Start-up reads every
+// index file and table whole, and showing the last laisse of a long witness reads most of its
+// Texte.txt, so this reader fills a byte buffer in large chunks, finds the line ends there and
+// hands out each line as a view into the buffer: callers cut it at tabs and decode as UTF-8 only
+// the fields they keep.
 //
 // LF, CR LF and CR each end a line and never belong to it; a line end after
 // the last line makes no extra line, and a last line without one is still a

@@ -1,4 +1,4 @@
-#include "witness/LineReader.h"
+#include "app/LineReader.h"
 
 #include <algorithm>
 #include <cstring>

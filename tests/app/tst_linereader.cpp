@@ -1,5 +1,5 @@
+#include "app/LineReader.h"
 #include "support/DataFixture.h"
-#include "witness/LineReader.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "witness/ReadOnlyFile.h"
+#include "app/ReadOnlyFile.h"
 
 #ifdef Q_OS_UNIX
 #include <QFile>
