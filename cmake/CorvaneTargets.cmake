@@ -20,3 +20,21 @@ function(corvane_escape_c_string out value)
     string(REPLACE "\"" "\\\"" value "${value}")
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
+
+# corvane_floor(<floor> SOURCES <files...> [USES <targets...>] [PRIVATE_USES <targets...>])
+# One floor of the program: the folder src/<floor> built as the static library
+# corvane_<floor>. Its headers are included as "<floor>/Name.h" through an
+# include folder that holds only this floor, so a file can include a header of
+# another floor only when its target uses that floor: a lower floor reaching
+# for a higher one fails to compile.
+function(corvane_floor floor)
+    cmake_parse_arguments(ARG "" "" "SOURCES;USES;PRIVATE_USES" ${ARGN})
+    set(target corvane_${floor})
+    add_library(${target} STATIC ${ARG_SOURCES})
+    corvane_target_settings(${target})
+    set(root ${PROJECT_BINARY_DIR}/floors/${floor})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${floor} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+    target_link_libraries(${target} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE_USES})
+endfunction()

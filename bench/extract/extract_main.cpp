@@ -3,7 +3,7 @@
 // so that a shell can time it against another extractor on the same archive.
 // With --time it also prints the milliseconds spent in the extraction alone,
 // which is what start-up pays (the program is loaded already by then).
-#include "app/BuildConfig.h"
+#include "base/BuildConfig.h"
 #include "archive/UnzipData.h"
 
 #include <QElapsedTimer>

@@ -4,9 +4,9 @@
 #include "BaselineLoad.h"
 #include "BenchData.h"
 #include "RatioReporter.h"
-#include "app/NumberText.h"
-#include "app/ThisApp.h"
-#include "app/WitnessRegistry.h"
+#include "base/NumberText.h"
+#include "startup/LoadedData.h"
+#include "startup/WitnessRegistry.h"
 #include "witness/LaisseText.h"
 
 #include <QCoreApplication>
@@ -42,26 +42,20 @@ std::string local(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-void loadAll(ThisApp& app, const QString& data) {
-    app.ManuscriptsFolder = data + QStringLiteral("/Manuscripts");
-    app.CorrespondancesFolder = data + QStringLiteral("/Correspondances");
-    app.ManuscriptDic.emplace();
-    app.CorrespondanceNameDic.emplace();
-    MakeManuscriptDic(app);
-    TreatDataOrig(app, [](const QString& message) { qFatal("%s", qPrintable(message)); });
+std::shared_ptr<const LoadedData> loadAll(const QString& data) {
+    return LoadedData::load(data, [](const QString& message) { qFatal("%s", qPrintable(message)); });
 }
 
 // The witness with the longest Texte.txt and its first, middle and last
 // laisse in its own numbering.
 DataSet describe(const std::string& label, const QString& data) {
     DataSet set{label, data, {}, {}};
-    ThisApp app;
-    loadAll(app, data);
-    if (!app.Problems.isEmpty())
-        qFatal("%s", qPrintable(DescribeLoadProblems(app.Problems)));
+    const std::shared_ptr<const LoadedData> app = loadAll(data);
+    if (!app->Problems.isEmpty())
+        qFatal("%s", qPrintable(DescribeLoadProblems(app->Problems)));
     const ManuscriptObj* longest = nullptr;
     for (const QString& siglum : Sigla()) {
-        const ManuscriptObj* witness = app.manuscript(siglum);
+        const ManuscriptObj* witness = app->manuscript(siglum);
         if (!longest || QFileInfo(witness->TextFi).size() > QFileInfo(longest->TextFi).size())
             longest = witness;
     }
@@ -84,9 +78,8 @@ void registerFor(const DataSet& set) {
     benchmark::RegisterBenchmark((load + "/corvane").c_str(),
                                  [set](benchmark::State& state) {
                                      for (auto _ : state) {
-                                         ThisApp app;
-                                         loadAll(app, set.data);
-                                         benchmark::DoNotOptimize(app.Correspondances.data());
+                                         const auto app = loadAll(set.data);
+                                         benchmark::DoNotOptimize(app->Correspondances.data());
                                      }
                                  })
         ->Unit(benchmark::kMillisecond)

@@ -1,6 +1,6 @@
 #include "cli/CliMain.h"
 
-#include "app/ThisApp.h"
+#include "startup/ThisApp.h"
 #include "cli/SessionCommand.h"
 
 #include <QDir>

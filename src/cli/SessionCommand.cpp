@@ -1,7 +1,8 @@
 #include "cli/SessionCommand.h"
 
 #include "cli/SessionJson.h"
-#include "ui/ReadingSession.h"
+#include "session/ReadingSession.h"
+#include "startup/ThisApp.h"
 
 #include <QList>
 
@@ -160,9 +161,9 @@ std::optional<QString> SessionCommand::execute(ReadingSession& session, const QS
     return u"unknown command: "_s + word;
 }
 
-int SessionCommand::run(ThisApp& app, QTextStream& in, QTextStream& out, QTextStream& err) {
+int SessionCommand::run(const ThisApp& app, QTextStream& in, QTextStream& out, QTextStream& err) {
     Q_UNUSED(err);
-    ReadingSession session(app);
+    ReadingSession session(app.data());
     QString line;
     while (in.readLineInto(&line)) {
         if (line.trimmed().isEmpty() || line.startsWith(u'#'))

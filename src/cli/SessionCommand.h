@@ -25,7 +25,7 @@ public:
     [[nodiscard]] static QString inputHelp();
 
     // Reads commands from in until its end; returns the exit code (0).
-    int run(ThisApp& app, QTextStream& in, QTextStream& out, QTextStream& err);
+    int run(const ThisApp& app, QTextStream& in, QTextStream& out, QTextStream& err);
 
     // Runs one input line; returns the error text, or nullopt when the action
     // was done. Blank lines and comments must be filtered out before.

@@ -1,8 +1,7 @@
 #include "cli/SessionJson.h"
 
-#include "app/ThisApp.h"
 #include "cli/JsonWriter.h"
-#include "ui/ReadingSession.h"
+#include "session/ReadingSession.h"
 
 namespace corvane {
 
@@ -28,8 +27,8 @@ QString SessionStateJson(const ReadingSession& session) {
     json.key(u"witnessMenu").value(session.witnessMenu());
     json.key(u"edition").value(session.edition());
     json.key(u"mode").value(session.mode());
-    json.key(u"sigla").value(session.app().CurrentSigla);
-    json.key(u"laisseNum").value(session.app().CurrentLaisseNum);
+    json.key(u"sigla").value(session.CurrentSigla());
+    json.key(u"laisseNum").value(session.CurrentLaisseNum());
 
     json.key(u"text").beginObject();
     json.key(u"rows");

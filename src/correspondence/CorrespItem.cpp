@@ -1,6 +1,6 @@
 #include "correspondence/CorrespItem.h"
 
-#include "app/NumberText.h"
+#include "base/NumberText.h"
 
 namespace corvane {
 

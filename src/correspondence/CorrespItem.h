@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TextDic.h"
+#include "base/TextDic.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "correspondence/Correspondance.h"
 
-#include "app/LineReader.h"
+#include "base/LineReader.h"
 
 namespace corvane {
 

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "app/LoadProblem.h"
-#include "app/TextDic.h"
+#include "base/LoadProblem.h"
+#include "base/TextDic.h"
 #include "correspondence/CorrespItem.h"
 
 #include <QList>
 #include <QString>
 
 namespace corvane {
-
-class ThisApp;
 
 // One correspondence table, loaded from one ".txt" file of the correspondence
 // folder: its columns in the order their names first appear, aligned by row.
@@ -33,10 +31,11 @@ public:
     [[nodiscard]] QString getCorrespondance(const QString& column, const QString& laisse) const;
 };
 
-// Loads every ".txt" file of app.CorrespondancesFolder into app.Correspondances
-// and app.CorrespondanceNameDic, in file-name order ignoring letter case. A
-// file that cannot be opened is reported through showMessage ("Data error !
-// Data: " and its native path), keeps an empty table, and loading goes on.
-void TreatDataOrig(ThisApp& app, const MessageSink& showMessage);
+// Appends one table per ".txt" file of folder to tables, in file-name order
+// ignoring letter case. A file that cannot be opened is reported through
+// showMessage ("Data error ! Data: " and its native path), keeps an empty
+// table, and loading goes on.
+void TreatDataOrig(const QString& folder, QList<Correspondance>& tables,
+                   const MessageSink& showMessage);
 
 } // namespace corvane

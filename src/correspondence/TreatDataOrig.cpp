@@ -1,4 +1,3 @@
-#include "app/ThisApp.h"
 #include "correspondence/Correspondance.h"
 
 #include <QDir>
@@ -36,16 +35,13 @@ QString TableName(const QString& fileName) {
 
 } // namespace
 
-void TreatDataOrig(ThisApp& app, const MessageSink& showMessage) {
-    if (!app.CorrespondanceNameDic)
-        app.CorrespondanceNameDic.emplace();
-    for (const QFileInfo& entry : TableFiles(app.CorrespondancesFolder)) {
-        const QString name = TableName(entry.fileName());
+void TreatDataOrig(const QString& folder, QList<Correspondance>& tables,
+                   const MessageSink& showMessage) {
+    for (const QFileInfo& entry : TableFiles(folder)) {
         // The table takes its place before its file is read, so a file that
         // cannot be read still has its (empty) list in the window.
-        app.Correspondances.append(Correspondance(name));
-        app.CorrespondanceNameDic->set(name, app.Correspondances.size() - 1);
-        if (!app.Correspondances.last().additem(entry.absoluteFilePath()) && showMessage)
+        tables.append(Correspondance(TableName(entry.fileName())));
+        if (!tables.last().additem(entry.absoluteFilePath()) && showMessage)
             showMessage(u"Data error ! Data: " +
                         QDir::toNativeSeparators(entry.absoluteFilePath()));
     }

@@ -1,7 +1,7 @@
 #include "witness/LaisseText.h"
 
-#include "app/LineReader.h"
-#include "app/NumberText.h"
+#include "base/LineReader.h"
+#include "base/NumberText.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/LoadProblem.h"
+#include "base/LoadProblem.h"
 
 #include <QHash>
 #include <QString>

@@ -1,7 +1,7 @@
 // The corvane-cli program itself, run as a separate process on a data folder
 // and on an archive that the test builds.
 
-#include "app/BuildConfig.h"
+#include "base/BuildConfig.h"
 #include "support/DataFixture.h"
 #include "support/ZipBuilder.h"
 

@@ -2,7 +2,7 @@
 // test process on captured streams.
 
 #include "SessionFixture.h"
-#include "app/ThisApp.h"
+#include "startup/ThisApp.h"
 #include "cli/CliMain.h"
 #include "cli/SessionCommand.h"
 #include "support/DataFixture.h"

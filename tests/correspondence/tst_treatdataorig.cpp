@@ -1,5 +1,4 @@
 #include "WorkedExample.h"
-#include "app/ThisApp.h"
 #include "correspondence/Correspondance.h"
 #include "support/DataFixture.h"
 
@@ -19,11 +18,14 @@ struct Loaded {
     QStringList messages;
 };
 
-Loaded treat(ThisApp& app, const QString& folder) {
-    app.CorrespondancesFolder = folder;
-    app.CorrespondanceNameDic.emplace();
+struct Tables {
+    QList<Correspondance> Correspondances;
+};
+
+Loaded treat(Tables& app, const QString& folder) {
     Loaded loaded;
-    TreatDataOrig(app, [&](const QString& message) { loaded.messages.append(message); });
+    TreatDataOrig(folder, app.Correspondances,
+                  [&](const QString& message) { loaded.messages.append(message); });
     for (const Correspondance& table : std::as_const(app.Correspondances))
         loaded.names.append(table.Name);
     return loaded;
@@ -61,13 +63,10 @@ void TestTreatDataOrig::entriesAndNames() {
     test::writeFile(folder, u"txt"_s, "P=001\n");
     test::writeFile(folder, u"empty.txt"_s, {});
 
-    ThisApp app;
+    Tables app;
     const Loaded loaded = treat(app, folder);
     QCOMPARE(loaded.messages, QStringList{});
     QCOMPARE(loaded.names, (QStringList{u"a.txt"_s, u"B"_s, u"empty"_s, u"notes"_s, u"PTL"_s}));
-    for (qsizetype i = 0; i < loaded.names.size(); ++i)
-        QCOMPARE(app.CorrespondanceNameDic->value(loaded.names[i]), i);
-    QCOMPARE(app.CorrespondanceNameDic->size(), 5);
 
     const Correspondance& ptl = app.Correspondances[4];
     QCOMPARE(ptl.getCorrespondance(u"P"_s, u"003"_s), u"P\t003,003\rT\t003,004\rL\t002,002"_s);
@@ -86,12 +85,11 @@ void TestTreatDataOrig::unopenableEntriesReportedAndLoadingGoesOn() {
     QVERIFY(QFile::link(dir.filePath(u"nowhere"_s), QDir(folder).filePath(u"n.txt"_s)));
     test::writeFile(folder, u"z.txt"_s, test::workedExample);
 
-    ThisApp app;
+    Tables app;
     const Loaded loaded = treat(app, folder);
     QCOMPARE(loaded.names, (QStringList{u"a"_s, u"m"_s, u"n"_s, u"z"_s}));
     QCOMPARE(loaded.messages, (QStringList{dataError(QDir(folder).filePath(u"m.txt"_s)),
                                            dataError(QDir(folder).filePath(u"n.txt"_s))}));
-    QCOMPARE(app.CorrespondanceNameDic->value(u"n"_s), 2);
     QVERIFY(app.Correspondances[1].Items.isEmpty());
     QCOMPARE(app.Correspondances[2].getCorrespondance(u"P"_s, u"001"_s), u"None"_s);
     QCOMPARE(app.Correspondances[3].Items.size(), 3);
@@ -106,7 +104,7 @@ void TestTreatDataOrig::unreadableFile() {
     test::writeFile(dir.path(), u"open.txt"_s, "P=001\n");
     QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions{}));
 
-    ThisApp app;
+    Tables app;
     const Loaded loaded = treat(app, dir.path());
     QCOMPARE(loaded.names, (QStringList{u"locked"_s, u"open"_s}));
     QCOMPARE(loaded.messages, QStringList{dataError(file)});
@@ -127,11 +125,11 @@ void TestTreatDataOrig::noTables() {
     const QString folder = dir.filePath(u"Correspondances"_s);
     if (exists)
         QVERIFY(QDir().mkpath(folder));
-    ThisApp app;
+    Tables app;
     const Loaded loaded = treat(app, folder);
     QCOMPARE(loaded.names, QStringList{});
     QCOMPARE(loaded.messages, QStringList{});
-    QVERIFY(app.CorrespondanceNameDic->isEmpty());
+    QVERIFY(app.Correspondances.isEmpty());
 }
 
 // Two files sharing column names give two tables, each with its own rows.
@@ -140,7 +138,7 @@ void TestTreatDataOrig::tablesAreIndependent() {
     QVERIFY(dir.isValid());
     test::writeFile(dir.path(), u"one.txt"_s, "P=001\tT=001\nP=002\tT=002\n");
     test::writeFile(dir.path(), u"two.txt"_s, "T=009\nP=002\tT=005\n");
-    ThisApp app;
+    Tables app;
     const Loaded loaded = treat(app, dir.path());
     QCOMPARE(loaded.names, (QStringList{u"one"_s, u"two"_s}));
     QCOMPARE(app.Correspondances[0].getCorrespondance(u"P"_s, u"002"_s), u"P\t002\rT\t002"_s);

@@ -2,7 +2,7 @@
 // password-protected archive that the reader opens at start.
 #include "ArchivePacker.h"
 #include "DemoData.h"
-#include "app/BuildConfig.h"
+#include "base/BuildConfig.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

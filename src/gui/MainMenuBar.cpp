@@ -1,0 +1,85 @@
+#include "gui/MainMenuBar.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace corvane {
+
+namespace {
+
+// The text field that editing commands act on: the focused line edit, also
+// the one inside an editable combo box.
+QLineEdit* focusedField() {
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* field = qobject_cast<QLineEdit*>(focus))
+        return field;
+    if (auto* combo = qobject_cast<QComboBox*>(focus))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
+                 const QKeySequence& shortcut, void (*run)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    QObject::connect(action, &QAction::triggered, action, run);
+    return action;
+}
+
+template <typename Command> void onField(Command command) {
+    if (QLineEdit* field = focusedField())
+        command(field);
+}
+
+} // namespace
+
+MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
+    setObjectName(QStringLiteral("MainMenuBar"));
+    setNativeMenuBar(true);
+
+    fileMenu_ = addMenu(QStringLiteral("ファイル"));
+    fileMenu_->setObjectName(QStringLiteral("FileMenu"));
+    fileQuit_ = addItem(fileMenu_, QStringLiteral("FileQuit"), QStringLiteral("終了"), {}, [] {
+        // Closing the windows first runs their close handlers (the window saves
+        // its settings); the last window closing ends the program.
+        QApplication::closeAllWindows();
+    });
+    fileQuit_->setMenuRole(QAction::QuitRole);
+
+    editMenu_ = addMenu(QStringLiteral("編集"));
+    editMenu_->setObjectName(QStringLiteral("EditMenu"));
+    editUndo_ = addItem(editMenu_, QStringLiteral("EditUndo"), QStringLiteral("取り消す"),
+                        QKeySequence(QStringLiteral("Ctrl+Z")),
+                        [] { onField([](QLineEdit* f) { f->undo(); }); });
+    editMenu_->addSeparator()->setObjectName(QStringLiteral("EditSeparator1"));
+    editCut_ = addItem(editMenu_, QStringLiteral("EditCut"), QStringLiteral("カット"),
+                       QKeySequence(QStringLiteral("Ctrl+X")),
+                       [] { onField([](QLineEdit* f) { f->cut(); }); });
+    editCopy_ = addItem(editMenu_, QStringLiteral("EditCopy"), QStringLiteral("コピー"),
+                        QKeySequence(QStringLiteral("Ctrl+C")),
+                        [] { onField([](QLineEdit* f) { f->copy(); }); });
+    editPaste_ = addItem(editMenu_, QStringLiteral("EditPaste"), QStringLiteral("貼り付け"),
+                         QKeySequence(QStringLiteral("Ctrl+V")),
+                         [] { onField([](QLineEdit* f) { f->paste(); }); });
+    editClear_ = addItem(editMenu_, QStringLiteral("EditClear"), QStringLiteral("削除"), {}, [] {
+        // Clear removes the selected text only, never the character after it.
+        if (QLineEdit* field = focusedField(); field && field->hasSelectedText())
+            field->del();
+    });
+    editMenu_->addSeparator()->setObjectName(QStringLiteral("EditSeparator2"));
+    editSelectAll_ = addItem(
+        editMenu_, QStringLiteral("EditSelectAll"), QStringLiteral("すべてを選択"),
+        QKeySequence(QStringLiteral("Ctrl+A")), [] {
+            if (QLineEdit* field = focusedField())
+                field->selectAll();
+            else if (auto* list = qobject_cast<QAbstractItemView*>(QApplication::focusWidget()))
+                list->selectAll();
+        });
+}
+
+} // namespace corvane

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "session/ReadingSession.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QSize>
+#include <QStringList>
+#include <QUrl>
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace corvane {
+
+class AnchorLayout;
+class CorrespondanceLB;
+class ListBox;
+class LogoCanvas;
+class MainMenuBar;
+class MsST;
+class PrevNextLaisse;
+class SearchField;
+class ST;
+class ThisApp;
+
+// Where the window finds what lies outside the data: the logo pictures and
+// the address the logos open. Empty values take the program's own (the
+// "resources" folder beside the program and the home page it was built with).
+struct MainWindowOptions {
+    QString resourcesFolder;
+    QUrl homePage;
+};
+
+// The program's one window. It builds the controls at their designed places,
+// forwards every user action to a ReadingSession over the registries of the
+// given ThisApp, and shows what the session then holds; it keeps no reading
+// state of its own beyond the font and size of its text lists. Its settings
+// (geometry, the four menus and the size box) are read from "Mainwindow.txt"
+// in the preferences folder when the window is built and written back when it
+// closes.
+//
+// Positions and sizes are those of a content area (below the menu bar) of the
+// designed size; the window's geometry, as saved and restored, is that of the
+// window without its frame, menu bar included.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr QSize DesignSize{1404, 1021};
+
+    explicit MainWindow(const ThisApp& app, QWidget* parent = nullptr);
+    MainWindow(const ThisApp& app, const MainWindowOptions& options, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    [[nodiscard]] ReadingSession& session() { return session_; }
+    [[nodiscard]] MainMenuBar* mainMenuBar() const { return menuBar_; }
+
+    // The controls, in the order they are built (also the tab order).
+    [[nodiscard]] ListBox* mainLB() const { return mainLB_; }
+    [[nodiscard]] QComboBox* manuscriptPU() const { return manuscriptPU_; }
+    [[nodiscard]] QComboBox* editionPU() const { return editionPU_; }
+    [[nodiscard]] QComboBox* laisseVersePU() const { return laisseVersePU_; }
+    [[nodiscard]] SearchField* searchTF() const { return searchTF_; }
+    [[nodiscard]] QPushButton* searchBT() const { return searchBT_; }
+    [[nodiscard]] ST* st(int index) const; // 0-3, 5-7; null for others
+    [[nodiscard]] QLineEdit* statusST() const { return statusST_; }
+    [[nodiscard]] CorrespondanceLB* correspondanceLB(int index) const;
+    [[nodiscard]] MsST* msST(int index) const;
+    [[nodiscard]] LogoCanvas* canvas1() const { return canvas1_; }
+    [[nodiscard]] QComboBox* fontPU() const { return fontPU_; }
+    [[nodiscard]] QComboBox* sizePU() const { return sizePU_; }
+    [[nodiscard]] QToolButton* copyBT() const { return copyBT_; }
+    [[nodiscard]] PrevNextLaisse* prevNextLaisse(int index) const;
+    [[nodiscard]] LogoCanvas* canvas2() const { return canvas2_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Building (MainWindowControls.cpp).
+    void buildControls(const MainWindowOptions& options);
+    void place(QWidget* control, int left, int top, int width, int height, unsigned anchors);
+    void connectControls();
+    void openControls();
+
+    // The handlers: each forwards one user action to the session.
+    void onManuscriptPU(int position);
+    void onEditionPU(int position);
+    void onLaisseVersePU(int position);
+    void onMainLBSelection();
+    void onCorrespondanceLB(CorrespondanceLB* member);
+    void onPrevNextLaisse(PrevNextLaisse* member);
+    void onFontPU(int row);
+    void onSizePU(const QString& text);
+    void onCopy(int position);
+
+    // Showing the session's state; never runs a handler.
+    void showWitnessMenu();
+    void showStatus();
+    void showText();
+    void showList(int index);
+    void applyListFont();
+
+    // Settings file (MainWindowSettings.cpp).
+    void applySettings();
+    void saveSettings() const;
+
+    const ThisApp& app_;
+    ReadingSession session_;
+    MainMenuBar* menuBar_ = nullptr;
+    AnchorLayout* layout_ = nullptr;
+
+    ListBox* mainLB_ = nullptr;
+    QComboBox* manuscriptPU_ = nullptr;
+    QComboBox* editionPU_ = nullptr;
+    QComboBox* laisseVersePU_ = nullptr;
+    SearchField* searchTF_ = nullptr;
+    QPushButton* searchBT_ = nullptr;
+    std::array<ST*, 8> st_{};
+    QLineEdit* statusST_ = nullptr;
+    std::array<CorrespondanceLB*, ReadingSession::ListCount> correspondanceLB_{};
+    std::array<MsST*, ReadingSession::ListCount> msST_{};
+    LogoCanvas* canvas1_ = nullptr;
+    QComboBox* fontPU_ = nullptr;
+    QComboBox* sizePU_ = nullptr;
+    QToolButton* copyBT_ = nullptr;
+    std::array<PrevNextLaisse*, 2> prevNextLaisse_{};
+    LogoCanvas* canvas2_ = nullptr;
+
+    // The session's revisions of the rows the lists show: a new revision means
+    // new rows (even equal ones, which puts a sorted list back in table
+    // order), the same one a change of selection alone.
+    quint64 shownTextRevision_ = 0;
+    std::array<quint64, ReadingSession::ListCount> shownListRevisions_{};
+    QString fontFamily_; // empty: the system font
+};
+
+} // namespace corvane

@@ -1,0 +1,218 @@
+// Building the main window's controls, in the order of the tab chain.
+#include "base/BuildConfig.h"
+#include "gui/AnchorLayout.h"
+#include "gui/ControlGroups.h"
+#include "gui/LogoCanvas.h"
+#include "gui/MainWindow.h"
+#include "gui/SearchField.h"
+#include "gui/WindowTexts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <limits>
+
+namespace corvane {
+
+namespace {
+
+constexpr unsigned LT = AnchorLeft | AnchorTop;
+constexpr unsigned TR = AnchorTop | AnchorRight;
+constexpr unsigned RB = AnchorRight | AnchorBottom;
+
+QComboBox* popUpMenu(const QString& name, const QStringList& items, int selected, QWidget* parent) {
+    auto* menu = new QComboBox(parent);
+    menu->setObjectName(name);
+    menu->addItems(items);
+    menu->setCurrentIndex(selected);
+    return menu;
+}
+
+void setTextColour(QWidget* control, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(role, colour);
+    control->setPalette(palette);
+}
+
+ST* label(int index, const QString& text, QWidget* parent) {
+    auto* control = new ST(index, text, parent);
+    control->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return control;
+}
+
+ST* multiLineLabel(int index, const QString& text, const QColor& colour, QWidget* parent) {
+    auto* control = new ST(index, text, parent);
+    control->setWordWrap(true);
+    control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(control, QPalette::WindowText, colour);
+    return control;
+}
+
+QString programResources() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("resources"));
+}
+
+} // namespace
+
+void MainWindow::place(QWidget* control, int left, int top, int width, int height,
+                       unsigned anchors) {
+    layout_->addAnchored(control, QRect(left, top, width, height), anchors);
+}
+
+void MainWindow::buildControls(const MainWindowOptions& options) {
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("Content"));
+    layout_ = new AnchorLayout(DesignSize, content);
+    setCentralWidget(content);
+
+    const QString resources =
+        options.resourcesFolder.isEmpty() ? programResources() : options.resourcesFolder;
+    const QUrl homePage =
+        options.homePage.isEmpty() ? QUrl(QString::fromUtf8(build::HomePage)) : options.homePage;
+
+    mainLB_ = new ListBox({QStringLiteral("Folio"), QStringLiteral("Laisse"),
+                           QStringLiteral("Verse"), QStringLiteral("Text")},
+                          {10, 10, 10}, QAbstractItemView::ExtendedSelection, 2, content);
+    mainLB_->setObjectName(QStringLiteral("MainLB"));
+    place(mainLB_, 28, 107, 1037, 869, AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
+
+    manuscriptPU_ = popUpMenu(QStringLiteral("ManuscriptPU"), ReadingSession::witnessItems(),
+                              session_.witnessMenu(), content);
+    place(manuscriptPU_, 28, 26, 140, 20, LT);
+    editionPU_ = popUpMenu(QStringLiteral("EditionPU"), ReadingSession::editionItems(),
+                           session_.edition(), content);
+    place(editionPU_, 169, 26, 140, 20, LT);
+    laisseVersePU_ = popUpMenu(QStringLiteral("LaisseVersePU"), ReadingSession::modeItems(),
+                               session_.mode(), content);
+    place(laisseVersePU_, 310, 26, 140, 20, LT);
+
+    searchTF_ = new SearchField(content);
+    searchTF_->setObjectName(QStringLiteral("SearchTF"));
+    searchTF_->setMaxLength(std::numeric_limits<int>::max());
+    searchTF_->setText(session_.searchText());
+    place(searchTF_, 453, 26, 80, 22, LT);
+
+    searchBT_ = new QPushButton(QStringLiteral("OK"), content);
+    searchBT_->setObjectName(QStringLiteral("SearchBT"));
+    searchBT_->setDefault(true);
+    place(searchBT_, 538, 27, 40, 20, LT);
+
+    st_[0] = label(0, QStringLiteral("Manuscript"), content);
+    place(st_[0], 30, 5, 140, 20, LT);
+    st_[1] = label(1, QStringLiteral("Edition"), content);
+    place(st_[1], 172, 5, 140, 20, LT);
+    st_[2] = label(2, QStringLiteral("Laisse/Verse"), content);
+    place(st_[2], 310, 5, 140, 20, LT);
+    st_[3] = multiLineLabel(3, texts::credits(), texts::accentB(), content);
+    place(st_[3], 169, 981, 749, 40, AnchorLeft | AnchorRight | AnchorBottom);
+
+    statusST_ = new QLineEdit(session_.status(), content);
+    statusST_->setObjectName(QStringLiteral("StatusST"));
+    statusST_->setCursorPosition(0);
+    setTextColour(statusST_, QPalette::Text, texts::accentA());
+    setTextColour(statusST_, QPalette::Base, texts::statusBackground());
+    place(statusST_, 28, 82, 1037, 22, AnchorLeft | AnchorTop | AnchorRight);
+
+    const int listTops[] = {107, 327, 550, 779};
+    for (int i = 0; i < ReadingSession::ListCount; ++i) {
+        correspondanceLB_[i] = new CorrespondanceLB(i, content);
+        correspondanceLB_[i]->setSortsOnHeadingClick(true);
+        place(correspondanceLB_[i], 1080, listTops[i], 300, 200, TR);
+    }
+    const int titleTops[] = {83, 305, 528, 756};
+    for (int i = 0; i < ReadingSession::ListCount; ++i) {
+        msST_[i] = new MsST(i, session_.list(i).title, content);
+        place(msST_[i], 1076, titleTops[i], 100, 20, TR);
+    }
+
+    canvas1_ = new LogoCanvas(resources, QStringLiteral("Belmor_Logo"), homePage, content);
+    canvas1_->setObjectName(QStringLiteral("Canvas1"));
+    place(canvas1_, 29, 981, 100, 33, AnchorLeft | AnchorBottom);
+
+    st_[5] = multiLineLabel(5, texts::listHelp(), texts::accentA(), content);
+    place(st_[5], 1076, 5, 302, 71, TR);
+
+    fontPU_ = new QComboBox(content);
+    fontPU_->setObjectName(QStringLiteral("FontPU"));
+    place(fontPU_, 1188, 990, 118, 20, RB);
+
+    sizePU_ = new QComboBox(content);
+    sizePU_->setObjectName(QStringLiteral("SizePU"));
+    sizePU_->setEditable(true);
+    sizePU_->setInsertPolicy(QComboBox::NoInsert);
+    sizePU_->setCompleter(nullptr);
+    sizePU_->addItems(ReadingSession::sizeItems());
+    if (const int row = sizePU_->findText(session_.sizeText()); row >= 0)
+        sizePU_->setCurrentIndex(row);
+    else
+        sizePU_->setEditText(session_.sizeText());
+    place(sizePU_, 1321, 989, 58, 20, RB);
+
+    st_[6] = label(6, QStringLiteral("Font: "), content);
+    st_[6]->setAlignment(Qt::AlignCenter);
+    place(st_[6], 1077, 991, 89, 20, RB);
+
+    copyBT_ = new QToolButton(content);
+    copyBT_->setObjectName(QStringLiteral("CopyBT"));
+    copyBT_->setText(QStringLiteral("Copy the selection"));
+    copyBT_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    copyBT_->setPopupMode(QToolButton::InstantPopup);
+    copyBT_->setMenu(new QMenu(copyBT_));
+    place(copyBT_, 310, 57, 140, 22, LT);
+
+    prevNextLaisse_[0] = new PrevNextLaisse(0, QStringLiteral("Prevous Laisse"), content);
+    place(prevNextLaisse_[0], 28, 58, 120, 20, LT);
+    prevNextLaisse_[1] = new PrevNextLaisse(1, QStringLiteral("Next Laisse"), content);
+    place(prevNextLaisse_[1], 150, 58, 120, 20, LT);
+
+    st_[7] = multiLineLabel(7, texts::instructions(), texts::accentA(), content);
+    place(st_[7], 590, 5, 447, 70, TR);
+
+    canvas2_ = new LogoCanvas(resources, QStringLiteral("ProjVaudrel2"), homePage, content);
+    canvas2_->setObjectName(QStringLiteral("Canvas2"));
+    place(canvas2_, 965, 981, 100, 33, RB);
+}
+
+void MainWindow::connectControls() {
+    connect(mainLB_, &QTreeWidget::itemSelectionChanged, this, &MainWindow::onMainLBSelection);
+    connect(manuscriptPU_, &QComboBox::currentIndexChanged, this, &MainWindow::onManuscriptPU);
+    connect(editionPU_, &QComboBox::currentIndexChanged, this, &MainWindow::onEditionPU);
+    connect(laisseVersePU_, &QComboBox::currentIndexChanged, this, &MainWindow::onLaisseVersePU);
+    connect(searchTF_, &QLineEdit::textChanged, &session_, &ReadingSession::setSearchText);
+    connect(searchTF_, &SearchField::returnKeyPressed, &session_, &ReadingSession::OKpressed);
+    connect(searchBT_, &QPushButton::clicked, &session_, &ReadingSession::OKpressed);
+    for (CorrespondanceLB* member : correspondanceLB_)
+        connect(member, &QTreeWidget::itemSelectionChanged, this,
+                [this, member] { onCorrespondanceLB(member); });
+    connect(fontPU_, &QComboBox::currentIndexChanged, this, &MainWindow::onFontPU);
+    connect(sizePU_, &QComboBox::editTextChanged, this, &MainWindow::onSizePU);
+    for (PrevNextLaisse* member : prevNextLaisse_)
+        connect(member, &QPushButton::clicked, this, [this, member] { onPrevNextLaisse(member); });
+
+    connect(&session_, &ReadingSession::witnessMenuChanged, this, &MainWindow::showWitnessMenu);
+    connect(&session_, &ReadingSession::statusChanged, this, &MainWindow::showStatus);
+    connect(&session_, &ReadingSession::textChanged, this, &MainWindow::showText);
+    connect(&session_, &ReadingSession::listChanged, this, &MainWindow::showList);
+    connect(&session_, &ReadingSession::sizeChanged, this, &MainWindow::applyListFont);
+}
+
+// What the controls do when they open: the font menu lists the installed
+// families (selecting none), the copy button gets its menu.
+void MainWindow::openControls() {
+    {
+        const QSignalBlocker quiet(fontPU_);
+        fontPU_->addItems(QFontDatabase::families());
+        fontPU_->setCurrentIndex(-1);
+    }
+    const QStringList forms = ReadingSession::copyItems();
+    for (int position = 0; position < forms.size(); ++position)
+        connect(copyBT_->menu()->addAction(forms.at(position)), &QAction::triggered, this,
+                [this, position] { onCopy(position); });
+}
+
+} // namespace corvane

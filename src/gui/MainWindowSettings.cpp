@@ -1,0 +1,76 @@
+// The window's settings file: read when the window is built, written when it
+// closes. A file that cannot be read or written is passed over silently.
+#include "startup/ThisApp.h"
+#include "gui/MainWindow.h"
+#include "session/WindowSettings.h"
+
+#include <QComboBox>
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+// Stored values are applied as they are, but within what a window can take:
+// positions as far as a desktop may reach, sizes up to the window's maximum.
+int position(qint64 value) {
+    return int(std::clamp<qint64>(value, -1'000'000, 1'000'000));
+}
+int extent(qint64 value) {
+    return int(std::clamp<qint64>(value, 0, 32000));
+}
+
+} // namespace
+
+void MainWindow::applySettings() {
+    if (app_.PreferenceFolder.isEmpty())
+        return;
+    const std::optional<QList<qint64>> values =
+        WindowSettings::readValues(WindowSettings::filePath(app_.PreferenceFolder));
+    if (!values)
+        return;
+    const qsizetype count = values->size();
+
+    // Each value as if the user had made that change, in the file's order;
+    // a short file applies the values it has.
+    QRect frame = geometry();
+    if (count > 0)
+        frame.moveLeft(position(values->at(0)));
+    if (count > 1)
+        frame.moveTop(position(values->at(1)));
+    if (count > 2)
+        frame.setWidth(extent(values->at(2)));
+    if (count > 3)
+        frame.setHeight(extent(values->at(3)));
+    if (count > 0)
+        setGeometry(frame);
+
+    QComboBox* const menus[] = {manuscriptPU_, editionPU_, laisseVersePU_, fontPU_};
+    for (int i = 0; i < 4 && 4 + i < count; ++i) {
+        const qint64 row = values->at(4 + i);
+        // A row the menu does not have (a font list that has shrunk) is skipped.
+        if (row >= -1 && row < menus[i]->count())
+            menus[i]->setCurrentIndex(int(row));
+    }
+    if (count > 8)
+        sizePU_->setEditText(QString::number(values->at(8)));
+}
+
+void MainWindow::saveSettings() const {
+    if (app_.PreferenceFolder.isEmpty())
+        return;
+    const QRect frame = geometry();
+    WindowSettings settings;
+    settings.left = frame.x();
+    settings.top = frame.y();
+    settings.width = frame.width();
+    settings.height = frame.height();
+    settings.witnessRow = manuscriptPU_->currentIndex();
+    settings.editionRow = editionPU_->currentIndex();
+    settings.modeRow = laisseVersePU_->currentIndex();
+    settings.fontRow = fontPU_->currentIndex();
+    settings.sizeText = sizePU_->currentText();
+    (void)settings.write(WindowSettings::filePath(app_.PreferenceFolder));
+}
+
+} // namespace corvane

@@ -1,0 +1,99 @@
+// The correspondence lists of ReadingSession: Search fills them after a
+// lookup, and selecting one of their rows shows that witness's laisse.
+
+#include "base/NumberText.h"
+#include "startup/LoadedData.h"
+#include "session/ReadingSession.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Column 2 of a list row: every laisse of column 1 (reference numbering) in
+// the witness's own numbering, "-" where the witness has none.
+QString ownNumbers(const ManuscriptObj* witness, const QString& referenceLaisses) {
+    if (referenceLaisses.isEmpty())
+        return QString();
+    QStringList own;
+    for (const QStringView piece : QStringView(referenceLaisses).split(u',')) {
+        const QString number = NumberText(ReadNumber(piece));
+        own.append(witness ? witness->MELdic.value(number, u"-"_s) : u"-"_s);
+    }
+    return own.join(u',');
+}
+
+} // namespace
+
+void ReadingSession::Search(const QString& laisseText, qint64 numberingFlag) {
+    if (witnessMenu_ < 0 || searchText_.isEmpty() || !hasRegistries())
+        return;
+    const ManuscriptObj* witness = data_->manuscript(currentSigla_);
+    if (!witness)
+        return;
+
+    // The laisse must be known to the witness in both numberings; reference
+    // is its number in the reference edition, the numbering of the tables.
+    QString reference = numberingFlag == 0 ? witness->EMLdic.value(laisseText, u"0"_s) : laisseText;
+    if (!witness->MELdic.contains(reference))
+        reference = u"0"_s;
+    if (ReadNumber(reference) == 0)
+        return;
+
+    // The tables are queried with the reference number: the witness's own
+    // number only names the same place where both numberings agree.
+    const QString query = Format000(ReadNumber(reference));
+    // The window has four lists; tables beyond the fourth have no place.
+    const qsizetype shown = std::min<qsizetype>(data_->Correspondances.size(), ListCount);
+    for (qsizetype i = 0; i < shown; ++i)
+        fillList(static_cast<int>(i), data_->Correspondances.at(i), query);
+}
+
+void ReadingSession::fillList(int index, const Correspondance& table, const QString& query) {
+    CorrespondenceList& list = lists_.at(static_cast<size_t>(index));
+    list.rows.clear();
+    list.selected = -1;
+    ++list.revision;
+    list.title = table.Name;
+
+    const QString answer = table.getCorrespondance(currentSigla_, query);
+    if (answer != u"None") {
+        for (const QStringView line : QStringView(answer).split(u'\r')) {
+            const QList<QStringView> fields = line.split(u'\t');
+            const QString column = fields.at(0).toString();
+            const QString laisses = fields.size() > 1 ? fields.at(1).toString() : QString();
+            list.rows.append({column, laisses, ownNumbers(data_->manuscript(column), laisses)});
+        }
+    }
+    Q_EMIT listChanged(index);
+}
+
+bool ReadingSession::pickCorrespondence(int listIndex, int row) {
+    if (listIndex < 0 || listIndex >= ListCount)
+        return false;
+    CorrespondenceList& list = lists_.at(static_cast<size_t>(listIndex));
+    if (row < -1 || row >= list.rows.size())
+        return false;
+    if (row == list.selected)
+        return true;
+    list.selected = row;
+    Q_EMIT listChanged(listIndex);
+    if (row < 0)
+        return true;
+
+    const QStringList& cells = list.rows.at(row);
+    currentSigla_ = cells.at(0);
+    setStatus(u"This is the text of ms. "_s + cells.at(0));
+    if (cells.at(2).isEmpty())
+        return true;
+    const qint64 laisse = ReadNumber(QStringView(cells.at(2)).split(u',').constFirst());
+    if (laisse == 0)
+        return true;
+    GetLaisseText(NumberText(laisse), 0, true);
+    return true;
+}
+
+} // namespace corvane

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace corvane {
+
+class Correspondance;
+struct LoadedData;
+
+// One correspondence list of the window: its title label and its rows
+// ("Ms.", "Dravelle", "Ed. Electronic"), in the order Search added them.
+struct CorrespondenceList {
+    QString title;
+    QList<QStringList> rows;
+    int selected = -1;
+    quint64 revision = 0; // grows each time Search refills the rows
+};
+
+// Everything the main window shows and does, without the widgets: the witness,
+// edition and Laisse/Verse menus, the search field, the status line, the text
+// list, the four correspondence lists, the size box and the last copy. The
+// window maps its widgets to this object and forwards every user action to
+// it; corvane-cli drives it from standard input; tests drive it directly. It
+// reads the data set start-up loaded (never changing it) and keeps the
+// reading position (CurrentSigla, CurrentLaisseNum).
+//
+// Each action mirrors one user action and runs the same steps the window's
+// handler would. A choice that changes no selection runs no handler. After
+// an action, the signals tell which parts of the visible state changed.
+class ReadingSession : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int ListCount = 4;
+
+    // data may be null: start-up found no data set.
+    explicit ReadingSession(std::shared_ptr<const LoadedData> data, QObject* parent = nullptr);
+
+    // Menus' fixed items.
+    [[nodiscard]] static QStringList witnessItems(); // P, T, L, C, V7, V4, O
+    [[nodiscard]] static QStringList editionItems(); // Electronic Edition, Dravelle
+    [[nodiscard]] static QStringList modeItems();    // Laisse, Verse
+    [[nodiscard]] static QStringList sizeItems();    // 10 ... 32
+    [[nodiscard]] static QStringList copyItems();    // 1: Row data. ...
+
+    // The texts the window shows before any action.
+    [[nodiscard]] static QString initialStatus();
+    [[nodiscard]] static QString untitledList();
+
+    // Visible state.
+    [[nodiscard]] int witnessMenu() const { return witnessMenu_; } // -1: none
+    [[nodiscard]] int edition() const { return edition_; }
+    [[nodiscard]] int mode() const { return mode_; }
+    [[nodiscard]] QString searchText() const { return searchText_; }
+    [[nodiscard]] QString status() const { return status_; }
+    [[nodiscard]] const QList<QStringList>& textRows() const { return textRows_; }
+    // Grows each time the text list is emptied or refilled, so a view can tell
+    // new rows from a change of selection alone.
+    [[nodiscard]] quint64 textRevision() const { return textRevision_; }
+    [[nodiscard]] QList<int> textSelection() const { return textSelection_; } // ascending
+    [[nodiscard]] const CorrespondenceList& list(int index) const { return lists_.at(index); }
+    [[nodiscard]] std::optional<QString> clipboard() const { return clipboard_; }
+    [[nodiscard]] QString sizeText() const { return sizeText_; }
+    [[nodiscard]] double appliedSize() const { return appliedSize_; } // 0: default size
+    [[nodiscard]] const LoadedData* data() const { return data_.get(); }
+
+    // Reading position: the witness whose laisse is read, and that laisse.
+    [[nodiscard]] QString CurrentSigla() const { return currentSigla_; }
+    [[nodiscard]] qint64 CurrentLaisseNum() const { return currentLaisseNum_; }
+
+    // User actions. Positions and rows out of range are refused (false) and
+    // change nothing; every menu accepts -1, no selection, as a restored
+    // settings file may ask. Without registries (start-up found no data) the
+    // menus, field, size box and selection still follow the user, and nothing
+    // else happens.
+    bool chooseWitness(int position); // -1 clears the selection
+    bool chooseEdition(int position);
+    bool chooseMode(int position);
+    void setSearchText(const QString& text);
+    void OKpressed();                           // OK button or Return in the search field
+    bool pressPrevNext(int index);              // 0 previous, 1 next
+    bool pickCorrespondence(int list, int row); // row -1 clears
+    bool selectTextRows(QList<int> rows);       // empty clears
+    // Runs the copy menu's item; returns the text put on the clipboard, or
+    // nullopt when the clipboard is left alone (nothing selected).
+    std::optional<QString> copy(int position);
+    void setSizeText(const QString& text);
+
+    // The steps behind the actions, as the window's methods name them.
+    void GetLaisseText(const QString& laisseText, qint64 markVerse, bool ownNumbering);
+    void Search(const QString& laisseText, qint64 numberingFlag);
+
+Q_SIGNALS:
+    void witnessMenuChanged();
+    void statusChanged();
+    void textChanged();          // rows and selection of the text list
+    void listChanged(int index); // title, rows or selection of list index
+    void sizeChanged();          // appliedSize
+    void clipboardChanged();
+
+private:
+    [[nodiscard]] bool hasRegistries() const;
+    void setStatus(const QString& text);
+    void clearTextRows();
+    void lookUpVerse(qint64 verse);
+    void showLaisse(const QString& laisseText, qint64 markVerse, bool ownNumbering);
+    void fillList(int index, const Correspondance& table, const QString& query);
+
+    std::shared_ptr<const LoadedData> data_;
+    QString currentSigla_;
+    qint64 currentLaisseNum_ = 0;
+    int witnessMenu_ = 0;
+    int edition_ = 0;
+    int mode_ = 0;
+    QString searchText_;
+    QString status_;
+    QList<QStringList> textRows_;
+    quint64 textRevision_ = 0;
+    QList<int> textSelection_;
+    std::array<CorrespondenceList, ListCount> lists_;
+    std::optional<QString> clipboard_;
+    QString sizeText_;
+    double appliedSize_ = 0;
+};
+
+} // namespace corvane

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/LoadProblem.h"
+#include "base/TextDic.h"
+#include "correspondence/Correspondance.h"
+#include "witness/ManuscriptObj.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+namespace corvane {
+
+// The data set as start-up loaded it from an extracted "Data" folder: the
+// witnesses, their descriptions and the correspondence tables, with the
+// problems met on the way. Built once, then shared read-only (const) by the
+// reading session and every feature over the data; nothing changes it later.
+struct LoadedData {
+    QString DataFolder;            // the "Data" folder loaded
+    QString CorrespondancesFolder; // its "Correspondances"
+    QString ManuscriptsFolder;     // its "Manuscripts"
+
+    TextDic<std::shared_ptr<const ManuscriptObj>> ManuscriptDic; // siglum -> witness
+    TextDic<QString> DescriptionDic;                             // siglum -> description
+    QList<Correspondance> Correspondances;                       // in file-name order
+
+    // Faults found while loading the witnesses, reported together after start-up.
+    LoadProblems Problems;
+
+    // The witness stored under the siglum, or null.
+    [[nodiscard]] const ManuscriptObj* manuscript(QStringView siglum) const;
+
+    // Loads the witnesses, the tables and the descriptions from dataFolder
+    // (which must be a folder). An unreadable table is reported through
+    // showMessage as it is met; witness problems are collected in Problems.
+    [[nodiscard]] static std::shared_ptr<const LoadedData> load(const QString& dataFolder,
+                                                                const MessageSink& showMessage);
+};
+
+} // namespace corvane

@@ -1,0 +1,82 @@
+#include "startup/StartupPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace corvane {
+
+namespace {
+
+#ifdef Q_OS_UNIX
+QString systemError() {
+    return QString::fromLocal8Bit(strerror(errno));
+}
+
+// The shared temporary folder is writable by everyone, so a folder there is
+// only ours if we made it, it is a real folder (not a link someone planted),
+// it belongs to us and nobody else may enter it.
+std::optional<QString> privateTempFolder(QString* error) {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        return QDir::cleanPath(QFile::decodeName(runtime));
+
+    const QString path =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("corvane-") + QString::number(::getuid()));
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        *error = QStringLiteral("Cannot create the temporary folder %1: %2")
+                     .arg(QDir::toNativeSeparators(path), systemError());
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0) {
+        *error = QStringLiteral("Cannot examine the temporary folder %1: %2")
+                     .arg(QDir::toNativeSeparators(path), systemError());
+        return std::nullopt;
+    }
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) {
+        *error = QStringLiteral("The temporary folder %1 is not a folder of this user; "
+                                "remove it and start again.")
+                     .arg(QDir::toNativeSeparators(path));
+        return std::nullopt;
+    }
+    if ((info.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0) {
+        *error = QStringLiteral("Cannot make the temporary folder %1 private: %2")
+                     .arg(QDir::toNativeSeparators(path), systemError());
+        return std::nullopt;
+    }
+    return path;
+}
+#else
+std::optional<QString> privateTempFolder(QString*) {
+    return QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+}
+#endif
+
+} // namespace
+
+std::optional<StartupPaths> StartupPaths::system(QString* error) {
+    QString message;
+    const std::optional<QString> temp = privateTempFolder(&message);
+    if (!temp) {
+        if (error)
+            *error = message;
+        return std::nullopt;
+    }
+    StartupPaths paths;
+    paths.programFolder = QCoreApplication::applicationDirPath();
+    paths.tempFolder = *temp;
+    paths.preferencesRoot = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return paths;
+}
+
+} // namespace corvane

@@ -1,0 +1,126 @@
+#include "startup/ThisApp.h"
+
+#include "base/BuildConfig.h"
+#include "startup/InstanceLock.h"
+#include "archive/UnzipData.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace corvane {
+
+namespace {
+
+QString child(const QString& folder, const QString& name) {
+    return QDir(folder).filePath(name);
+}
+
+// The working folder must be a real folder: a symbolic link there could send
+// the extracted files, and the deletion at quit, anywhere.
+std::optional<QString> prepareWorkFolder(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QStringLiteral("Corvane cannot use the folder %1: it is a symbolic link. "
+                              "Remove it and start Corvane again.")
+            .arg(QDir::toNativeSeparators(path));
+    if (!QDir().mkpath(path))
+        return QStringLiteral("Corvane cannot create the folder %1: %2")
+            .arg(QDir::toNativeSeparators(path),
+                 info.exists() ? QStringLiteral("a file of that name is in the way")
+                               : QStringLiteral("the parent folder is missing or not writable"));
+    return std::nullopt;
+}
+
+} // namespace
+
+ThisApp::ThisApp() : DataPW(QString::fromUtf8(build::DataPassword)) {}
+
+ThisApp::~ThisApp() = default;
+
+StartupOutcome ThisApp::OpenThis(const StartupPaths& paths, const MessageSink& showMessage) {
+    // The archive beside the program.
+    const QString archive = child(paths.programFolder, QStringLiteral("Data.zip"));
+    if (!QFileInfo::exists(archive)) {
+        showMessage(
+            QStringLiteral("Please put `data.zip' file in the same folder/directory as Corvane."));
+        return StartupOutcome::Quit;
+    }
+    return OpenThis(archive, paths, showMessage);
+}
+
+StartupOutcome ThisApp::OpenThis(const QString& archive, const StartupPaths& paths,
+                                 const MessageSink& showMessage) {
+    // The working folder; an existing one is kept with its contents.
+    const QString workFolder = child(paths.tempFolder, QStringLiteral("CorvaneData"));
+    if (const std::optional<QString> error = prepareWorkFolder(workFolder)) {
+        showMessage(*error);
+        return StartupOutcome::Quit;
+    }
+    DataFolder = workFolder;
+
+    // Another running instance may still read the extracted files: then they
+    // are left as they are, and it is the last instance to quit that deletes them.
+    auto lock = std::make_unique<InstanceLock>();
+    QString error;
+    if (!lock->beginStartup(workFolder, &error)) {
+        showMessage(error);
+        DataFolder.clear();
+        return StartupOutcome::Quit;
+    }
+    const QString dataFolder = child(workFolder, QStringLiteral("Data"));
+
+    // Extraction, unless another instance is reading what is there.
+    if (!lock->othersRunning() || !QFileInfo(dataFolder).isDir()) {
+        if (!UnzipData(archive, workFolder, DataPW, &error)) {
+            showMessage(error);
+            DataFolder.clear();
+            return StartupOutcome::Quit;
+        }
+    }
+    lock->endStartup();
+    lock_ = std::move(lock);
+
+    // The preferences folder; its creation is not examined (the settings
+    // file is then simply not written).
+    PreferenceFolder = child(paths.preferencesRoot, QStringLiteral("Belmor_SoftWare"));
+    QDir().mkpath(PreferenceFolder);
+    PreferenceFolder = child(PreferenceFolder, QStringLiteral("Corvane"));
+    QDir().mkpath(PreferenceFolder);
+
+    // The data set itself.
+    return LoadData(dataFolder, showMessage);
+}
+
+StartupOutcome ThisApp::LoadData(const QString& dataFolder, const MessageSink& showMessage) {
+    // From here on DataFolder names the extracted data set.
+    DataFolder = dataFolder;
+
+    // The archive must have produced the folder "Data".
+    if (!QFileInfo(DataFolder).isDir()) {
+        showMessage(QStringLiteral("Error: ThisAp/OpenThis"));
+        return StartupOutcome::DataMissing;
+    }
+
+    data_ = LoadedData::load(DataFolder, showMessage);
+    if (!data_->Problems.isEmpty())
+        showMessage(QStringLiteral("Some data files of the witnesses could not be read "
+                                   "completely; Corvane goes on with what it could load.\n\n") +
+                    DescribeLoadProblems(data_->Problems));
+    return StartupOutcome::Ready;
+}
+
+void ThisApp::Close() {
+    // Only a data folder that start-up extracted is ours to delete; one handed
+    // to LoadData belongs to the caller.
+    if (DataFolder.isEmpty() || !lock_)
+        return;
+    const bool last = lock_->beginQuit();
+    const QFileInfo data(DataFolder);
+    // Only the folder itself: a link planted in its place is not followed.
+    if (last && data.isDir() && !data.isSymLink())
+        QDir(DataFolder).removeRecursively();
+    lock_->release();
+    lock_.reset();
+}
+
+} // namespace corvane

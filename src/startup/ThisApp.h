@@ -1,0 +1,67 @@
+#pragma once
+
+#include "base/LoadProblem.h"
+#include "startup/LoadedData.h"
+#include "startup/StartupPaths.h"
+
+#include <QString>
+#include <memory>
+
+namespace corvane {
+
+class InstanceLock;
+
+// What OpenThis tells its caller to do next.
+enum class StartupOutcome {
+    Ready,       // registries built; open the window
+    DataMissing, // "Error: ThisAp/OpenThis" was shown; open the window without registries
+    Quit,        // a message was shown; end the program without a window
+};
+
+// Start-up and quit: finds and extracts the archive into the private working
+// folder, prepares the preferences folder, loads the data set and, at quit,
+// deletes what it extracted. One instance per run; tests build as many as
+// they need. The loaded data is handed out read-only; the reading position
+// belongs to the reading session, not here.
+class ThisApp {
+public:
+    ThisApp();
+    ~ThisApp();
+    ThisApp(const ThisApp&) = delete;
+    ThisApp& operator=(const ThisApp&) = delete;
+
+    // Folders; an empty string means unset. DataFolder is the working folder
+    // while extracting, then the "Data" folder loaded.
+    QString DataFolder;
+    QString PreferenceFolder;
+
+    QString DataPW;
+
+    // The data set start-up loaded; null until then, and when it found none.
+    [[nodiscard]] std::shared_ptr<const LoadedData> data() const { return data_; }
+
+    // Start-up: checks and extracts Data.zip, prepares the folders and builds
+    // the registries, showing its messages through showMessage.
+    [[nodiscard]] StartupOutcome OpenThis(const StartupPaths& paths,
+                                          const MessageSink& showMessage);
+
+    // The same with another archive than the Data.zip beside the program.
+    [[nodiscard]] StartupOutcome OpenThis(const QString& archive, const StartupPaths& paths,
+                                          const MessageSink& showMessage);
+
+    // Builds the registries from an extracted "Data" folder (which holds
+    // "Manuscripts" and "Correspondances"): DataMissing, after the message
+    // "Error: ThisAp/OpenThis", when it is not a folder.
+    [[nodiscard]] StartupOutcome LoadData(const QString& dataFolder,
+                                          const MessageSink& showMessage);
+
+    // Quit: deletes the "Data" folder that OpenThis extracted, with its
+    // contents, unless another running instance still reads it.
+    void Close();
+
+private:
+    std::unique_ptr<InstanceLock> lock_;
+    std::shared_ptr<const LoadedData> data_;
+};
+
+} // namespace corvane

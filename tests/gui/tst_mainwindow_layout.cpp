@@ -1,0 +1,405 @@
+#include "WindowDriver.h"
+#include "WindowFixture.h"
+#include "gui/LogoCanvas.h"
+#include "gui/MainMenuBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QToolButton>
+
+using namespace corvane;
+using namespace corvane::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A control's place in a content area of the designed 1404 x 1021, and the
+// edges it keeps its distance to, as the window's design gives them.
+struct Placed {
+    const char* name;
+    const char* className;
+    QRect design;
+    const char* anchors;
+};
+
+const Placed Controls[] = {
+    {"MainLB", "corvane::ListBox", {28, 107, 1037, 869}, "LTRB"},
+    {"ManuscriptPU", "QComboBox", {28, 26, 140, 20}, "LT"},
+    {"EditionPU", "QComboBox", {169, 26, 140, 20}, "LT"},
+    {"LaisseVersePU", "QComboBox", {310, 26, 140, 20}, "LT"},
+    {"SearchTF", "corvane::SearchField", {453, 26, 80, 22}, "LT"},
+    {"SearchBT", "QPushButton", {538, 27, 40, 20}, "LT"},
+    {"ST(0)", "corvane::ST", {30, 5, 140, 20}, "LT"},
+    {"ST(1)", "corvane::ST", {172, 5, 140, 20}, "LT"},
+    {"ST(2)", "corvane::ST", {310, 5, 140, 20}, "LT"},
+    {"ST(3)", "corvane::ST", {169, 981, 749, 40}, "LRB"},
+    {"StatusST", "QLineEdit", {28, 82, 1037, 22}, "LTR"},
+    {"CorrespondanceLB(0)", "corvane::CorrespondanceLB", {1080, 107, 300, 200}, "TR"},
+    {"CorrespondanceLB(1)", "corvane::CorrespondanceLB", {1080, 327, 300, 200}, "TR"},
+    {"CorrespondanceLB(2)", "corvane::CorrespondanceLB", {1080, 550, 300, 200}, "TR"},
+    {"CorrespondanceLB(3)", "corvane::CorrespondanceLB", {1080, 779, 300, 200}, "TR"},
+    {"MsST(0)", "corvane::MsST", {1076, 83, 100, 20}, "TR"},
+    {"MsST(1)", "corvane::MsST", {1076, 305, 100, 20}, "TR"},
+    {"MsST(2)", "corvane::MsST", {1076, 528, 100, 20}, "TR"},
+    {"MsST(3)", "corvane::MsST", {1076, 756, 100, 20}, "TR"},
+    {"Canvas1", "corvane::LogoCanvas", {29, 981, 100, 33}, "LB"},
+    {"ST(5)", "corvane::ST", {1076, 5, 302, 71}, "TR"},
+    {"FontPU", "QComboBox", {1188, 990, 118, 20}, "RB"},
+    {"SizePU", "QComboBox", {1321, 989, 58, 20}, "RB"},
+    {"ST(6)", "corvane::ST", {1077, 991, 89, 20}, "RB"},
+    {"CopyBT", "QToolButton", {310, 57, 140, 22}, "LT"},
+    {"PrevNextLaisse(0)", "corvane::PrevNextLaisse", {28, 58, 120, 20}, "LT"},
+    {"PrevNextLaisse(1)", "corvane::PrevNextLaisse", {150, 58, 120, 20}, "LT"},
+    {"ST(7)", "corvane::ST", {590, 5, 447, 70}, "TR"},
+    {"Canvas2", "corvane::LogoCanvas", {965, 981, 100, 33}, "RB"},
+};
+
+// Where a control must stand once the content area has grown by dx and dy.
+QRect expectedPlace(QRect design, const QString& anchors, int dx, int dy) {
+    QRect r = design;
+    if (anchors.contains(u'L') && anchors.contains(u'R'))
+        r.setWidth(design.width() + dx);
+    else if (anchors.contains(u'R'))
+        r.translate(dx, 0);
+    if (anchors.contains(u'T') && anchors.contains(u'B'))
+        r.setHeight(design.height() + dy);
+    else if (anchors.contains(u'B'))
+        r.translate(0, dy);
+    return r;
+}
+
+void resizeContent(MainWindow& window, QSize content) {
+    const QSize chrome = window.size() - window.centralWidget()->size();
+    window.resize(content + chrome);
+    QCoreApplication::processEvents();
+}
+
+QColor colour(const QWidget* widget, QPalette::ColorRole role) {
+    return widget->palette().color(role);
+}
+
+} // namespace
+
+class MainWindowLayoutTest : public QObject {
+    Q_OBJECT
+
+    WindowFixture fixture_;
+    std::unique_ptr<MainWindow> window_;
+
+    template <typename T = QWidget> T* control(const char* name) const {
+        return window_->findChild<T*>(QString::fromLatin1(name));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        window_ = fixture_.open();
+    }
+    void init() { resizeContent(*window_, MainWindow::DesignSize); }
+
+    void windowProperties() {
+        QCOMPARE(window_->centralWidget()->size(), QSize(1404, 1021));
+        QCOMPARE(window_->minimumSize(), QSize(64, 64));
+        QCOMPARE(window_->maximumSize(), QSize(32000, 32000));
+        QVERIFY(!window_->windowFlags().testFlag(Qt::WindowFullscreenButtonHint));
+        QVERIFY(window_->windowTitle().contains(u"Thibor Dravelle"_s));
+        QVERIFY(window_->windowTitle().startsWith(u"Corvane"_s));
+        QCOMPARE(window_->menuBar(), window_->mainMenuBar());
+    }
+
+    void controlTable_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QRect>("design");
+        QTest::addColumn<QString>("anchors");
+        for (const Placed& placed : Controls)
+            QTest::newRow(placed.name)
+                << QString::fromLatin1(placed.name) << QString::fromLatin1(placed.className)
+                << placed.design << QString::fromLatin1(placed.anchors);
+    }
+    void controlTable() {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QRect, design);
+        QFETCH(QString, anchors);
+        const QList<QWidget*> found = window_->findChildren<QWidget*>(name);
+        QCOMPARE(found.size(), 1);
+        QWidget* widget = found.first();
+        QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
+        QCOMPARE(widget->parentWidget(), window_->centralWidget());
+        QVERIFY(widget->isVisible());
+        QVERIFY(widget->isEnabled());
+        QCOMPARE(widget->geometry(), design);
+
+        // Larger, then smaller than designed: each control keeps its distance
+        // to its anchored edges and stretches between opposite ones.
+        for (const QSize& content : {QSize(1704, 1221), QSize(1300, 960)}) {
+            resizeContent(*window_, content);
+            QCOMPARE(window_->centralWidget()->size(), content);
+            QCOMPARE(widget->geometry(), expectedPlace(design, anchors, content.width() - 1404,
+                                                       content.height() - 1021));
+        }
+    }
+
+    void tabOrderFollowsTheControlTable() {
+        QStringList chain;
+        QWidget* widget = window_->mainLB();
+        do {
+            if (widget->focusPolicy() & Qt::TabFocus && !widget->objectName().isEmpty() &&
+                widget->parentWidget() == window_->centralWidget())
+                chain.append(widget->objectName());
+            widget = widget->nextInFocusChain();
+        } while (widget != window_->mainLB());
+        QCOMPARE(chain,
+                 (QStringList{u"MainLB"_s, u"ManuscriptPU"_s, u"EditionPU"_s, u"LaisseVersePU"_s,
+                              u"SearchTF"_s, u"SearchBT"_s, u"StatusST"_s, u"CorrespondanceLB(0)"_s,
+                              u"CorrespondanceLB(1)"_s, u"CorrespondanceLB(2)"_s,
+                              u"CorrespondanceLB(3)"_s, u"FontPU"_s, u"SizePU"_s, u"CopyBT"_s,
+                              u"PrevNextLaisse(0)"_s, u"PrevNextLaisse(1)"_s}));
+        QCOMPARE(window_->canvas1()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(window_->canvas2()->focusPolicy(), Qt::NoFocus);
+    }
+
+    void captionsAndInitialContents() {
+        const QStringList labels{u"Manuscript"_s, u"Edition"_s, u"Laisse/Verse"_s};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(window_->st(i)->text(), labels.at(i));
+            QCOMPARE(window_->st(i)->index(), i);
+        }
+        QVERIFY(!window_->st(4));
+        QCOMPARE(window_->st(5)->text(),
+                 u"You can get the laisse text of each manuscript by clicking an item of the lists "
+                 "(which are made from the laisses' correpondence data of Thibor Dravelle's "
+                 "edition)."_s);
+        QCOMPARE(window_->st(6)->text(), u"Font: "_s);
+        QCOMPARE(window_->st(6)->alignment(), Qt::AlignCenter);
+        QCOMPARE(window_->st(7)->text(),
+                 u"Select an item in the menus \"manuscript\",  \"edition\" and \"laisse/verse\" "
+                 "and input a verse number or laisse number and push the OK button or push the "
+                 "return of your keyboard. Then you can get the text of a laisse, and at the same "
+                 "time the list of laisse correspondances. "_s);
+        QVERIFY(window_->st(3)->wordWrap());
+        QVERIFY(window_->st(3)->text().contains(u"grant"_s));
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(window_->msST(i)->text(), u"名称未設定"_s);
+            QCOMPARE(window_->msST(i)->index(), i);
+            QCOMPARE(window_->correspondanceLB(i)->index(), i);
+        }
+        for (ST* label : window_->findChildren<ST*>())
+            QCOMPARE(label->textInteractionFlags(), Qt::NoTextInteraction);
+
+        QCOMPARE(window_->prevNextLaisse(0)->text(), u"Prevous Laisse"_s);
+        QCOMPARE(window_->prevNextLaisse(1)->text(), u"Next Laisse"_s);
+        QCOMPARE(window_->searchBT()->text(), u"OK"_s);
+        QVERIFY(window_->searchBT()->isDefault());
+        QCOMPARE(window_->copyBT()->text(), u"Copy the selection"_s);
+        QStringList forms;
+        for (const QAction* item : window_->copyBT()->menu()->actions())
+            forms.append(item->text());
+        QCOMPARE(forms, (QStringList{u"1: Row data."_s, u"2: Remove markings."_s,
+                                     u"3: Arrange for citation."_s}));
+        QCOMPARE(window_->searchTF()->text(), QString());
+        QVERIFY(window_->searchTF()->hasFrame());
+        QVERIFY(window_->searchTF()->placeholderText().isEmpty());
+        QCOMPARE(window_->statusST()->text(),
+                 u"You can get the laisse text from laisse of verse number."_s);
+        QVERIFY(!window_->statusST()->isReadOnly());
+    }
+
+    void menusStartWithTheirItems() {
+        const auto items = [](const QComboBox* menu) {
+            QStringList texts;
+            for (int i = 0; i < menu->count(); ++i)
+                texts.append(menu->itemText(i));
+            return texts;
+        };
+        QCOMPARE(items(window_->manuscriptPU()),
+                 (QStringList{u"P"_s, u"T"_s, u"L"_s, u"C"_s, u"V7"_s, u"V4"_s, u"O"_s}));
+        QCOMPARE(window_->manuscriptPU()->currentIndex(), 0);
+        QCOMPARE(items(window_->editionPU()),
+                 (QStringList{u"Electronic Edition"_s, u"Dravelle"_s}));
+        QCOMPARE(window_->editionPU()->currentIndex(), 0);
+        QCOMPARE(items(window_->laisseVersePU()), (QStringList{u"Laisse"_s, u"Verse"_s}));
+        QCOMPARE(window_->laisseVersePU()->currentIndex(), 0);
+        QVERIFY(!window_->manuscriptPU()->isEditable());
+
+        QCOMPARE(items(window_->sizePU()),
+                 (QStringList{u"10"_s, u"12"_s, u"14"_s, u"16"_s, u"18"_s, u"20"_s, u"22"_s,
+                              u"24"_s, u"26"_s, u"28"_s, u"30"_s, u"32"_s}));
+        QVERIFY(window_->sizePU()->isEditable());
+        QCOMPARE(window_->sizePU()->currentText(), u"12"_s);
+        QVERIFY(!window_->sizePU()->completer());
+
+        QCOMPARE(items(window_->fontPU()), QFontDatabase::families());
+        QCOMPARE(window_->fontPU()->currentIndex(), -1);
+    }
+
+    void colours() {
+        const QColor a(2, 0, 128), b(120, 59, 6);
+        QCOMPARE(colour(window_->st(3), QPalette::WindowText), b);
+        QCOMPARE(colour(window_->st(5), QPalette::WindowText), a);
+        QCOMPARE(colour(window_->st(7), QPalette::WindowText), a);
+        QCOMPARE(colour(window_->statusST(), QPalette::Text), a);
+        QCOMPARE(colour(window_->statusST(), QPalette::Base), QColor(230, 230, 230));
+        QCOMPARE(colour(window_->st(0), QPalette::WindowText),
+                 QApplication::palette().color(QPalette::WindowText));
+    }
+
+    void listSettings_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("headings");
+        QTest::addColumn<QList<int>>("percent");
+        QTest::addColumn<int>("selectionMode");
+        QTest::newRow("MainLB") << u"MainLB"_s
+                                << QStringList{u"Folio"_s, u"Laisse"_s, u"Verse"_s, u"Text"_s}
+                                << QList<int>{10, 10, 10}
+                                << int(QAbstractItemView::ExtendedSelection);
+        for (int i = 0; i < 4; ++i)
+            QTest::newRow(qPrintable(memberName(u"CorrespondanceLB"_s, i)))
+                << memberName(u"CorrespondanceLB"_s, i)
+                << QStringList{u"Ms."_s, u"Dravelle"_s, u"Ed. Electronic"_s} << QList<int>{20, 40}
+                << int(QAbstractItemView::SingleSelection);
+    }
+    void listSettings() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, headings);
+        QFETCH(QList<int>, percent);
+        QFETCH(int, selectionMode);
+        auto* list = window_->findChild<ListBox*>(name);
+        QVERIFY(list);
+        QStringList shown;
+        for (int c = 0; c < list->columnCount(); ++c)
+            shown.append(list->headerItem()->text(c));
+        QCOMPARE(shown, headings);
+        QCOMPARE(int(list->selectionMode()), selectionMode);
+        QVERIFY(!list->header()->isHidden());
+        QVERIFY(!list->header()->isSortIndicatorShown());
+        QVERIFY(!list->header()->sectionsMovable());
+        QCOMPARE(list->header()->sectionResizeMode(0), QHeaderView::Fixed);
+        QCOMPARE(list->dragDropMode(), QAbstractItemView::NoDragDrop);
+        QVERIFY(!list->acceptDrops());
+        QVERIFY(!list->rootIsDecorated());
+        QCOMPARE(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QVERIFY(list->frameShape() != QFrame::NoFrame);
+
+        // Column widths are shares of the list's width, at any window size.
+        for (const QSize& content : {QSize(1404, 1021), QSize(1900, 1100)}) {
+            resizeContent(*window_, content);
+            const int width = list->viewport()->width();
+            int total = 0;
+            for (int c = 0; c + 1 < list->columnCount(); ++c) {
+                const int section = list->header()->sectionSize(c);
+                QVERIFY2(qAbs(section - width * percent.at(c) / 100) <= 1,
+                         qPrintable(u"column %1: %2 of %3"_s.arg(c).arg(section).arg(width)));
+                total += section;
+            }
+            // The last column takes the rest.
+            QCOMPARE(list->header()->sectionSize(list->columnCount() - 1), width - total);
+        }
+    }
+
+    void menuBar_data() {
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::newRow("FileQuit") << 0 << 0 << u"FileQuit"_s << u"終了"_s << QString();
+        QTest::newRow("EditUndo") << 1 << 0 << u"EditUndo"_s << u"取り消す"_s << u"Ctrl+Z"_s;
+        QTest::newRow("EditSeparator1") << 1 << 1 << u"EditSeparator1"_s << QString() << QString();
+        QTest::newRow("EditCut") << 1 << 2 << u"EditCut"_s << u"カット"_s << u"Ctrl+X"_s;
+        QTest::newRow("EditCopy") << 1 << 3 << u"EditCopy"_s << u"コピー"_s << u"Ctrl+C"_s;
+        QTest::newRow("EditPaste") << 1 << 4 << u"EditPaste"_s << u"貼り付け"_s << u"Ctrl+V"_s;
+        QTest::newRow("EditClear") << 1 << 5 << u"EditClear"_s << u"削除"_s << QString();
+        QTest::newRow("EditSeparator2") << 1 << 6 << u"EditSeparator2"_s << QString() << QString();
+        QTest::newRow("EditSelectAll")
+            << 1 << 7 << u"EditSelectAll"_s << u"すべてを選択"_s << u"Ctrl+A"_s;
+    }
+    void menuBar() {
+        QFETCH(int, menu);
+        QFETCH(int, position);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        const QList<QAction*> menus = window_->mainMenuBar()->actions();
+        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus.at(0)->text(), u"ファイル"_s);
+        QCOMPARE(menus.at(1)->text(), u"編集"_s);
+        const QList<QAction*> items = menus.at(menu)->menu()->actions();
+        QCOMPARE(items.size(), menu == 0 ? 1 : 8);
+        const QAction* item = items.at(position);
+        QCOMPARE(item->objectName(), name);
+        QCOMPARE(item->isSeparator(), caption.isEmpty());
+        QCOMPARE(item->text(), caption);
+        QCOMPARE(item->shortcut(), QKeySequence(shortcut));
+        QVERIFY(item->isEnabled());
+        QVERIFY(item->isVisible());
+    }
+
+    void fontChoiceReachesAllFiveLists() {
+        if (window_->fontPU()->count() < 2)
+            QSKIP("needs two installed font families");
+        QList<ListBox*> lists{window_->mainLB()};
+        for (int i = 0; i < 4; ++i)
+            lists.append(window_->correspondanceLB(i));
+        for (int row : {1, 0}) {
+            window_->fontPU()->setCurrentIndex(row);
+            const QString family = window_->fontPU()->itemText(row);
+            for (const ListBox* list : lists)
+                QCOMPARE(list->font().families().value(0), family);
+        }
+        // Rows added later carry no font of their own: they show in the list's.
+        lookUp(*window_, u"1"_s);
+        for (int c = 0; c < 4; ++c)
+            QVERIFY(!window_->mainLB()->topLevelItem(0)->data(c, Qt::FontRole).isValid());
+        // The other controls keep the system font.
+        QCOMPARE(window_->searchTF()->font(), QApplication::font());
+        QCOMPARE(window_->fontPU()->font(), QApplication::font(window_->fontPU()));
+    }
+
+    void sizeBoxSetsTheListsSize_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("points"); // 0: the system's default size
+        QTest::newRow("16") << u"16"_s << 16.0;
+        QTest::newRow("12.5") << u"12.5"_s << 12.5;
+        QTest::newRow("abc") << u"abc"_s << 0.0;
+        QTest::newRow("empty") << QString() << 0.0;
+        QTest::newRow("-5") << u"-5"_s << 0.0;
+    }
+    void sizeBoxSetsTheListsSize() {
+        QFETCH(QString, text);
+        QFETCH(double, points);
+        QComboBox* box = window_->sizePU();
+        box->setEditText(u"30"_s);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), text.isEmpty() ? u"x"_s : text);
+        if (text.isEmpty())
+            QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(box->currentText(), text);
+        const double expected = points > 0 ? points : QApplication::font().pointSizeF();
+        QCOMPARE(window_->mainLB()->font().pointSizeF(), expected);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(window_->correspondanceLB(i)->font().pointSizeF(), expected);
+        // The other controls keep the system font.
+        QCOMPARE(window_->statusST()->font().pointSizeF(), QApplication::font().pointSizeF());
+    }
+
+    void rowHeightFollowsTheSize() {
+        lookUp(*window_, u"1"_s);
+        const auto rowHeight = [this] {
+            return window_->mainLB()->visualItemRect(window_->mainLB()->topLevelItem(0)).height();
+        };
+        window_->sizePU()->setCurrentIndex(0); // 10
+        const int small = rowHeight();
+        window_->sizePU()->setCurrentIndex(11); // 32
+        QVERIFY2(rowHeight() > small * 2, qPrintable(u"%1 then %2"_s.arg(small).arg(rowHeight())));
+    }
+};
+
+QTEST_MAIN(MainWindowLayoutTest)
+#include "tst_mainwindow_layout.moc"

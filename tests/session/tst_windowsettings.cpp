@@ -1,0 +1,163 @@
+#include "support/DataFixture.h"
+#include "session/WindowSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using namespace corvane;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+WindowSettings sample() {
+    WindowSettings settings;
+    settings.left = 10;
+    settings.top = -20;
+    settings.width = 1404;
+    settings.height = 1021;
+    settings.witnessRow = -1;
+    settings.editionRow = 1;
+    settings.modeRow = 0;
+    settings.fontRow = 57;
+    settings.sizeText = u"12.5"_s;
+    return settings;
+}
+
+} // namespace
+
+class WindowSettingsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void filePath() {
+        QCOMPARE(WindowSettings::filePath(u"/prefs/Belmor_SoftWare/Corvane"_s),
+                 u"/prefs/Belmor_SoftWare/Corvane/Mainwindow.txt"_s);
+    }
+
+    void writeAndReadBack() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = WindowSettings::filePath(dir.path());
+        QString error;
+        QVERIFY(sample().write(file, &error));
+        QCOMPARE(contents(file), QByteArray("10\n-20\n1404\n1021\n-1\n1\n0\n57\n12.5\n"));
+        // The size typed as a fraction comes back as its whole part.
+        QCOMPARE(WindowSettings::readValues(file),
+                 QList<qint64>({10, -20, 1404, 1021, -1, 1, 0, 57, 12}));
+    }
+
+    void sizeTextWrittenUnchanged() {
+        QTemporaryDir dir;
+        const QString file = WindowSettings::filePath(dir.path());
+        WindowSettings settings = sample();
+        settings.sizeText = u"grand é"_s;
+        QVERIFY(settings.write(file));
+        QVERIFY(contents(file).endsWith("\n57\ngrand \xC3\xA9\n"));
+        QCOMPARE(WindowSettings::readValues(file)->constLast(), 0);
+    }
+
+    void rewriteReplaces() {
+        QTemporaryDir dir;
+        const QString file = WindowSettings::filePath(dir.path());
+        test::writeFile(dir.path(), u"Mainwindow.txt"_s, "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n");
+        QVERIFY(sample().write(file));
+        QCOMPARE(WindowSettings::readValues(file)->size(), 9);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"Mainwindow.txt"_s});
+    }
+
+    void readValues_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QList<qint64>>("values");
+        QTest::newRow("LF") << QByteArray("1\n2\n3\n") << QList<qint64>{1, 2, 3};
+        QTest::newRow("CR LF") << QByteArray("1\r\n2\r\n3\r\n") << QList<qint64>{1, 2, 3};
+        QTest::newRow("CR") << QByteArray("1\r2\r3\r") << QList<qint64>{1, 2, 3};
+        QTest::newRow("mixed, no final line end")
+            << QByteArray("1\r\n2\r3\n4") << QList<qint64>{1, 2, 3, 4};
+        QTest::newRow("blank lines") << QByteArray("1\n\n\r\n3\n") << QList<qint64>{1, 0, 0, 3};
+        QTest::newRow("fractions cut toward zero")
+            << QByteArray("12.9\n-3.7\n0.5\n") << QList<qint64>{12, -3, 0};
+        QTest::newRow("not numbers") << QByteArray("abc\n 7px\nx9\n") << QList<qint64>{0, 7, 0};
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "5\n6\n")
+                                         << QList<qint64>{5, 6};
+        QTest::newRow("more than nine") << QByteArray("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n")
+                                        << QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        QTest::newRow("fewer than nine") << QByteArray("100\n200\n") << QList<qint64>{100, 200};
+        QTest::newRow("empty file") << QByteArray() << QList<qint64>();
+    }
+
+    void readValues() {
+        QFETCH(QByteArray, content);
+        QFETCH(QList<qint64>, values);
+        QTemporaryDir dir;
+        const QString file = test::writeFile(dir.path(), u"Mainwindow.txt"_s, content);
+        QCOMPARE(WindowSettings::readValues(file), values);
+    }
+
+    void noFileToRead() {
+        QTemporaryDir dir;
+        QCOMPARE(WindowSettings::readValues(WindowSettings::filePath(dir.path())), std::nullopt);
+        QVERIFY(QDir(dir.path()).mkdir(u"Mainwindow.txt"_s));
+        QCOMPARE(WindowSettings::readValues(WindowSettings::filePath(dir.path())), std::nullopt);
+    }
+
+    void unwritableFolder() {
+        QTemporaryDir dir;
+        // A file stands where the preferences folder should be.
+        const QString notAFolder = test::writeFile(dir.path(), u"Corvane"_s, "x");
+        QString error;
+        QVERIFY(!sample().write(WindowSettings::filePath(notAFolder), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!sample().write(WindowSettings::filePath(dir.filePath(u"missing/folder"_s))));
+        QCOMPARE(contents(notAFolder), QByteArray("x"));
+    }
+
+    // A write that fails half-way (here: the file size limit, as a full disk
+    // would) leaves the previous settings as they were.
+    void failedWriteKeepsThePreviousFile() {
+#ifdef Q_OS_UNIX
+        QTemporaryDir dir;
+        const QString file = WindowSettings::filePath(dir.path());
+        QVERIFY(sample().write(file));
+        const QByteArray previous = contents(file);
+
+        WindowSettings large = sample();
+        large.sizeText = QString(4096, u'9');
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = 64;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString error;
+        const bool written = large.write(file, &error);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!written);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(contents(file), previous);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"Mainwindow.txt"_s});
+#else
+        QSKIP("needs a file size limit");
+#endif
+    }
+};
+
+QTEST_GUILESS_MAIN(WindowSettingsTest)
+#include "tst_windowsettings.moc"

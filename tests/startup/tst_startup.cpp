@@ -1,0 +1,295 @@
+// Start-up and quit over archives that the test builds: the order of the
+// folders, the messages, the left-over working folder, the shared working
+// folder of two running instances.
+
+#include "base/BuildConfig.h"
+#include "startup/ThisApp.h"
+#include "support/DataFixture.h"
+#include "support/ZipBuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvane;
+using corvane::test::writeFile;
+using corvane::test::ZipBuilder;
+
+namespace {
+
+// A program folder, a temporary folder and a preferences folder of their own.
+struct Machine {
+    QTemporaryDir root;
+    StartupPaths paths;
+    QStringList messages;
+
+    Machine() {
+        for (const char* name : {"program", "temp", "config"})
+            QDir(root.path()).mkdir(QString::fromLatin1(name));
+        paths.programFolder = root.filePath(QStringLiteral("program"));
+        paths.tempFolder = root.filePath(QStringLiteral("temp"));
+        paths.preferencesRoot = root.filePath(QStringLiteral("config"));
+    }
+
+    MessageSink sink() {
+        return [this](const QString& message) {
+            messages << message;
+        };
+    }
+
+    QString archive() const { return paths.programFolder + QStringLiteral("/Data.zip"); }
+    QString work() const { return paths.tempFolder + QStringLiteral("/CorvaneData"); }
+    QString data() const { return work() + QStringLiteral("/Data"); }
+    QString preferences() const {
+        return paths.preferencesRoot + QStringLiteral("/Belmor_SoftWare/Corvane");
+    }
+
+    // Data.zip made from the small data set, AES-encrypted with the build's password.
+    void writeDataArchive() const {
+        QTemporaryDir tree;
+        test::writeSmallDataSet(tree.path());
+        QVERIFY(ZipBuilder(QString::fromUtf8(build::DataPassword))
+                    .addTree(tree.filePath(QStringLiteral("Data")))
+                    .write(archive()));
+    }
+};
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void noArchiveQuitsWithoutMakingFolders() {
+        Machine machine;
+        ThisApp app;
+        QCOMPARE(app.OpenThis(machine.paths, machine.sink()), StartupOutcome::Quit);
+        QCOMPARE(machine.messages,
+                 QStringList{QStringLiteral(
+                     "Please put `data.zip' file in the same folder/directory as Corvane.")});
+        QCOMPARE(QDir(machine.paths.tempFolder).isEmpty(), true);
+        QCOMPARE(QDir(machine.paths.preferencesRoot).isEmpty(), true);
+        QCOMPARE(app.DataFolder, QString());
+        app.Close(); // nothing to delete, and no failure
+    }
+
+    void validArchiveBuildsFoldersAndRegistries() {
+        Machine machine;
+        machine.writeDataArchive();
+        ThisApp app;
+        QCOMPARE(app.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
+        QCOMPARE(machine.messages, QStringList());
+        QCOMPARE(app.DataFolder, machine.data());
+        QCOMPARE(QFileInfo(machine.data() + QStringLiteral("/Manuscripts")).isDir(), true);
+        QCOMPARE(QFileInfo(machine.data() + QStringLiteral("/Correspondances")).isDir(), true);
+        QCOMPARE(QFileInfo(machine.preferences()).isDir(), true);
+        QCOMPARE(app.PreferenceFolder, machine.preferences());
+        QVERIFY(app.data());
+        const LoadedData& data = *app.data();
+        QCOMPARE(data.ManuscriptsFolder, machine.data() + QStringLiteral("/Manuscripts"));
+        QCOMPARE(data.CorrespondancesFolder, machine.data() + QStringLiteral("/Correspondances"));
+
+        QCOMPARE(data.ManuscriptDic.size(), 7);
+        QCOMPARE(data.DescriptionDic.size(), 9);
+        QCOMPARE(data.Correspondances.size(), 1);
+        QCOMPARE(data.Correspondances.first().Name, QStringLiteral("PTL"));
+    }
+
+    void secondStartReextractsOverLeftovers() {
+        Machine machine;
+        machine.writeDataArchive();
+        const QString lv = machine.data() + QStringLiteral("/Manuscripts/P/LV.txt");
+        const QString stale = machine.data() + QStringLiteral("/stale.txt");
+        {
+            ThisApp first;
+            QCOMPARE(first.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
+            // An earlier run that did not quit cleanly leaves its files behind.
+        }
+        const QByteArray original = readAll(lv);
+        writeFile(machine.data(), QStringLiteral("Manuscripts/P/LV.txt"),
+                  "changed by hand and much longer than the original file\n");
+        writeFile(machine.data(), QStringLiteral("stale.txt"), "left over\n");
+
+        ThisApp second;
+        QCOMPARE(second.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
+        QCOMPARE(machine.messages, QStringList());
+        QCOMPARE(readAll(lv), original);
+        QCOMPARE(QFileInfo::exists(stale), true);
+    }
+
+    void archiveWithoutDataFolder() {
+        Machine machine;
+        QVERIFY(ZipBuilder(QString::fromUtf8(build::DataPassword))
+                    .add(QStringLiteral("Other/Manuscripts/P/LV.txt"), "1\t1\n")
+                    .write(machine.archive()));
+        ThisApp app;
+        QCOMPARE(app.OpenThis(machine.paths, machine.sink()), StartupOutcome::DataMissing);
+        QCOMPARE(machine.messages, QStringList{QStringLiteral("Error: ThisAp/OpenThis")});
+        QCOMPARE(QFileInfo(machine.preferences()).isDir(), true);
+        QCOMPARE(app.PreferenceFolder, machine.preferences());
+        // No data set: no witnesses, descriptions or tables.
+        QCOMPARE(app.data(), nullptr);
+        app.Close();
+        QCOMPARE(QFileInfo(machine.work()).isDir(), true);
+    }
+
+    void dataAsFileIsMissingData() {
+        Machine machine;
+        QVERIFY(ZipBuilder(QString::fromUtf8(build::DataPassword))
+                    .add(QStringLiteral("Data"), "not a folder")
+                    .write(machine.archive()));
+        ThisApp app;
+        QCOMPARE(app.OpenThis(machine.paths, machine.sink()), StartupOutcome::DataMissing);
+        QCOMPARE(machine.messages, QStringList{QStringLiteral("Error: ThisAp/OpenThis")});
+        app.Close();
+        QCOMPARE(QFileInfo(machine.data()).isFile(), true);
+    }
+
+    void quitDeletesDataButNotWorkingFolder() {
+        Machine machine;
+        machine.writeDataArchive();
+        ThisApp app;
+        QCOMPARE(app.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
+        app.Close();
+        QCOMPARE(QFileInfo::exists(machine.data()), false);
+        QCOMPARE(QFileInfo(machine.work()).isDir(), true);
+        QCOMPARE(QFileInfo(machine.preferences()).isDir(), true);
+    }
+
+    void twoInstancesShareTheWorkingFolder() {
+        Machine machine;
+        machine.writeDataArchive();
+        const QString lv = machine.data() + QStringLiteral("/Manuscripts/P/LV.txt");
+
+        ThisApp first;
+        QCOMPARE(first.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
+        // Stands for a file the first instance is reading: a second start must
+        // not rewrite it under it.
+        writeFile(machine.data(), QStringLiteral("Manuscripts/P/LV.txt"), "1\t1,2\n");
+
+        ThisApp second;
+        QCOMPARE(second.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
+        QCOMPARE(machine.messages, QStringList());
+        QCOMPARE(readAll(lv), QByteArray("1\t1,2\n"));
+        QCOMPARE(second.data()->ManuscriptDic.size(), 7);
+
+        first.Close();
+        QCOMPARE(QFileInfo(machine.data()).isDir(), true);
+        second.Close();
+        QCOMPARE(QFileInfo::exists(machine.data()), false);
+
+        // With nobody else running, the next start extracts afresh.
+        ThisApp third;
+        QCOMPARE(third.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
+        QCOMPARE(readAll(lv).isEmpty(), false);
+        QVERIFY(readAll(lv) != QByteArray("1\t1,2\n"));
+        third.Close();
+    }
+
+    void unusableWorkingFolderIsReported_data() {
+        QTest::addColumn<bool>("symlink");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("file in the way")
+            << false << QStringLiteral("a file of that name is in the way");
+        QTest::newRow("symbolic link") << true << QStringLiteral("it is a symbolic link");
+    }
+
+    void unusableWorkingFolderIsReported() {
+        QFETCH(bool, symlink);
+        QFETCH(QString, cause);
+        Machine machine;
+        machine.writeDataArchive();
+        if (symlink) {
+            QDir(machine.root.path()).mkdir(QStringLiteral("elsewhere"));
+            QVERIFY(
+                QFile::link(machine.root.filePath(QStringLiteral("elsewhere")), machine.work()));
+        } else {
+            writeFile(machine.paths.tempFolder, QStringLiteral("CorvaneData"), "a file");
+        }
+        ThisApp app;
+        QCOMPARE(app.OpenThis(machine.paths, machine.sink()), StartupOutcome::Quit);
+        QCOMPARE(machine.messages.size(), 1);
+        QVERIFY2(machine.messages.first().contains(QDir::toNativeSeparators(machine.work())),
+                 qPrintable(machine.messages.first()));
+        QVERIFY2(machine.messages.first().contains(cause), qPrintable(machine.messages.first()));
+        QCOMPARE(QDir(machine.root.filePath(QStringLiteral("elsewhere"))).isEmpty(), true);
+        app.Close();
+    }
+
+    void loadProblemsAreReportedTogether() {
+        Machine machine;
+        QTemporaryDir tree;
+        test::writeSmallDataSet(tree.path());
+        QVERIFY(QFile::remove(tree.filePath(QStringLiteral("Data/Manuscripts/T/VL.txt"))));
+        writeFile(tree.path(), QStringLiteral("Data/Manuscripts/L/ML.txt"), "1\t1\nbroken\n2\t2\n");
+        QVERIFY(ZipBuilder(QString::fromUtf8(build::DataPassword))
+                    .addTree(tree.filePath(QStringLiteral("Data")))
+                    .write(machine.archive()));
+        ThisApp app;
+        QCOMPARE(app.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
+        QCOMPARE(machine.messages.size(), 1);
+        const QString& message = machine.messages.first();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(
+                     machine.data() + QStringLiteral("/Manuscripts/T/VL.txt"))),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(
+                                      machine.data() + QStringLiteral("/Manuscripts/L/ML.txt")) +
+                                  QStringLiteral(":2")),
+                 qPrintable(message));
+        // The rest still loaded.
+        QCOMPARE(app.data()->ManuscriptDic.size(), 7);
+        QCOMPARE(app.data()->manuscript(u"L")->EMLdic.value(QStringLiteral("2")), QStringLiteral("2"));
+    }
+
+    void privateTemporaryFolder() {
+#ifdef Q_OS_UNIX
+        QTemporaryDir tmp;
+        const QByteArray savedTmp = qgetenv("TMPDIR");
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(tmp.path() + QStringLiteral("/runtime")));
+        QString error;
+        std::optional<StartupPaths> paths = StartupPaths::system(&error);
+        QVERIFY(paths.has_value());
+        QCOMPARE(paths->tempFolder, tmp.path() + QStringLiteral("/runtime"));
+
+        qunsetenv("XDG_RUNTIME_DIR");
+        paths = StartupPaths::system(&error);
+        QVERIFY2(paths.has_value(), qPrintable(error));
+        const QFileInfo folder(paths->tempFolder);
+        QCOMPARE(folder.isDir(), true);
+        QCOMPARE(folder.isSymLink(), false);
+        QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+
+        // A link planted under the expected name is refused.
+        QVERIFY(QDir(paths->tempFolder).removeRecursively());
+        QDir(tmp.path()).mkdir(QStringLiteral("trap"));
+        QVERIFY(QFile::link(tmp.filePath(QStringLiteral("trap")), folder.filePath()));
+        paths = StartupPaths::system(&error);
+        QCOMPARE(paths.has_value(), false);
+        QVERIFY2(error.contains(QDir::toNativeSeparators(folder.filePath())), qPrintable(error));
+
+        if (savedTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTmp);
+        if (!savedRuntime.isNull())
+            qputenv("XDG_RUNTIME_DIR", savedRuntime);
+#else
+        QSKIP("The private temporary folder is checked on Unix systems only.");
+#endif
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
