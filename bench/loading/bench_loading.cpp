@@ -43,7 +43,8 @@ std::string local(const QString& path) {
 }
 
 std::shared_ptr<const LoadedData> loadAll(const QString& data) {
-    return LoadedData::load(data, [](const QString& message) { qFatal("%s", qPrintable(message)); });
+    return LoadedData::load(data,
+                            [](const QString& message) { qFatal("%s", qPrintable(message)); });
 }
 
 // The witness with the longest Texte.txt and its first, middle and last

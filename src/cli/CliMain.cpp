@@ -1,8 +1,8 @@
 #include "cli/CliMain.h"
 
 #include "startup/ThisApp.h"
-#include "cli/SessionCommand.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -13,100 +13,162 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Takes the value of an option given as "--name VALUE" or "--name=VALUE".
-bool takeOption(const QStringList& arguments, qsizetype& i, QStringView name,
-                std::optional<QString>& value, QString* error) {
-    const QString& argument = arguments.at(i);
-    const QString withEquals = name + u'=';
-    if (argument == name) {
-        if (i + 1 >= arguments.size()) {
-            *error = name + u" needs a value"_s;
-            return false;
-        }
-        value = arguments.at(++i);
-    } else if (argument.startsWith(withEquals)) {
-        value = argument.mid(withEquals.size());
-    } else {
-        return false;
-    }
-    return true;
+QString tr(const char* text) {
+    return QCoreApplication::translate("corvane-cli", text);
+}
+
+const QCommandLineOption& dataOption() {
+    static const QCommandLineOption option(
+        u"data"_s, tr("read the extracted data folder DIR (the folder \"Data\" itself)"), u"DIR"_s);
+    return option;
+}
+
+const QCommandLineOption& archiveOption() {
+    static const QCommandLineOption option(
+        u"archive"_s, tr("extract FILE instead of the Data.zip beside the program"), u"FILE"_s);
+    return option;
+}
+
+const QCommandLineOption& helpOption() {
+    static const QCommandLineOption option(QStringList{u"h"_s, u"help"_s}, tr("show this text"));
+    return option;
+}
+
+const QCommandLineOption& versionOption() {
+    static const QCommandLineOption option(QStringList{u"v"_s, u"version"_s},
+                                           tr("show the program's version"));
+    return option;
+}
+
+// A parser that knows the options common to every command.
+std::shared_ptr<QCommandLineParser> commonParser() {
+    auto parser = std::make_shared<QCommandLineParser>();
+    parser->setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser->addOption(dataOption());
+    parser->addOption(archiveOption());
+    parser->addOption(helpOption());
+    parser->addOption(versionOption());
+    return parser;
+}
+
+// QCommandLineParser reads its first argument as the program's name.
+QStringList withProgram(QStringList arguments) {
+    arguments.prepend(u"corvane-cli"_s);
+    return arguments;
 }
 
 } // namespace
 
-std::optional<CliRequest> ParseCliArguments(const QStringList& arguments, QString* error) {
+std::optional<ParsedCli> ParseCliArguments(const QStringList& arguments, QString* error) {
     error->clear();
-    std::optional<QString> data;
-    std::optional<QString> archive;
-    QStringList positional;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        if (argument == u"-h" || argument == u"--help")
-            return CliRequest{CliRequest::Source::BesideProgram, QString(), u"help"_s};
-        if (takeOption(arguments, i, u"--data", data, error) ||
-            takeOption(arguments, i, u"--archive", archive, error))
-            continue;
-        if (!error->isEmpty())
-            return std::nullopt;
-        if (argument.startsWith(u'-') && argument != u"-") {
-            *error = u"unknown option "_s + argument;
-            return std::nullopt;
+    // First the command's name: the first positional argument, everything
+    // after it left for the command's own parser.
+    const auto first = commonParser();
+    first->setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    if (!first->parse(withProgram(arguments))) {
+        *error = first->errorText();
+        return std::nullopt;
+    }
+    ParsedCli parsed;
+    parsed.arguments = first;
+    const QStringList positional = first->positionalArguments();
+    if (positional.isEmpty()) {
+        if (first->isSet(helpOption()) || first->isSet(versionOption())) {
+            parsed.command = first->isSet(helpOption()) ? u"help"_s : u"version"_s;
+            return parsed;
         }
-        positional.append(argument);
-    }
-    if (data && archive) {
-        *error = u"--data and --archive cannot be given together"_s;
+        *error = tr("no command given");
         return std::nullopt;
     }
-    if ((data && data->isEmpty()) || (archive && archive->isEmpty())) {
-        *error = u"an empty path was given"_s;
+    parsed.command = positional.first();
+    parsed.handler = FindCliCommand(parsed.command);
+    if (!parsed.handler) {
+        *error = tr("unknown command %1").arg(parsed.command);
         return std::nullopt;
     }
-    if (positional.size() != 1) {
-        *error = positional.isEmpty() ? u"no command given"_s : u"one command expected"_s;
+
+    // Then the whole line again with the command's own arguments known.
+    QStringList rest = arguments;
+    rest.removeAt(arguments.indexOf(parsed.command));
+    const auto parser = commonParser();
+    parsed.handler->addArguments(*parser);
+    if (!parser->parse(withProgram(rest))) {
+        *error = parser->errorText();
         return std::nullopt;
     }
-    if (positional.at(0) != SessionCommand::name()) {
-        *error = u"unknown command "_s + positional.at(0);
+    parsed.arguments = parser;
+    if (parser->isSet(helpOption())) {
+        parsed.command = u"help"_s;
+        return parsed;
+    }
+    if (parser->isSet(dataOption()) && parser->isSet(archiveOption())) {
+        *error = tr("--data and --archive cannot be given together");
         return std::nullopt;
     }
-    CliRequest request;
-    request.command = positional.at(0);
-    if (data) {
-        request.source = CliRequest::Source::DataFolder;
-        request.path = *data;
-    } else if (archive) {
-        request.source = CliRequest::Source::Archive;
-        request.path = *archive;
+    if (parser->isSet(dataOption())) {
+        parsed.source = CliRequest::Source::DataFolder;
+        parsed.path = parser->value(dataOption());
+    } else if (parser->isSet(archiveOption())) {
+        parsed.source = CliRequest::Source::Archive;
+        parsed.path = parser->value(archiveOption());
     }
-    return request;
+    if (parsed.source != CliRequest::Source::BesideProgram && parsed.path.isEmpty()) {
+        *error = tr("an empty path was given");
+        return std::nullopt;
+    }
+    *error = parsed.handler->checkArguments(*parser);
+    if (!error->isEmpty())
+        return std::nullopt;
+    return parsed;
 }
 
-QString CliUsage() {
-    return u"Usage: corvane-cli [--data DIR | --archive FILE] COMMAND\n"
-           u"\n"
-           u"Options:\n"
-           u"  --data DIR      read the extracted data folder DIR (the folder \"Data\" itself)\n"
-           u"  --archive FILE  extract FILE instead of the Data.zip beside the program\n"
-           u"  -h, --help      show this text\n"
-           u"\n"
-           u"Commands:\n"
-           u"  "_s +
-           SessionCommand::name() + u"  "_s + SessionCommand::description() +
-           u"\n\nInput of the session command, one action per line:\n"_s +
-           SessionCommand::inputHelp();
+// The parser names the program by the path it was started with; the usage
+// text names it as a user types it.
+static QString helpText(const QCommandLineParser& parser) {
+    QString text = parser.helpText();
+    const qsizetype end = text.indexOf(u' ', 7);
+    if (text.startsWith(u"Usage: "_s) && end > 0)
+        text.replace(7, end - 7, u"corvane-cli"_s);
+    return text;
+}
+
+QString CliUsage(const CliCommand* command) {
+    const auto parser = commonParser();
+    parser->setApplicationDescription(
+        tr("Reads Corvane's data set without a window: every command runs on the same "
+           "core as the reader."));
+    if (command) {
+        command->addArguments(*parser);
+        QString text = helpText(*parser);
+        text.replace(u"[options]"_s, u"[options] "_s + command->name());
+        text += u'\n' + command->description() + u'\n';
+        if (const QString details = command->details(); !details.isEmpty())
+            text += u'\n' + details;
+        return text;
+    }
+    parser->addPositionalArgument(u"command"_s, tr("one of the commands below"));
+    QString text = helpText(*parser) + u'\n' + tr("Commands:") + u'\n';
+    for (const auto& each : CliCommands())
+        text += u"  "_s + each->name().leftJustified(10) + each->description() + u'\n';
+    text += u'\n' + tr("corvane-cli COMMAND --help tells more of each command.") + u'\n';
+    return text;
 }
 
 int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err) {
     QString error;
-    const std::optional<CliRequest> request = ParseCliArguments(arguments, &error);
+    const std::optional<ParsedCli> request = ParseCliArguments(arguments, &error);
     if (!request) {
         err << u"corvane-cli: "_s << error << u"\n\n"_s << CliUsage();
         err.flush();
         return 2;
     }
     if (request->command == u"help") {
-        out << CliUsage();
+        out << CliUsage(request->handler);
+        out.flush();
+        return 0;
+    }
+    if (request->command == u"version") {
+        out << u"corvane-cli "_s << QCoreApplication::applicationVersion() << u'\n';
         out.flush();
         return 0;
     }
@@ -115,6 +177,10 @@ int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTex
         err << message << u'\n';
         err.flush();
     };
+    const CliCommand& command = *request->handler;
+    if (!command.loadsData())
+        return command.run({*request, *request->arguments, nullptr, in, out, err});
+
     ThisApp app;
     StartupOutcome outcome = StartupOutcome::Quit;
     // The extracted copy of another archive is private to this run and goes
@@ -127,12 +193,13 @@ int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTex
     case CliRequest::Source::Archive: {
         // As for the Data.zip beside the program, a missing archive ends the run.
         if (!QFileInfo(request->path).isFile()) {
-            showMessage(u"Cannot find the archive "_s + QDir::toNativeSeparators(request->path) +
-                        u"."_s);
+            showMessage(
+                tr("Cannot find the archive %1.").arg(QDir::toNativeSeparators(request->path)));
             return 1;
         }
         if (!privateFolder.isValid()) {
-            showMessage(u"Cannot create a temporary folder: "_s + privateFolder.errorString());
+            showMessage(
+                tr("Cannot create a temporary folder: %1").arg(privateFolder.errorString()));
             return 1;
         }
         StartupPaths paths;
@@ -155,8 +222,7 @@ int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTex
         app.Close();
         return 1;
     }
-    SessionCommand command;
-    const int code = command.run(app, in, out, err);
+    const int code = command.run({*request, *request->arguments, app.data(), in, out, err});
     app.Close();
     return code;
 }

@@ -2,8 +2,8 @@
 
 #include "cli/SessionJson.h"
 #include "session/ReadingSession.h"
-#include "startup/ThisApp.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace corvane {
@@ -70,100 +70,142 @@ std::optional<QString> noArguments(const InputLine& input) {
     return std::nullopt;
 }
 
+using Result = std::optional<QString>;
+
+Result chooseWitness(ReadingSession& session, const InputLine& input) {
+    if (input.args.size() != 1)
+        return u"witness: expects one siglum"_s;
+    const qsizetype position = ReadingSession::witnessItems().indexOf(input.args.at(0));
+    if (position < 0)
+        return u"witness: no item "_s + input.args.at(0);
+    session.chooseWitness(static_cast<int>(position));
+    return std::nullopt;
+}
+
+Result pressOk(ReadingSession& session, const InputLine& input) {
+    if (Result error = noArguments(input))
+        return error;
+    session.OKpressed();
+    return std::nullopt;
+}
+
+template <int Button> Result pressPrevNext(ReadingSession& session, const InputLine& input) {
+    if (Result error = noArguments(input))
+        return error;
+    session.pressPrevNext(Button);
+    return std::nullopt;
+}
+
+Result pick(ReadingSession& session, const InputLine& input) {
+    QList<int> values;
+    if (Result error = readInts(input, 2, values))
+        return error;
+    if (!session.pickCorrespondence(values.at(0), values.at(1)))
+        return u"pick: no row "_s + input.args.at(1) + u" in list "_s + input.args.at(0);
+    return std::nullopt;
+}
+
+Result select(ReadingSession& session, const InputLine& input) {
+    QList<int> values;
+    if (Result error = readInts(input, -1, values))
+        return error;
+    if (!session.selectTextRows(values))
+        return u"select: no such row in the text list"_s;
+    return std::nullopt;
+}
+
+Result copy(ReadingSession& session, const InputLine& input) {
+    QList<int> values;
+    if (Result error = readInts(input, 1, values))
+        return error;
+    if (values.at(0) < 0 || values.at(0) >= ReadingSession::copyItems().size())
+        return u"copy: no item "_s + input.args.at(0);
+    // With nothing selected the clipboard is left alone; that is no error.
+    (void)session.copy(values.at(0));
+    return std::nullopt;
+}
+
+// One action of the input language: its word, its syntax and help for the
+// usage text, and what it does. This one table serves both.
+struct Action {
+    const char16_t* word;
+    const char16_t* syntax;
+    const char* help;
+    Result (*run)(ReadingSession&, const InputLine&);
+};
+
+const Action Actions[] = {
+    {u"witness", u"witness S", "choose S (P, T, L, C, V7, V4, O) in the witness menu",
+     chooseWitness},
+    {u"edition", u"edition N",
+     "choose position N of the edition menu (0 Electronic Edition, 1 Dravelle)",
+     [](ReadingSession& session, const InputLine& input) {
+         return choose(input, &ReadingSession::chooseEdition, session);
+     }},
+    {u"mode", u"mode N", "choose position N of the Laisse/Verse menu",
+     [](ReadingSession& session, const InputLine& input) {
+         return choose(input, &ReadingSession::chooseMode, session);
+     }},
+    {u"type", u"type TEXT", "set the search field to TEXT",
+     [](ReadingSession& session, const InputLine& input) -> Result {
+         session.setSearchText(input.rest);
+         return std::nullopt;
+     }},
+    {u"ok", u"ok", "press OK", pressOk},
+    {u"prev", u"prev", "press the previous laisse button", pressPrevNext<0>},
+    {u"next", u"next", "press the next laisse button", pressPrevNext<1>},
+    {u"pick", u"pick L R", "select row R of correspondence list L (0 to 3); R = -1 clears it",
+     pick},
+    {u"select", u"select R ...", "make these rows the text list's selection (none: clear it)",
+     select},
+    {u"copy", u"copy N", "choose item N (0, 1, 2) of the copy button's menu", copy},
+    {u"size", u"size TEXT", "set the size box's text to TEXT",
+     [](ReadingSession& session, const InputLine& input) -> Result {
+         session.setSizeText(input.rest);
+         return std::nullopt;
+     }},
+};
+
 } // namespace
 
-QString SessionCommand::name() {
+QString SessionCommand::name() const {
     return u"session"_s;
 }
 
-QString SessionCommand::description() {
-    return u"Reads the actions of a reader from standard input, one per line, and prints the "
-           u"window's state as one line of JSON after each."_s;
+QString SessionCommand::description() const {
+    return QCoreApplication::translate(
+        "corvane-cli", "Reads the actions of a reader from standard input, one per line, and "
+                       "prints the window's state as one line of JSON after each.");
+}
+
+QString SessionCommand::details() const {
+    return QCoreApplication::translate("corvane-cli",
+                                       "Input of the session command, one action per line:") +
+           u'\n' + inputHelp();
 }
 
 QString SessionCommand::inputHelp() {
-    return u"  witness S       choose S (P, T, L, C, V7, V4, O) in the witness menu\n"
-           u"  edition N       choose position N of the edition menu (0 Electronic Edition, "
-           u"1 Dravelle)\n"
-           u"  mode N          choose position N of the Laisse/Verse menu\n"
-           u"  type TEXT       set the search field to TEXT\n"
-           u"  ok              press OK\n"
-           u"  prev, next      press the previous / next laisse button\n"
-           u"  pick L R        select row R of correspondence list L (0 to 3); R = -1 clears it\n"
-           u"  select R ...    make these rows the text list's selection (none: clear it)\n"
-           u"  copy N          choose item N (0, 1, 2) of the copy button's menu\n"
-           u"  size TEXT       set the size box's text to TEXT\n"_s;
+    QString text;
+    for (const Action& action : Actions)
+        text += u"  "_s + QString::fromUtf16(action.syntax).leftJustified(16) +
+                QCoreApplication::translate("corvane-cli", action.help) + u'\n';
+    return text;
 }
 
 std::optional<QString> SessionCommand::execute(ReadingSession& session, const QString& line) {
     const InputLine input = cut(line);
-    const QString& word = input.word;
-
-    if (word == u"witness") {
-        if (input.args.size() != 1)
-            return u"witness: expects one siglum"_s;
-        const qsizetype position = ReadingSession::witnessItems().indexOf(input.args.at(0));
-        if (position < 0)
-            return u"witness: no item "_s + input.args.at(0);
-        session.chooseWitness(static_cast<int>(position));
-        return std::nullopt;
-    }
-    if (word == u"edition")
-        return choose(input, &ReadingSession::chooseEdition, session);
-    if (word == u"mode")
-        return choose(input, &ReadingSession::chooseMode, session);
-    if (word == u"type") {
-        session.setSearchText(input.rest);
-        return std::nullopt;
-    }
-    if (word == u"size") {
-        session.setSizeText(input.rest);
-        return std::nullopt;
-    }
-    if (word == u"ok") {
-        if (std::optional<QString> error = noArguments(input))
-            return error;
-        session.OKpressed();
-        return std::nullopt;
-    }
-    if (word == u"prev" || word == u"next") {
-        if (std::optional<QString> error = noArguments(input))
-            return error;
-        session.pressPrevNext(word == u"prev" ? 0 : 1);
-        return std::nullopt;
-    }
-    if (word == u"pick") {
-        QList<int> values;
-        if (std::optional<QString> error = readInts(input, 2, values))
-            return error;
-        if (!session.pickCorrespondence(values.at(0), values.at(1)))
-            return u"pick: no row "_s + input.args.at(1) + u" in list "_s + input.args.at(0);
-        return std::nullopt;
-    }
-    if (word == u"select") {
-        QList<int> values;
-        if (std::optional<QString> error = readInts(input, -1, values))
-            return error;
-        if (!session.selectTextRows(values))
-            return u"select: no such row in the text list"_s;
-        return std::nullopt;
-    }
-    if (word == u"copy") {
-        QList<int> values;
-        if (std::optional<QString> error = readInts(input, 1, values))
-            return error;
-        if (values.at(0) < 0 || values.at(0) >= ReadingSession::copyItems().size())
-            return u"copy: no item "_s + input.args.at(0);
-        // With nothing selected the clipboard is left alone; that is no error.
-        (void)session.copy(values.at(0));
-        return std::nullopt;
-    }
-    return u"unknown command: "_s + word;
+    for (const Action& action : Actions)
+        if (input.word == action.word)
+            return action.run(session, input);
+    return u"unknown command: "_s + input.word;
 }
 
-int SessionCommand::run(const ThisApp& app, QTextStream& in, QTextStream& out, QTextStream& err) {
-    Q_UNUSED(err);
-    ReadingSession session(app.data());
+int SessionCommand::run(const CliContext& context) const {
+    ReadingSession session(context.data);
+    return run(session, context.in, context.out);
+}
+
+int SessionCommand::run(ReadingSession& session, QTextStream& in, QTextStream& out) {
     QString line;
     while (in.readLineInto(&line)) {
         if (line.trimmed().isEmpty() || line.startsWith(u'#'))

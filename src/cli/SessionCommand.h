@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/CliCommand.h"
+
 #include <QString>
 #include <QTextStream>
 #include <optional>
@@ -7,7 +9,6 @@
 namespace corvane {
 
 class ReadingSession;
-class ThisApp;
 
 // `corvane-cli session`: a reading session driven from standard input. Every
 // line is one user action on the main window (choose a witness, type a
@@ -17,15 +18,18 @@ class ThisApp;
 // Blank lines and lines beginning with "#" print nothing; a line that names
 // no action, or an action that cannot be done (a row or position that does
 // not exist), prints {"error": ...} and changes nothing.
-class SessionCommand {
+class SessionCommand : public CliCommand {
 public:
-    [[nodiscard]] static QString name();
-    [[nodiscard]] static QString description();
-    // The commands understood on standard input, one per line, for the usage text.
+    [[nodiscard]] QString name() const override;
+    [[nodiscard]] QString description() const override;
+    [[nodiscard]] QString details() const override;
+    int run(const CliContext& context) const override;
+
+    // The actions understood on standard input, one per line, for the usage text.
     [[nodiscard]] static QString inputHelp();
 
-    // Reads commands from in until its end; returns the exit code (0).
-    int run(const ThisApp& app, QTextStream& in, QTextStream& out, QTextStream& err);
+    // Reads actions from in until its end; returns the exit code (0).
+    static int run(ReadingSession& session, QTextStream& in, QTextStream& out);
 
     // Runs one input line; returns the error text, or nullopt when the action
     // was done. Blank lines and comments must be filtered out before.

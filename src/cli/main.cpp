@@ -1,3 +1,4 @@
+#include "base/BuildConfig.h"
 #include "cli/CliMain.h"
 
 #include <QCoreApplication>
@@ -6,6 +7,7 @@
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corvane-cli"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(corvane::build::Version));
     QTextStream in(stdin);
     QTextStream out(stdout);
     QTextStream err(stderr);

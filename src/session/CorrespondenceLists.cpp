@@ -2,8 +2,8 @@
 // lookup, and selecting one of their rows shows that witness's laisse.
 
 #include "base/NumberText.h"
-#include "startup/LoadedData.h"
 #include "session/ReadingSession.h"
+#include "startup/LoadedData.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "session/ReadingSession.h"
 
 #include "base/NumberText.h"
+#include "session/CopyForms.h"
 #include "startup/LoadedData.h"
 #include "startup/WitnessRegistry.h"
-#include "session/CopyForms.h"
 #include "witness/LaisseText.h"
 
 #include <QFileInfo>
@@ -53,7 +53,8 @@ bool validMenuPosition(int position, qsizetype itemCount) {
 } // namespace
 
 ReadingSession::ReadingSession(std::shared_ptr<const LoadedData> data, QObject* parent)
-    : QObject(parent), data_(std::move(data)), status_(initialStatus()), sizeText_(u"12"_s), appliedSize_(12) {
+    : QObject(parent), data_(std::move(data)), status_(initialStatus()), sizeText_(u"12"_s),
+      appliedSize_(12) {
     for (CorrespondenceList& list : lists_)
         list.title = untitledList();
 }

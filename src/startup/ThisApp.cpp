@@ -1,8 +1,8 @@
 #include "startup/ThisApp.h"
 
+#include "archive/UnzipData.h"
 #include "base/BuildConfig.h"
 #include "startup/InstanceLock.h"
-#include "archive/UnzipData.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,6 +5,7 @@
 #include "startup/ThisApp.h"
 #include "cli/CliMain.h"
 #include "cli/SessionCommand.h"
+#include "session/ReadingSession.h"
 #include "support/DataFixture.h"
 
 #include <QJsonArray>
@@ -44,8 +45,8 @@ class SessionCommandTest : public QObject {
         QString error;
         QTextStream out(&output);
         QTextStream err(&error);
-        SessionCommand command;
-        if (command.run(app, in, out, err) != 0)
+        ReadingSession session(app.data());
+        if (SessionCommand::run(session, in, out) != 0)
             qFatal("the session command failed");
         out.flush();
         err.flush();

@@ -1,6 +1,6 @@
 #include "SessionFixture.h"
-#include "startup/ThisApp.h"
 #include "session/ReadingSession.h"
+#include "startup/ThisApp.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

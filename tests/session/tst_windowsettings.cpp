@@ -1,5 +1,5 @@
-#include "support/DataFixture.h"
 #include "session/WindowSettings.h"
+#include "support/DataFixture.h"
 
 #include <QDir>
 #include <QFile>

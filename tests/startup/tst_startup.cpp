@@ -245,7 +245,8 @@ private Q_SLOTS:
                  qPrintable(message));
         // The rest still loaded.
         QCOMPARE(app.data()->ManuscriptDic.size(), 7);
-        QCOMPARE(app.data()->manuscript(u"L")->EMLdic.value(QStringLiteral("2")), QStringLiteral("2"));
+        QCOMPARE(app.data()->manuscript(u"L")->EMLdic.value(QStringLiteral("2")),
+                 QStringLiteral("2"));
     }
 
     void privateTemporaryFolder() {

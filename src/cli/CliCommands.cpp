@@ -1,0 +1,30 @@
+#include "cli/CliCommand.h"
+#include "cli/SessionCommand.h"
+
+namespace corvane {
+
+QString CliCommand::checkArguments(const QCommandLineParser& parser) const {
+    const QStringList extra = parser.positionalArguments();
+    if (extra.isEmpty())
+        return {};
+    return QCoreApplication::translate("corvane-cli", "%1: unexpected argument %2")
+        .arg(name(), extra.first());
+}
+
+const std::vector<std::unique_ptr<CliCommand>>& CliCommands() {
+    static const std::vector<std::unique_ptr<CliCommand>> commands = [] {
+        std::vector<std::unique_ptr<CliCommand>> list;
+        list.push_back(std::make_unique<SessionCommand>());
+        return list;
+    }();
+    return commands;
+}
+
+const CliCommand* FindCliCommand(const QString& name) {
+    for (const auto& command : CliCommands())
+        if (command->name() == name)
+            return command.get();
+    return nullptr;
+}
+
+} // namespace corvane
