@@ -19,11 +19,10 @@ void closeIfOpen(int fd) {
 }
 
 int openFolderAt(int parentFd, const QByteArray& name) {
-    int fd;
-    do {
-        fd = ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
+    return RetryOnInterrupt([&] {
+        return ::openat(parentFd, name.constData(),
+                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    });
 }
 
 // Why an existing item cannot serve as a folder, in words a user can act on.
@@ -35,14 +34,10 @@ QString whyNotAFolder(int parentFd, const QByteArray& name, int error) {
         if (!S_ISDIR(st.st_mode))
             return QStringLiteral("a file of that name is in the way");
     }
-    return systemErrorText(error);
+    return SystemErrorText(error);
 }
 
 } // namespace
-
-QString systemErrorText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 OutputTree::OutputTree(QString baseFolder) : base_(std::move(baseFolder)) {}
 
@@ -86,7 +81,7 @@ int OutputTree::enter(const QStringList& folders, QString* errorString) {
         if (fd < 0 && errno == ENOENT) {
             if (::mkdirat(parentFd, name.constData(), 0777) != 0 && errno != EEXIST) {
                 if (errorString)
-                    *errorString = cannotCreate(folders, depth, systemErrorText(errno));
+                    *errorString = cannotCreate(folders, depth, SystemErrorText(errno));
                 return -1;
             }
             fd = openFolderAt(parentFd, name);
@@ -141,10 +136,9 @@ bool ReplacingFile::create(int* error) {
 
 bool ReplacingFile::write(const char* data, qint64 size, int* error) {
     while (size > 0) {
-        const ssize_t written = ::write(fd_, data, std::size_t(size));
+        const ssize_t written =
+            RetryOnInterrupt([&] { return ::write(fd_, data, std::size_t(size)); });
         if (written < 0) {
-            if (errno == EINTR)
-                continue;
             *error = errno;
             return false;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/SystemCall.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -70,8 +72,5 @@ private:
     QByteArray tempName_;
     int fd_ = -1;
 };
-
-// The system's text for an error number.
-[[nodiscard]] QString systemErrorText(int error);
 
 } // namespace corvane

@@ -2,6 +2,7 @@
 
 #include "archive/EntryName.h"
 #include "archive/OutputTree.h"
+#include "base/Logging.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +28,7 @@ using EntryHandle = std::unique_ptr<zip_file_t, EntryCloser>;
 
 QString cannotWrite(const QString& path, int error) {
     return QStringLiteral("Corvane cannot write the file %1: %2.")
-        .arg(QDir::toNativeSeparators(path), systemErrorText(error));
+        .arg(QDir::toNativeSeparators(path), SystemErrorText(error));
 }
 
 bool isMacResourceEntry(const QString& name) {
@@ -70,20 +71,28 @@ bool UnzipData(const QString& archive, const QString& targetFolder, const QStrin
     int openError = 0;
     const ArchiveHandle zip(
         zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &openError));
-    if (!zip)
+    if (!zip) {
+        qCWarning(lcArchive, "%s: cannot open the archive (libzip error %d)", qPrintable(archive),
+                  openError);
         return true;
+    }
 
     const QByteArray secret = password.toUtf8();
     const std::unique_ptr<char[]> buffer(new char[ChunkSize]);
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
     for (zip_int64_t index = 0; index < count; ++index) {
         const char* rawName = zip_get_name(zip.get(), zip_uint64_t(index), ZIP_FL_ENC_GUESS);
-        if (!rawName)
+        if (!rawName) {
+            qCWarning(lcArchive, "entry %lld: no name, skipped", qint64(index));
             continue;
+        }
         const QString name = QString::fromUtf8(rawName);
         const EntryName parsed = parseEntryName(name);
-        if (parsed.isRefused())
+        if (parsed.isRefused()) {
+            qCWarning(lcArchive, "entry %s: a name that could leave the target folder, skipped",
+                      qPrintable(name));
             continue;
+        }
         // The folders of every entry are made, also for the entries skipped below.
         const int folderFd = tree.enter(parsed.folders, errorString);
         if (folderFd < 0)
@@ -93,8 +102,12 @@ bool UnzipData(const QString& archive, const QString& targetFolder, const QStrin
 
         const EntryHandle entry(
             zip_fopen_index_encrypted(zip.get(), zip_uint64_t(index), 0, secret.constData()));
-        if (!entry)
-            continue; // wrong password, unknown method, damaged entry: no file
+        if (!entry) {
+            // Wrong password, unknown method, damaged entry: no file.
+            qCWarning(lcArchive, "entry %s: cannot be opened (%s), skipped", qPrintable(name),
+                      zip_strerror(zip.get()));
+            continue;
+        }
         int error = 0;
         if (!copyEntry(entry.get(), folderFd, parsed.leaf, buffer.get(), &error)) {
             setError(errorString, cannotWrite(tree.path(parsed.folders, parsed.leaf), error));

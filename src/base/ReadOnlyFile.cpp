@@ -1,5 +1,7 @@
 #include "base/ReadOnlyFile.h"
 
+#include "base/SystemCall.h"
+
 #ifdef Q_OS_UNIX
 #include <QFile>
 #include <cerrno>
@@ -19,11 +21,9 @@ ReadOnlyFile::~ReadOnlyFile() {
 
 bool ReadOnlyFile::open(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
-    do {
-        fd_ = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    } while (fd_ < 0 && errno == EINTR);
+    fd_ = RetryOnInterrupt([&] { return ::open(name.constData(), O_RDONLY | O_CLOEXEC); });
     if (fd_ < 0)
-        error_ = qt_error_string(errno);
+        error_ = SystemErrorText(errno);
     return fd_ >= 0;
 }
 
@@ -33,12 +33,10 @@ qint64 ReadOnlyFile::size() const {
 }
 
 qint64 ReadOnlyFile::read(char* data, qint64 size) {
-    ssize_t got = 0;
-    do {
-        got = ::read(fd_, data, static_cast<size_t>(size));
-    } while (got < 0 && errno == EINTR);
+    const ssize_t got =
+        RetryOnInterrupt([&] { return ::read(fd_, data, static_cast<size_t>(size)); });
     if (got < 0)
-        error_ = qt_error_string(errno);
+        error_ = SystemErrorText(errno);
     return got;
 }
 

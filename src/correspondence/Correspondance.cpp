@@ -1,6 +1,7 @@
 #include "correspondence/Correspondance.h"
 
 #include "base/LineReader.h"
+#include "base/Logging.h"
 
 namespace corvane {
 
@@ -41,8 +42,13 @@ bool Correspondance::additem(const QString& file) {
             more = TakePiece(line, '\t', cell);
             QByteArrayView name;
             QByteArrayView entry;
-            if (!TakePiece(cell, '=', name))
-                continue; // an empty cell, or one without "="
+            if (!TakePiece(cell, '=', name)) {
+                // An empty cell, or one without "=": the table format ignores it.
+                if (!cell.isEmpty())
+                    qCDebug(lcData, "%s:%lld: cell without \"=\" ignored", qPrintable(file),
+                            reader.lineNumber());
+                continue;
+            }
             TakePiece(cell, '=', entry);
             Items[columnOf(name)].append(QString::fromUtf8(entry), row);
         }
@@ -50,28 +56,48 @@ bool Correspondance::additem(const QString& file) {
     return !reader.failed();
 }
 
-QString Correspondance::getCorrespondance(const QString& column, const QString& laisse) const {
+QString CorrespondenceLine::laissesText() const {
+    QStringList texts;
+    texts.reserve(groups.size());
+    for (const QStringList& group : groups)
+        texts.append(group.join(u", "));
+    return texts.join(u',');
+}
+
+QList<CorrespondenceLine> Correspondance::query(const QString& column,
+                                                const QString& laisse) const {
     const qsizetype* position = itemNameDic.find(column);
     if (!position)
-        return QStringLiteral("None");
+        return {};
     QList<qint64> rows;
     Items[*position].getRefNum(laisse, rows);
     if (rows.isEmpty())
-        return QStringLiteral("None");
+        return {};
 
-    QStringList lines;
+    QList<CorrespondenceLine> lines;
     lines.reserve(Items.size());
     for (const CorrespItem& item : Items) {
-        QStringList groups;
-        groups.reserve(rows.size());
+        CorrespondenceLine line{item.Name, {}};
+        line.groups.reserve(rows.size());
         for (const qint64 row : std::as_const(rows)) {
             QStringList laisses;
             item.getLaisseNum(row, laisses);
-            groups.append(laisses.join(u", "));
+            line.groups.append(laisses);
         }
-        lines.append(item.Name + u'\t' + groups.join(u','));
+        lines.append(line);
     }
-    return lines.join(u'\r');
+    return lines;
+}
+
+QString Correspondance::getCorrespondance(const QString& column, const QString& laisse) const {
+    const QList<CorrespondenceLine> lines = query(column, laisse);
+    if (lines.isEmpty())
+        return QStringLiteral("None");
+    QStringList texts;
+    texts.reserve(lines.size());
+    for (const CorrespondenceLine& line : lines)
+        texts.append(line.column + u'\t' + line.laissesText());
+    return texts.join(u'\r');
 }
 
 } // namespace corvane

@@ -9,6 +9,17 @@
 
 namespace corvane {
 
+// One line of a table's answer: a column, and for each row that holds the
+// laisse asked for, that column's laisses in the row (normalised for display:
+// "-" for none, others in the format 000).
+struct CorrespondenceLine {
+    QString column;
+    QList<QStringList> groups; // one per row, in the order the rows were found
+
+    // The laisses as the answer's text writes them: "003, 004,005".
+    [[nodiscard]] QString laissesText() const;
+};
+
 // One correspondence table, loaded from one ".txt" file of the correspondence
 // folder: its columns in the order their names first appear, aligned by row.
 class Correspondance {
@@ -27,7 +38,12 @@ public:
     [[nodiscard]] bool additem(const QString& file);
 
     // Which laisses of every column stand in the rows of the given column's
-    // laisse: lines "Name TAB groups" joined by CR, or "None".
+    // laisse: one line per column, in column order; empty when the column or
+    // the laisse is not in the table.
+    [[nodiscard]] QList<CorrespondenceLine> query(const QString& column,
+                                                  const QString& laisse) const;
+
+    // The same answer as text: lines "Name TAB groups" joined by CR, or "None".
     [[nodiscard]] QString getCorrespondance(const QString& column, const QString& laisse) const;
 };
 

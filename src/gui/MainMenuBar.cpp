@@ -42,39 +42,39 @@ MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
     setObjectName(QStringLiteral("MainMenuBar"));
     setNativeMenuBar(true);
 
-    fileMenu_ = addMenu(QStringLiteral("ファイル"));
+    fileMenu_ = addMenu(tr("ファイル"));
     fileMenu_->setObjectName(QStringLiteral("FileMenu"));
-    fileQuit_ = addItem(fileMenu_, QStringLiteral("FileQuit"), QStringLiteral("終了"), {}, [] {
+    fileQuit_ = addItem(fileMenu_, QStringLiteral("FileQuit"), tr("終了"), {}, [] {
         // Closing the windows first runs their close handlers (the window saves
         // its settings); the last window closing ends the program.
         QApplication::closeAllWindows();
     });
     fileQuit_->setMenuRole(QAction::QuitRole);
 
-    editMenu_ = addMenu(QStringLiteral("編集"));
+    editMenu_ = addMenu(tr("編集"));
     editMenu_->setObjectName(QStringLiteral("EditMenu"));
-    editUndo_ = addItem(editMenu_, QStringLiteral("EditUndo"), QStringLiteral("取り消す"),
-                        QKeySequence(QStringLiteral("Ctrl+Z")),
-                        [] { onField([](QLineEdit* f) { f->undo(); }); });
+    editUndo_ =
+        addItem(editMenu_, QStringLiteral("EditUndo"), tr("取り消す"),
+                QKeySequence(QKeySequence::Undo), [] { onField([](QLineEdit* f) { f->undo(); }); });
     editMenu_->addSeparator()->setObjectName(QStringLiteral("EditSeparator1"));
-    editCut_ = addItem(editMenu_, QStringLiteral("EditCut"), QStringLiteral("カット"),
-                       QKeySequence(QStringLiteral("Ctrl+X")),
-                       [] { onField([](QLineEdit* f) { f->cut(); }); });
-    editCopy_ = addItem(editMenu_, QStringLiteral("EditCopy"), QStringLiteral("コピー"),
-                        QKeySequence(QStringLiteral("Ctrl+C")),
-                        [] { onField([](QLineEdit* f) { f->copy(); }); });
-    editPaste_ = addItem(editMenu_, QStringLiteral("EditPaste"), QStringLiteral("貼り付け"),
-                         QKeySequence(QStringLiteral("Ctrl+V")),
+    editCut_ =
+        addItem(editMenu_, QStringLiteral("EditCut"), tr("カット"), QKeySequence(QKeySequence::Cut),
+                [] { onField([](QLineEdit* f) { f->cut(); }); });
+    editCopy_ =
+        addItem(editMenu_, QStringLiteral("EditCopy"), tr("コピー"),
+                QKeySequence(QKeySequence::Copy), [] { onField([](QLineEdit* f) { f->copy(); }); });
+    editPaste_ = addItem(editMenu_, QStringLiteral("EditPaste"), tr("貼り付け"),
+                         QKeySequence(QKeySequence::Paste),
                          [] { onField([](QLineEdit* f) { f->paste(); }); });
-    editClear_ = addItem(editMenu_, QStringLiteral("EditClear"), QStringLiteral("削除"), {}, [] {
+    editClear_ = addItem(editMenu_, QStringLiteral("EditClear"), tr("削除"), {}, [] {
         // Clear removes the selected text only, never the character after it.
         if (QLineEdit* field = focusedField(); field && field->hasSelectedText())
             field->del();
     });
     editMenu_->addSeparator()->setObjectName(QStringLiteral("EditSeparator2"));
     editSelectAll_ = addItem(
-        editMenu_, QStringLiteral("EditSelectAll"), QStringLiteral("すべてを選択"),
-        QKeySequence(QStringLiteral("Ctrl+A")), [] {
+        editMenu_, QStringLiteral("EditSelectAll"), tr("すべてを選択"),
+        QKeySequence(QKeySequence::SelectAll), [] {
             if (QLineEdit* field = focusedField())
                 field->selectAll();
             else if (auto* list = qobject_cast<QAbstractItemView*>(QApplication::focusWidget()))

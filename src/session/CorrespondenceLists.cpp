@@ -37,7 +37,8 @@ void ReadingSession::Search(const QString& laisseText, qint64 numberingFlag) {
 
     // The laisse must be known to the witness in both numberings; reference
     // is its number in the reference edition, the numbering of the tables.
-    QString reference = numberingFlag == 0 ? witness->EMLdic.value(laisseText, u"0"_s) : laisseText;
+    QString reference =
+        numberingFlag == OwnNumbering ? witness->EMLdic.value(laisseText, u"0"_s) : laisseText;
     if (!witness->MELdic.contains(reference))
         reference = u"0"_s;
     if (ReadNumber(reference) == 0)
@@ -59,14 +60,10 @@ void ReadingSession::fillList(int index, const Correspondance& table, const QStr
     ++list.revision;
     list.title = table.Name;
 
-    const QString answer = table.getCorrespondance(currentSigla_, query);
-    if (answer != u"None") {
-        for (const QStringView line : QStringView(answer).split(u'\r')) {
-            const QList<QStringView> fields = line.split(u'\t');
-            const QString column = fields.at(0).toString();
-            const QString laisses = fields.size() > 1 ? fields.at(1).toString() : QString();
-            list.rows.append({column, laisses, ownNumbers(data_->manuscript(column), laisses)});
-        }
+    for (const CorrespondenceLine& line : table.query(currentSigla_, query)) {
+        const QString laisses = line.laissesText();
+        list.rows.append(
+            {line.column, laisses, ownNumbers(data_->manuscript(line.column), laisses)});
     }
     Q_EMIT listChanged(index);
 }

@@ -19,8 +19,8 @@ namespace {
 
 // The witnesses that the witness menu names but does not open for reading:
 // choosing one shows its description and clears the menu.
-bool isUnreadable(int position) {
-    return position >= 3 && position <= 5;
+bool isUnreadable(const QString& siglum) {
+    return siglum == u"C" || siglum == u"V7" || siglum == u"V4";
 }
 
 std::optional<QString> lookup(const ManuscriptObj::Dic& dic, const QString& key) {
@@ -122,7 +122,7 @@ bool ReadingSession::chooseWitness(int position) {
 
     const QString siglum = items.at(position);
     setStatus(data_->DescriptionDic.value(siglum));
-    if (isUnreadable(position)) {
+    if (isUnreadable(siglum)) {
         // Clearing the menu runs this handler again, which stops at once.
         witnessMenu_ = -1;
         Q_EMIT witnessMenuChanged();
@@ -158,14 +158,14 @@ void ReadingSession::OKpressed() {
     const qint64 number = ReadNumber(searchText_);
     if (number == 0)
         return;
-    if (mode_ != 0) {
+    if (mode_ == VerseMode) {
         lookUpVerse(number);
         return;
     }
     const QString laisse = NumberText(number);
     GetLaisseText(laisse, -1, false);
     // Under the reference edition the typed number is already a reference number.
-    Search(laisse, edition_ != 0 ? 1 : 0);
+    Search(laisse, edition_ == DravelleEdition ? ReferenceNumbering : OwnNumbering);
 }
 
 // A typed verse is a verse of the numbering the edition menu names: under the
@@ -179,7 +179,7 @@ void ReadingSession::lookUpVerse(qint64 verse) {
         return;
     }
     const QString typed = NumberText(verse);
-    const bool reference = edition_ != 0;
+    const bool reference = edition_ == DravelleEdition;
     const std::optional<QString> ownVerse = reference ? lookup(witness->MEVdic, typed) : typed;
     const std::optional<QString> laisse =
         ownVerse ? lookup(witness->VLdic, *ownVerse) : std::nullopt;
@@ -193,15 +193,15 @@ void ReadingSession::lookUpVerse(qint64 verse) {
         GetLaisseText(*laisse, ReadNumber(*ownVerse), true);
     else
         GetLaisseText(*laisse, verse, false);
-    Search(*laisse, 0);
+    Search(*laisse, OwnNumbering);
 }
 
 bool ReadingSession::pressPrevNext(int index) {
-    if (index != 0 && index != 1)
+    if (index != PreviousButton && index != NextButton)
         return false;
     if (!hasRegistries())
         return true;
-    GetLaisseText(NumberText(step(currentLaisseNum_, index == 0 ? -1 : 1)), 0, true);
+    GetLaisseText(NumberText(step(currentLaisseNum_, index == PreviousButton ? -1 : 1)), 0, true);
     return true;
 }
 
@@ -223,7 +223,7 @@ void ReadingSession::showLaisse(const QString& laisseText, qint64 markVerse, boo
         return;
 
     QString key = laisseText;
-    if (edition_ != 0 && !ownNumbering) {
+    if (edition_ == DravelleEdition && !ownNumbering) {
         const std::optional<QString> own = lookup(witness->MELdic, laisseText);
         if (!own) {
             setStatus(u"Laisse "_s + NumberText(currentLaisseNum_) + u" does not exist."_s);

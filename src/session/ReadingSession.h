@@ -39,6 +39,14 @@ class ReadingSession : public QObject {
 public:
     static constexpr int ListCount = 4;
 
+    // Positions of the edition and Laisse/Verse menus, and the two stepping buttons.
+    enum EditionPosition : int { ElectronicEdition = 0, DravelleEdition = 1 };
+    enum ModePosition : int { LaisseMode = 0, VerseMode = 1 };
+    enum StepButton : int { PreviousButton = 0, NextButton = 1 };
+
+    // Passed to Search: whether the laisse number is already a reference number.
+    enum Numbering : qint64 { OwnNumbering = 0, ReferenceNumbering = 1 };
+
     // data may be null: start-up found no data set.
     explicit ReadingSession(std::shared_ptr<const LoadedData> data, QObject* parent = nullptr);
 
@@ -84,7 +92,7 @@ public:
     bool chooseMode(int position);
     void setSearchText(const QString& text);
     void OKpressed();                           // OK button or Return in the search field
-    bool pressPrevNext(int index);              // 0 previous, 1 next
+    bool pressPrevNext(int index);              // a StepButton
     bool pickCorrespondence(int list, int row); // row -1 clears
     bool selectTextRows(QList<int> rows);       // empty clears
     // Runs the copy menu's item; returns the text put on the clipboard, or

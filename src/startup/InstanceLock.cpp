@@ -1,5 +1,7 @@
 #include "startup/InstanceLock.h"
 
+#include "base/SystemCall.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -22,15 +24,13 @@ int openLockFile(const QString& path, QString* errorString) {
     const int fd = ::open(QFile::encodeName(path).constData(),
                           O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errorString)
-        *errorString =
-            QStringLiteral("Cannot create the lock file %1: %2")
-                .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(strerror(errno)));
+        *errorString = QStringLiteral("Cannot create the lock file %1: %2")
+                           .arg(QDir::toNativeSeparators(path), SystemErrorText(errno));
     return fd;
 }
 
 void lockRetrying(int fd, int operation) {
-    while (::flock(fd, operation) != 0 && errno == EINTR) {
-    }
+    (void)RetryOnInterrupt([&] { return ::flock(fd, operation); });
 }
 
 } // namespace

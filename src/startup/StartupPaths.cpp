@@ -1,5 +1,7 @@
 #include "startup/StartupPaths.h"
 
+#include "base/SystemCall.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,7 +20,7 @@ namespace {
 
 #ifdef Q_OS_UNIX
 QString systemError() {
-    return QString::fromLocal8Bit(strerror(errno));
+    return SystemErrorText(errno);
 }
 
 // The shared temporary folder is writable by everyone, so a folder there is

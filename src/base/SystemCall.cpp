@@ -1,0 +1,11 @@
+#include "base/SystemCall.h"
+
+#include <cstring>
+
+namespace corvane {
+
+QString SystemErrorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace corvane
