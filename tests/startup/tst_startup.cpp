@@ -3,6 +3,7 @@
 // folder of two running instances.
 
 #include "base/BuildConfig.h"
+#include "support/EnvironmentGuard.h"
 #include "startup/ThisApp.h"
 #include "support/DataFixture.h"
 #include "support/ZipBuilder.h"
@@ -252,8 +253,7 @@ private Q_SLOTS:
     void privateTemporaryFolder() {
 #ifdef Q_OS_UNIX
         QTemporaryDir tmp;
-        const QByteArray savedTmp = qgetenv("TMPDIR");
-        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const test::EnvironmentGuard environment{"TMPDIR", "XDG_RUNTIME_DIR"};
         qputenv("TMPDIR", QFile::encodeName(tmp.path()));
 
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(tmp.path() + QStringLiteral("/runtime")));
@@ -279,13 +279,6 @@ private Q_SLOTS:
         paths = StartupPaths::system(&error);
         QCOMPARE(paths.has_value(), false);
         QVERIFY2(error.contains(QDir::toNativeSeparators(folder.filePath())), qPrintable(error));
-
-        if (savedTmp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", savedTmp);
-        if (!savedRuntime.isNull())
-            qputenv("XDG_RUNTIME_DIR", savedRuntime);
 #else
         QSKIP("The private temporary folder is checked on Unix systems only.");
 #endif
