@@ -264,7 +264,9 @@ bool ReadingSession::selectTextRows(QList<int> rows) {
             return false;
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    if (rows == textSelection_)
+    // std::ranges::equal, not QList's ==: Qt 6.4 hands memcmp the null data
+    // pointer of two empty lists.
+    if (std::ranges::equal(rows, textSelection_))
         return true;
     textSelection_ = rows;
     Q_EMIT textChanged();

@@ -2,10 +2,10 @@
 // test process on captured streams.
 
 #include "SessionFixture.h"
-#include "startup/ThisApp.h"
 #include "cli/CliMain.h"
 #include "cli/SessionCommand.h"
 #include "session/ReadingSession.h"
+#include "startup/ThisApp.h"
 #include "support/DataFixture.h"
 
 #include <QJsonArray>
@@ -140,6 +140,18 @@ private Q_SLOTS:
         QVERIFY(lines.at(7).endsWith(u"\"size\": 12.5}"_s));
         QVERIFY(lines.at(8).endsWith(u"\"size\": 0}"_s));
         QVERIFY(lines.at(9).endsWith(u"\"size\": 0}"_s));
+    }
+
+    // Clearing a selection that is already empty changes nothing and is no
+    // error; comparing two empty selections once handed a null pointer to memcmp.
+    void clearingAnEmptySelection() {
+        const QStringList lines =
+            run(small_.path(), u"type 1\nok\nselect\nselect 0\nok\nselect\n"_s);
+        QCOMPARE(lines.size(), 6);
+        for (const QString& line : lines)
+            QCOMPARE(parse(line).contains(u"error"), false);
+        QCOMPARE(lines.at(2), lines.at(1));
+        QCOMPARE(lines.at(5), lines.at(4));
     }
 
     void readingThroughCommands() {
