@@ -34,15 +34,19 @@ std::time_t entryTime() {
 constexpr zip_uint32_t DeflateLevel = 6;
 
 // The archive must not lie inside the folder it packs (it would overwrite a
-// file of the data set, or be packed into itself on the next run).
+// file of the data set, or be packed into itself on the next run). Links on
+// the way are resolved as far as the path exists.
 bool insideFolder(const QString& archive, const QString& folder) {
     const QString root = QFileInfo(folder).canonicalFilePath();
-    const QFileInfo target(archive);
-    QString path = target.exists() ? target.canonicalFilePath()
-                                   : QFileInfo(target.absolutePath()).canonicalFilePath();
-    if (root.isEmpty() || path.isEmpty())
-        return false;
-    return path == root || path.startsWith(root + u'/');
+    QString existing = QFileInfo(archive).absoluteFilePath();
+    QString rest;
+    while (!QFileInfo::exists(existing) && existing != QDir::rootPath()) {
+        const QFileInfo step(existing);
+        rest = u'/' + step.fileName() + rest;
+        existing = step.absolutePath();
+    }
+    const QString path = QFileInfo(existing).canonicalFilePath() + rest;
+    return !root.isEmpty() && (path == root || path.startsWith(root + u'/'));
 }
 
 QString zipError(zip_t* archive) {
@@ -111,6 +115,11 @@ bool PackDataFolder(const PackRequest& request, QString* error) {
     const std::optional<QStringList> files = ListPackedFiles(request.folder, error);
     if (!files)
         return false;
+    if (!QDir().mkpath(target.absolutePath())) {
+        *error =
+            tr("cannot create the folder %1").arg(QDir::toNativeSeparators(target.absolutePath()));
+        return false;
+    }
 
     int code = 0;
     // libzip writes into a temporary file beside the archive and renames it

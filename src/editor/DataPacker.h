@@ -12,7 +12,8 @@ namespace corvane {
 // gives the same bytes at every run; AES-256, which libzip salts at random,
 // gives the same files but other bytes. The archive is written beside its
 // final name and renamed over it only when complete, so a failure leaves an
-// earlier archive as it was. The folder is never changed.
+// earlier archive as it was; missing folders on the archive's way are made.
+// The folder packed is never changed.
 struct PackRequest {
     enum class Encryption { Traditional, Aes256 };
 

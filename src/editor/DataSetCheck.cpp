@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -131,10 +132,13 @@ CheckReport CheckArchive(const QString& archive, const QString& password) {
         report.unreadable = error;
         return report;
     }
+    // Extraction makes the folders of every entry, even of one that does
+    // not open: a data set of folders alone came from entries that all
+    // refused the password.
     const QString data = scratch.filePath(QStringLiteral("Data"));
-    if (!QFileInfo(data).isDir()) {
-        report.unreadable = tr("the archive %1 gave no folder Data (a wrong password, or not a "
-                               "data archive)")
+    if (!QDirIterator(data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories).hasNext()) {
+        report.unreadable = tr("the archive %1 gave no file below Data (a wrong password, or not "
+                               "a data archive)")
                                 .arg(QDir::toNativeSeparators(archive));
         return report;
     }

@@ -4,6 +4,7 @@
 // result on every run.
 #include "demodata/DemoData.h"
 #include "editor/DataPacker.h"
+#include "editor/DataSetCheck.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void rewritesAnExistingTree();
     void scaleMultipliesTheVerses();
     void archiveIsEncryptedAndComplete();
+    void checkerFindsNoError();
 
 private:
     QTemporaryDir dir_;
@@ -448,6 +450,20 @@ void DemoDataTest::archiveIsEncryptedAndComplete() {
 
     request.password.clear();
     QVERIFY(!corvane::PackDataFolder(request, &error));
+}
+
+// The editor's checker passes the demo data: what it finds there are the
+// warnings the generator means (divided and joined laisses, a column twice on
+// a row, V7 without its text), never an error.
+void DemoDataTest::checkerFindsNoError() {
+    const corvane::CheckReport report = corvane::CheckDataSet(root_ + QStringLiteral("/Data"));
+    QVERIFY(report.readable);
+    QStringList errors;
+    for (const corvane::Finding& finding : report.findings)
+        if (finding.severity == corvane::Finding::Severity::Error)
+            errors << corvane::FindingText(finding, QString());
+    QCOMPARE(errors, QStringList());
+    QVERIFY(report.count(corvane::Finding::Severity::Warning) > 0);
 }
 
 QTEST_GUILESS_MAIN(DemoDataTest)
