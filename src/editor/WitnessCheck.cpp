@@ -142,7 +142,7 @@ void WitnessCheck::checkText() {
                            [&](FileFindings& out, qint64 line, const QStringList& fields) {
                                lines = line;
                                if (fields.size() < 4) {
-                                   out.error(line, tr("%1 fields instead of four (folio, laisse, "
+                                   out.error(line, tr("%1 field(s) instead of four (folio, laisse, "
                                                       "verse, text): the display shows empty "
                                                       "cells")
                                                        .arg(fields.size()));

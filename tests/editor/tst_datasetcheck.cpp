@@ -104,7 +104,7 @@ void DataSetCheckTest::findings_data() {
         << u"names line 7, but Texte.txt has 4 lines"_s;
     QTest::newRow("text line with three fields")
         << text << QByteArray("1r\t1\t1\tone\n1r\t1\t2\ttwo\n1v\t2\t3\n1v\t2\t4\tfour\n")
-        << QStringList{at(text, 3, "error")} << u"3 fields instead of four"_s;
+        << QStringList{at(text, 3, "error")} << u"3 field(s) instead of four"_s;
     QTest::newRow("verse no verse-index entry reaches")
         << vl << QByteArray("1\t1\n2\t1\n3\t2\n") << QStringList{at(text, 4, "error")}
         << u"verse \"4\" is not in VL.txt"_s;
