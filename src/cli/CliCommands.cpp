@@ -1,4 +1,6 @@
+#include "cli/CheckCommand.h"
 #include "cli/CliCommand.h"
+#include "cli/PackCommand.h"
 #include "cli/SessionCommand.h"
 
 namespace corvane {
@@ -15,6 +17,8 @@ const std::vector<std::unique_ptr<CliCommand>>& CliCommands() {
     static const std::vector<std::unique_ptr<CliCommand>> commands = [] {
         std::vector<std::unique_ptr<CliCommand>> list;
         list.push_back(std::make_unique<SessionCommand>());
+        list.push_back(std::make_unique<CheckCommand>());
+        list.push_back(std::make_unique<PackCommand>());
         return list;
     }();
     return commands;

@@ -2,8 +2,9 @@
 // that point at real lines, reference numbers that the correspondence tables
 // and the witnesses share, the sizes of a real edition, and a byte-identical
 // result on every run.
-#include "demodata/ArchivePacker.h"
 #include "demodata/DemoData.h"
+#include "editor/DataPacker.h"
+#include "editor/DataSetCheck.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,6 +14,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <ctime>
 #include <optional>
 #include <zip.h>
@@ -85,6 +87,7 @@ private Q_SLOTS:
     void rewritesAnExistingTree();
     void scaleMultipliesTheVerses();
     void archiveIsEncryptedAndComplete();
+    void checkerFindsNoError();
 
 private:
     QTemporaryDir dir_;
@@ -396,20 +399,31 @@ void DemoDataTest::archiveIsEncryptedAndComplete() {
     const QString path = out.filePath(QStringLiteral("bin/Data.zip"));
     const QByteArray password("Pw=test#1");
     QString error;
-    QVERIFY2(packArchive(root_, summary_.files, path, password, &error), qPrintable(error));
+    corvane::PackRequest request;
+    request.folder = root_ + QStringLiteral("/Data");
+    request.archive = path;
+    request.password = password;
+    QVERIFY2(corvane::PackDataFolder(request, &error), qPrintable(error));
+    // The packer writes the entries in byte order of their names.
+    QStringList files = summary_.files;
+    std::sort(files.begin(), files.end(),
+              [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
 
     int code = 0;
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
     QVERIFY(archive);
     const auto closeArchive = qScopeGuard([archive] { zip_discard(archive); });
-    QCOMPARE(qint64(zip_get_num_entries(archive, 0)), qint64(summary_.files.size()));
-    for (zip_uint64_t i = 0; i < zip_uint64_t(summary_.files.size()); ++i) {
+    QCOMPARE(qint64(zip_get_num_entries(archive, 0)), qint64(files.size()));
+    for (zip_uint64_t i = 0; i < zip_uint64_t(files.size()); ++i) {
         zip_stat_t stat;
         QCOMPARE(zip_stat_index(archive, i, 0, &stat), 0);
-        QCOMPARE(QString::fromUtf8(stat.name), summary_.files[qsizetype(i)]);
-        QCOMPARE(int(stat.encryption_method), int(ZIP_EM_AES_256));
+        QCOMPARE(QString::fromUtf8(stat.name), files[qsizetype(i)]);
+        QCOMPARE(int(stat.encryption_method), int(ZIP_EM_TRAD_PKWARE));
         QCOMPARE(int(stat.comp_method), int(ZIP_CM_DEFLATE));
-        QCOMPARE(stat.mtime, std::time_t(1704110400)); // one fixed date for every entry
+        // One fixed date for every entry, noon of 1 January 2024 in any time zone.
+        const std::tm date = *std::localtime(&stat.mtime);
+        QCOMPARE(QList<int>({date.tm_year, date.tm_mon, date.tm_mday, date.tm_hour, date.tm_min}),
+                 QList<int>({124, 0, 1, 12, 0}));
     }
 
     // The whole entry, or nothing when it does not open or fails its check.
@@ -434,7 +448,22 @@ void DemoDataTest::archiveIsEncryptedAndComplete() {
     QCOMPARE(*content, readBytes(root_ + u'/' + probe));
     QVERIFY(!readEntry(zip_uint64_t(index), "wrong"));
 
-    QVERIFY(!packArchive(root_, summary_.files, path, QByteArray(), &error));
+    request.password.clear();
+    QVERIFY(!corvane::PackDataFolder(request, &error));
+}
+
+// The editor's checker passes the demo data: what it finds there are the
+// warnings the generator means (divided and joined laisses, a column twice on
+// a row, V7 without its text), never an error.
+void DemoDataTest::checkerFindsNoError() {
+    const corvane::CheckReport report = corvane::CheckDataSet(root_ + QStringLiteral("/Data"));
+    QVERIFY(report.readable);
+    QStringList errors;
+    for (const corvane::Finding& finding : report.findings)
+        if (finding.severity == corvane::Finding::Severity::Error)
+            errors << corvane::FindingText(finding, QString());
+    QCOMPARE(errors, QStringList());
+    QVERIFY(report.count(corvane::Finding::Severity::Warning) > 0);
 }
 
 QTEST_GUILESS_MAIN(DemoDataTest)

@@ -1,11 +1,12 @@
 // corvane-demodata: writes the invented demo data set and packs it into the
 // password-protected archive that the reader opens at start.
-#include "ArchivePacker.h"
 #include "DemoData.h"
 #include "base/BuildConfig.h"
+#include "editor/DataPacker.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
@@ -81,9 +82,14 @@ int main(int argc, char* argv[]) {
     QString error;
     if (!writeDataSet(root, scale, &summary, &error))
         return failWith(error);
-    if (!archive.isEmpty() && !packArchive(root, summary.files, archive,
-                                           QByteArray(corvane::build::DataPassword), &error))
-        return failWith(error);
+    if (!archive.isEmpty()) {
+        corvane::PackRequest request;
+        request.folder = QDir(root).filePath(QStringLiteral("Data"));
+        request.archive = archive;
+        request.password = QByteArray(corvane::build::DataPassword);
+        if (!corvane::PackDataFolder(request, &error))
+            return failWith(error);
+    }
     report(summary, archive.isEmpty() ? root : archive);
     return 0;
 }

@@ -1,0 +1,151 @@
+#include "cli/PackCommand.h"
+
+#include "base/BuildConfig.h"
+#include "cli/CheckCommand.h"
+#include "editor/DataPacker.h"
+#include "editor/DataSetCheck.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <optional>
+
+namespace corvane {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("PackCommand", text);
+}
+
+const QCommandLineOption& outOption() {
+    static const QCommandLineOption option(QStringLiteral("out"), tr("the archive to write"),
+                                           QStringLiteral("FILE"));
+    return option;
+}
+
+const QCommandLineOption& passwordFileOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("password-file"),
+        tr("take the password from the first line of F, not from the build setting"),
+        QStringLiteral("F"));
+    return option;
+}
+
+const QCommandLineOption& aesOption() {
+    static const QCommandLineOption option(
+        QStringLiteral("aes"), tr("encrypt with AES-256 (its random salt makes every archive "
+                                  "differ in its bytes)"));
+    return option;
+}
+
+const QCommandLineOption& forceOption() {
+    static const QCommandLineOption option(QStringLiteral("force"),
+                                           tr("pack even when the check finds errors"));
+    return option;
+}
+
+// The first line of the file, without its line end; the password itself is
+// never part of a message.
+std::optional<QByteArray> readPassword(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = tr("cannot read the password file %1: %2")
+                     .arg(QDir::toNativeSeparators(path), file.errorString());
+        return std::nullopt;
+    }
+    QByteArray password = file.readLine(64 * 1024);
+    while (password.endsWith('\n') || password.endsWith('\r'))
+        password.chop(1);
+    if (password.isEmpty()) {
+        *error = tr("the password file %1 is empty").arg(QDir::toNativeSeparators(path));
+        return std::nullopt;
+    }
+    return password;
+}
+
+} // namespace
+
+QString PackCommand::name() const {
+    return QStringLiteral("pack");
+}
+
+QString PackCommand::description() const {
+    return tr("Checks a data folder, then packs it into the archive the reader opens.");
+}
+
+QString PackCommand::details() const {
+    return tr("corvane-cli pack DIR --out Data.zip [--aes] [--password-file F] [--force]\n"
+              "DIR is the folder \"Data\" itself; its files become the entries \"Data/...\",\n"
+              "in a fixed order with one fixed date, so the same folder gives the same\n"
+              "archive. The password is never given on the command line.\n");
+}
+
+void PackCommand::addArguments(QCommandLineParser& parser) const {
+    parser.addPositionalArgument(QStringLiteral("DIR"), tr("the data folder to pack"));
+    parser.addOption(outOption());
+    parser.addOption(aesOption());
+    parser.addOption(passwordFileOption());
+    parser.addOption(forceOption());
+}
+
+QString PackCommand::checkArguments(const QCommandLineParser& parser) const {
+    if (parser.isSet(QStringLiteral("data")) || parser.isSet(QStringLiteral("archive")))
+        return tr("pack: the folder is given as DIR, not with --data or --archive");
+    if (parser.positionalArguments().size() != 1)
+        return tr("pack: give one data folder DIR");
+    if (parser.value(outOption()).isEmpty())
+        return tr("pack: give the archive to write with --out FILE");
+    return {};
+}
+
+int PackCommand::run(const CliContext& context) const {
+    QTextStream& out = context.out;
+    QTextStream& err = context.err;
+    const QCommandLineParser& arguments = context.arguments;
+    const auto fail = [&err](const QString& message) {
+        err << QStringLiteral("corvane-cli pack: ") << message << u'\n';
+        err.flush();
+        return 1;
+    };
+    const QString folder = arguments.positionalArguments().constFirst();
+    PackRequest request;
+    request.folder = folder;
+    request.archive = arguments.value(outOption());
+    request.encryption = arguments.isSet(aesOption()) ? PackRequest::Encryption::Aes256
+                                                      : PackRequest::Encryption::Traditional;
+    QString error;
+    if (!arguments.isSet(passwordFileOption())) {
+        request.password = QByteArray(build::DataPassword);
+    } else {
+        const std::optional<QByteArray> password =
+            readPassword(arguments.value(passwordFileOption()), &error);
+        if (!password)
+            return fail(error);
+        request.password = *password;
+    }
+
+    const CheckReport report = CheckDataSet(folder);
+    if (!report.readable)
+        return fail(report.unreadable);
+    const qsizetype errors = report.count(Finding::Severity::Error);
+    // Warnings alone do not hold the archive back: only their count is shown.
+    if (errors > 0)
+        CheckCommand::printText(report, QDir::cleanPath(folder), err);
+    else if (!report.findings.isEmpty())
+        err << tr("check: %1 warning(s); corvane-cli --data DIR check lists them")
+                   .arg(report.findings.size())
+            << u'\n';
+    if (errors > 0 && !arguments.isSet(forceOption()))
+        return fail(tr("not packed: the data set has errors (--force packs it anyway)"));
+
+    if (!PackDataFolder(request, &error))
+        return fail(error);
+    out << tr("packed %1 into %2")
+               .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(request.archive))
+        << u'\n';
+    out.flush();
+    return 0;
+}
+
+} // namespace corvane

@@ -1,0 +1,148 @@
+#include "editor/DataSetCheck.h"
+
+#include "archive/UnzipData.h"
+#include "editor/TableCheck.h"
+#include "editor/WitnessCheck.h"
+#include "startup/LoadedData.h"
+#include "startup/WitnessRegistry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <algorithm>
+
+namespace corvane {
+
+Q_LOGGING_CATEGORY(lcCheck, "corvane.editor.check")
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("DataSetCheck", text);
+}
+
+// The window has four correspondence lists; tables beyond them are loaded
+// but never shown.
+constexpr qsizetype ShownTables = 4;
+
+QStringList sortedEntries(const QString& folder) {
+    QStringList names = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    // The table loader's order: by name ignoring case, the exact name breaking ties.
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return names;
+}
+
+void checkTables(const LoadedData& data, Findings* out) {
+    const QString folder = QStringLiteral("Correspondances");
+    qsizetype tables = 0;
+    for (const QString& name : sortedEntries(data.CorrespondancesFolder)) {
+        const QString file = folder + u'/' + name;
+        if (!name.endsWith(u".txt", Qt::CaseInsensitive)) {
+            FileFindings(out, file).warning(0, tr("not a table (its name does not end in "
+                                                  ".txt): ignored"));
+            continue;
+        }
+        if (++tables > ShownTables)
+            FileFindings(out, file).warning(0, tr("the window has four correspondence lists: "
+                                                  "this table is never shown"));
+        TableCheck(data, file, out).run();
+    }
+}
+
+void checkWitnessFolders(const LoadedData& data, Findings* out) {
+    const QStringList sigla = Sigla();
+    for (const QString& siglum : sigla)
+        WitnessCheck(data.DataFolder, siglum, out).run();
+    for (const QString& name : sortedEntries(data.ManuscriptsFolder))
+        if (!sigla.contains(name))
+            FileFindings(out, QStringLiteral("Manuscripts/") + name)
+                .warning(0,
+                         tr("not a witness of the registry (%1): ignored").arg(sigla.join(u", ")));
+}
+
+} // namespace
+
+qsizetype CheckReport::count(Finding::Severity severity) const {
+    return std::count_if(findings.cbegin(), findings.cend(),
+                         [severity](const Finding& f) { return f.severity == severity; });
+}
+
+CheckReport CheckDataSet(const QString& dataFolder) {
+    CheckReport report;
+    const QDir root(dataFolder);
+    const bool hasManuscripts = QFileInfo(root.filePath(QStringLiteral("Manuscripts"))).isDir();
+    const bool hasTables = QFileInfo(root.filePath(QStringLiteral("Correspondances"))).isDir();
+    if (!QFileInfo(dataFolder).isDir()) {
+        report.readable = false;
+        report.unreadable = tr("%1 is not a folder").arg(QDir::toNativeSeparators(dataFolder));
+        return report;
+    }
+    if (!hasManuscripts && !hasTables) {
+        report.readable = false;
+        report.unreadable = tr("%1 holds neither Manuscripts nor Correspondances: it is not a "
+                               "data folder")
+                                .arg(QDir::toNativeSeparators(dataFolder));
+        return report;
+    }
+    if (!hasManuscripts)
+        FileFindings(&report.findings, QStringLiteral("Manuscripts"))
+            .error(0, tr("missing folder: no witness has any laisse"));
+    if (!hasTables)
+        FileFindings(&report.findings, QStringLiteral("Correspondances"))
+            .error(0, tr("missing folder: the correspondence lists stay empty"));
+
+    // The witnesses as the program loads them: the tables are checked
+    // against the very dictionaries its lookups use. Unreadable tables are
+    // reported by their own check, with their file.
+    const std::shared_ptr<const LoadedData> data = LoadedData::load(
+        dataFolder, [](const QString& message) { qCDebug(lcCheck) << "loader:" << message; });
+    if (hasManuscripts)
+        checkWitnessFolders(*data, &report.findings);
+    if (hasTables)
+        checkTables(*data, &report.findings);
+
+    std::stable_sort(report.findings.begin(), report.findings.end(),
+                     [](const Finding& a, const Finding& b) {
+                         return a.file != b.file ? a.file < b.file : a.line < b.line;
+                     });
+    return report;
+}
+
+CheckReport CheckArchive(const QString& archive, const QString& password) {
+    CheckReport report;
+    report.readable = false;
+    if (!QFileInfo(archive).isFile()) {
+        report.unreadable = tr("cannot find the archive %1").arg(QDir::toNativeSeparators(archive));
+        return report;
+    }
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        report.unreadable = tr("cannot create a temporary folder: %1").arg(scratch.errorString());
+        return report;
+    }
+    QString error;
+    if (!UnzipData(archive, scratch.path(), password, &error)) {
+        report.unreadable = error;
+        return report;
+    }
+    // Extraction makes the folders of every entry, even of one that does
+    // not open: a data set of folders alone came from entries that all
+    // refused the password.
+    const QString data = scratch.filePath(QStringLiteral("Data"));
+    if (!QDirIterator(data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories).hasNext()) {
+        report.unreadable = tr("the archive %1 gave no file below Data (a wrong password, or not "
+                               "a data archive)")
+                                .arg(QDir::toNativeSeparators(archive));
+        return report;
+    }
+    return CheckDataSet(data);
+}
+
+} // namespace corvane

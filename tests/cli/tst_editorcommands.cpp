@@ -1,0 +1,201 @@
+// corvane-cli check and pack, run as the program itself on small data
+// folders: exit statuses, the report's forms, and an archive that answers a
+// reading session exactly as the folder it was packed from.
+#include "editor/EditorFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvane;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    QStringList lines;
+    QString errors;
+};
+
+Result runCli(const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess process;
+    process.start(QStringLiteral(CORVANE_BIN_DIR "/corvane-cli"), arguments);
+    Result result;
+    if (!process.waitForStarted())
+        return result;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000))
+        return result;
+    result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.lines =
+        QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    result.errors = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray Script = "witness P\ntype 2\nok\npick 0 1\nselect 0 1\ncopy 2\nwitness T\ntype "
+                          "1\nok\nedition 1\ntype 2\nok\n";
+
+} // namespace
+
+class EditorCommandsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString clean_;
+    QString broken_;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        test::writeCleanDataSet(dir_.filePath(u"clean"_s));
+        clean_ = dir_.filePath(u"clean/Data"_s);
+        test::writeCleanDataSet(dir_.filePath(u"broken"_s));
+        broken_ = dir_.filePath(u"broken/Data"_s);
+        test::writeFile(broken_, u"Correspondances/PTL.txt"_s, "P=001\tT=02\n");
+    }
+
+    void checkExitStatus_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("clean") << clean_ << 0 << QStringList{u"0 error(s), 0 warning(s)"_s};
+        QTest::newRow("errors") << broken_ << 1
+                                << QStringList{
+                                       broken_ + u"/Correspondances/PTL.txt:1: error: entry 02 of "
+                                                 u"column T is not written with three digits "
+                                                 u"and no further leading zeros: lookups look "
+                                                 u"for 002 and never find it"_s,
+                                       u"1 error(s), 0 warning(s)"_s};
+        QTest::newRow("no data folder") << dir_.filePath(u"nowhere"_s) << 2 << QStringList();
+    }
+
+    void checkExitStatus() {
+        QFETCH(QString, folder);
+        QFETCH(int, code);
+        QFETCH(QStringList, lines);
+        const Result result = runCli({u"--data"_s, folder, u"check"_s});
+        QCOMPARE(result.code, code);
+        QCOMPARE(result.lines, lines);
+    }
+
+    void checkJson() {
+        const Result result = runCli({u"--data"_s, broken_, u"check"_s, u"--json"_s});
+        QCOMPARE(result.code, 1);
+        QCOMPARE(result.lines.size(), 1);
+        QJsonParseError error;
+        const QJsonObject finding =
+            QJsonDocument::fromJson(result.lines.at(0).toUtf8(), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(finding.value(u"file").toString(), broken_ + u"/Correspondances/PTL.txt"_s);
+        QCOMPARE(finding.value(u"line").toInteger(), 1);
+        QCOMPARE(finding.value(u"severity").toString(), u"error"_s);
+        QVERIFY(finding.value(u"message").toString().contains(u"002"_s));
+        QVERIFY(result.errors.contains(u"1 error(s)"_s));
+    }
+
+    void archiveAnswersAsTheFolder_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("traditional") << QStringList();
+        QTest::newRow("AES-256") << QStringList{u"--aes"_s};
+    }
+
+    void archiveAnswersAsTheFolder() {
+        QFETCH(QStringList, options);
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        const QString archive = out.filePath(u"Data.zip"_s);
+        const Result packed = runCli(QStringList{u"pack"_s, clean_, u"--out"_s, archive} + options);
+        QCOMPARE(packed.code, 0);
+
+        const Result fromFolder = runCli({u"--data"_s, clean_, u"session"_s}, Script);
+        const Result fromArchive = runCli({u"--archive"_s, archive, u"session"_s}, Script);
+        QCOMPARE(fromFolder.code, 0);
+        QCOMPARE(fromArchive.code, 0);
+        QCOMPARE(fromArchive.lines, fromFolder.lines);
+        QCOMPARE(fromArchive.errors, fromFolder.errors);
+
+        const Result checked = runCli({u"--archive"_s, archive, u"check"_s});
+        QCOMPARE(checked.code, 0);
+        QCOMPARE(checked.lines, QStringList{u"0 error(s), 0 warning(s)"_s});
+    }
+
+    void packingTwiceGivesTheSameBytes() {
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        QCOMPARE(runCli({u"pack"_s, clean_, u"--out"_s, out.filePath(u"a.zip"_s)}).code, 0);
+        QCOMPARE(runCli({u"pack"_s, clean_, u"--out"_s, out.filePath(u"b.zip"_s)}).code, 0);
+        const QByteArray first = readAll(out.filePath(u"a.zip"_s));
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(readAll(out.filePath(u"b.zip"_s)), first);
+    }
+
+    void errorsHoldThePackBack() {
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        const QString archive = out.filePath(u"Data.zip"_s);
+        const Result refused = runCli({u"pack"_s, broken_, u"--out"_s, archive});
+        QCOMPARE(refused.code, 1);
+        QVERIFY(refused.errors.contains(u"PTL.txt:1: error:"_s));
+        QVERIFY(!QFile::exists(archive));
+
+        const Result forced = runCli({u"pack"_s, broken_, u"--out"_s, archive, u"--force"_s});
+        QCOMPARE(forced.code, 0);
+        QVERIFY(QFile::exists(archive));
+    }
+
+    void passwordFromAFileIsNeverShown() {
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        const QByteArray secret = "Secret-7fq2";
+        const QString passwordFile = test::writeFile(out.path(), u"pw.txt"_s, secret + '\n');
+        const QString archive = out.filePath(u"Data.zip"_s);
+        const Result packed =
+            runCli({u"pack"_s, clean_, u"--out"_s, archive, u"--password-file"_s, passwordFile});
+        QCOMPARE(packed.code, 0);
+        // Not the build's password: the program's archive check cannot open it.
+        const Result checked = runCli({u"--archive"_s, archive, u"check"_s});
+        QCOMPARE(checked.code, 2);
+
+        const Result refused = runCli({u"pack"_s, clean_, u"--out"_s, clean_ + u"/Data.zip"_s,
+                                       u"--password-file"_s, passwordFile});
+        QCOMPARE(refused.code, 1);
+        for (const Result& result : {packed, checked, refused}) {
+            QVERIFY(!result.errors.contains(QString::fromUtf8(secret)));
+            QVERIFY(!result.lines.join(u'\n').contains(QString::fromUtf8(secret)));
+        }
+    }
+
+    void packUsageErrors_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no --out") << QStringList{u"pack"_s, clean_};
+        QTest::newRow("no folder") << QStringList{u"pack"_s, u"--out"_s, u"x.zip"_s};
+        QTest::newRow("password on the command line")
+            << QStringList{u"pack"_s, clean_, u"--out"_s, u"x.zip"_s, u"--password"_s, u"pw"_s};
+        QTest::newRow("--data with pack")
+            << QStringList{u"--data"_s, clean_, u"pack"_s, clean_, u"--out"_s, u"x.zip"_s};
+        QTest::newRow("unknown check option")
+            << QStringList{u"--data"_s, clean_, u"check"_s, u"--fix"_s};
+    }
+
+    void packUsageErrors() {
+        QFETCH(QStringList, arguments);
+        const Result result = runCli(arguments);
+        QCOMPARE(result.code, 2);
+        QVERIFY(!result.errors.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(EditorCommandsTest)
+#include "tst_editorcommands.moc"
