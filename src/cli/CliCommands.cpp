@@ -1,5 +1,6 @@
 #include "cli/CliCommand.h"
 #include "cli/SessionCommand.h"
+#include "cli/SynopsisCommand.h"
 
 namespace corvane {
 
@@ -15,6 +16,7 @@ const std::vector<std::unique_ptr<CliCommand>>& CliCommands() {
     static const std::vector<std::unique_ptr<CliCommand>> commands = [] {
         std::vector<std::unique_ptr<CliCommand>> list;
         list.push_back(std::make_unique<SessionCommand>());
+        list.push_back(std::make_unique<SynopsisCommand>());
         return list;
     }();
     return commands;

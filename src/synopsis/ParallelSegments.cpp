@@ -25,10 +25,10 @@ std::vector<qsizetype> slotsOf(const VerseWords& anchor, const VerseWords& verse
         return slots;
     }
     for (const WordPiece& piece : CompareWords(anchor, verse)) {
-        const Interval at = piece.baseCount == 0
-                                ? Interval{2 * piece.baseFirst, 2 * piece.baseFirst}
-                                : Interval{2 * piece.baseFirst + 1,
-                                           2 * (piece.baseFirst + piece.baseCount) - 1};
+        const Interval at =
+            piece.baseCount == 0
+                ? Interval{2 * piece.baseFirst, 2 * piece.baseFirst}
+                : Interval{2 * piece.baseFirst + 1, 2 * (piece.baseFirst + piece.baseCount) - 1};
         for (qsizetype w = piece.first; w < piece.first + piece.count; ++w)
             slots[static_cast<size_t>(w)] = at.low;
         if (piece.kind != WordPiece::Kind::Same)

@@ -11,20 +11,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The entries of the column in the row, as written in the file. The column
-// keeps the entries first seen in a row joined by ", "; they are split here
-// so that a row naming the column twice gives both laisses.
-QStringList entriesInRow(const CorrespItem& column, qint64 row) {
-    QStringList entries;
-    if (const auto first = column.RefNumDic.constFind(row); first != column.RefNumDic.cend())
-        entries = first.value().split(u", "_s);
-    for (qsizetype i = 0; i < column.Supp_Ref.size(); ++i)
-        if (column.Supp_Ref.at(i) == row)
-            entries.append(column.Supp_LN.at(i));
-    return entries;
+QString nameKey(const QString& name) {
+    return name.toCaseFolded();
 }
-
-QString nameKey(const QString& name) { return name.toCaseFolded(); }
 
 } // namespace
 
@@ -40,24 +29,24 @@ QList<PlaceFinder::Link> PlaceFinder::find(const QString& witness, qint64 refere
                 const qsizetype source = placed.value(nameKey(from.Name), -1);
                 if (source < levelStart || source >= levelEnd)
                     continue;
-                for (const qint64 laisse : reached.at(source).references) {
-                    QList<qint64> rows;
-                    from.getRefNum(Format000(laisse), rows);
-                    for (const CorrespItem& to : table.Items) {
-                        const QString key = nameKey(to.Name);
+                // A copy: reaching a new witness grows the list that holds the set.
+                const std::set<qint64> fromLaisses = reached.at(source).references;
+                for (const qint64 laisse : fromLaisses) {
+                    for (const CorrespondenceLine& line :
+                         table.query(from.Name, Format000(laisse))) {
+                        const QString key = nameKey(line.column);
                         qsizetype target = placed.value(key, -1);
                         if (target >= 0 && target < levelEnd)
                             continue; // placed at an earlier step (or the source itself)
-                        for (const qint64 row : rows) {
-                            if (target < 0) {
-                                target = reached.size();
-                                reached.append(Link{to.Name, {}, hops});
-                                placed.insert(key, target);
-                            }
-                            for (const QString& entry : entriesInRow(to, row))
+                        if (target < 0) {
+                            target = reached.size();
+                            reached.append(Link{line.column, {}, hops});
+                            placed.insert(key, target);
+                        }
+                        for (const QStringList& group : line.groups)
+                            for (const QString& entry : group)
                                 if (const qint64 number = ReadNumber(entry); number > 0)
                                     reached[target].references.insert(number);
-                        }
                     }
                 }
             }

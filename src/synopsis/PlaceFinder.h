@@ -27,9 +27,9 @@ class Correspondance;
 class PlaceFinder {
 public:
     struct Link {
-        QString witness;                // as the first table to name it writes it
-        std::set<qint64> references;    // its laisses at the place, reference numbering
-        int hops = 0;                   // 0 the starting witness, 1 a shared row, ...
+        QString witness;             // as the first table to name it writes it
+        std::set<qint64> references; // its laisses at the place, reference numbering
+        int hops = 0;                // 0 the starting witness, 1 a shared row, ...
     };
 
     explicit PlaceFinder(const QList<Correspondance>& tables) : tables_(tables) {}

@@ -16,7 +16,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Synopsis", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("Synopsis", text);
+}
 
 // The looked-up laisse in the witness's own numbering, or the message that
 // says why the request names none.
@@ -50,7 +52,9 @@ SynopsisLine lineOf(const QStringList& fields, const QString& witness) {
     if (fields.size() < 4)
         qCWarning(lcSynopsis) << "a line of" << witness << "has" << fields.size()
                               << "fields instead of 4; the missing ones are left empty";
-    auto field = [&](qsizetype i) { return i < fields.size() ? fields.at(i) : QString(); };
+    auto field = [&](qsizetype i) {
+        return i < fields.size() ? fields.at(i) : QString();
+    };
     return {field(0), field(1), field(2), field(3)};
 }
 

@@ -32,8 +32,7 @@ struct SynopsisOutcome {
 // the correspondence tables (PlaceFinder), reads the witnesses' lines, aligns
 // the verses and marks the variants against the base witness. Columns follow
 // the registry's order. Reads the data set only, so it may run on any thread.
-[[nodiscard]] SynopsisOutcome BuildSynopsis(const LoadedData& data,
-                                            const SynopsisRequest& request);
+[[nodiscard]] SynopsisOutcome BuildSynopsis(const LoadedData& data, const SynopsisRequest& request);
 
 // Aligns the columns' verses into rows and marks the variants against the
 // base column (SynopsisCollation.cpp).

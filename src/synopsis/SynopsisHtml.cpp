@@ -11,9 +11,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Synopsis", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("Synopsis", text);
+}
 
-QString escaped(QStringView text) { return text.toString().toHtmlEscaped(); }
+QString escaped(QStringView text) {
+    return text.toString().toHtmlEscaped();
+}
 
 QString title(const Synopsis& synopsis) {
     QString text = tr("Synopsis of laisse %1 of %2").arg(synopsis.laisse, synopsis.witness);
@@ -28,10 +32,10 @@ QStringList ColumnHeading(const SynopsisColumn& column) {
     QStringList heading{column.witness};
     QStringList laisses;
     for (qsizetype i = 0; i < column.laisses.size(); ++i)
-        laisses.append(tr("%1 (ref. %2)")
-                           .arg(column.laisses.at(i).isEmpty() ? u"-"_s : column.laisses.at(i),
-                                column.references.at(i).isEmpty() ? u"-"_s
-                                                                  : column.references.at(i)));
+        laisses.append(
+            tr("%1 (ref. %2)")
+                .arg(column.laisses.at(i).isEmpty() ? u"-"_s : column.laisses.at(i),
+                     column.references.at(i).isEmpty() ? u"-"_s : column.references.at(i)));
     switch (column.state) {
     case SynopsisColumn::State::Text:
         heading.append(tr("laisse %1").arg(laisses.join(u", "_s)));
@@ -85,26 +89,27 @@ QString VariantCss() {
 }
 
 QString SynopsisToHtml(const Synopsis& synopsis) {
-    QString html = u"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                   u"<title>"_s +
-                   escaped(title(synopsis)) +
-                   u"</title>\n<style>\n"
-                   u"body { font-family: serif; margin: 1.5em; }\n"
-                   u"table { border-collapse: collapse; width: 100%; }\n"
-                   u"th, td { border: 1px solid #bbb; padding: 0.2em 0.5em; vertical-align: top; }\n"
-                   u"th { background: #eee; font-weight: normal; text-align: left; }\n"
-                   u"th .siglum { font-weight: bold; font-size: 1.2em; }\n"
-                   u"td.gap { background: #f4f4f4; }\n"
-                   u"td.base { background: #fffbe6; }\n"
-                   u".verse { color: #777; font-size: 0.8em; margin-right: 0.4em; }\n"
-                   u"@media print { thead { display: table-header-group; } tr { break-inside: avoid; } }\n"_s +
-                   VariantCss() + u"</style>\n</head>\n<body>\n<h1>"_s + escaped(title(synopsis)) +
-                   u"</h1>\n<p>"_s +
-                   tr("Compared with %1: <span class=\"orth\">orthographic</span> and "
-                      "<span class=\"subst\">substantive</span> differences; "
-                      "<span class=\"subst lack\">\u2038</span> words lacking.")
-                       .arg(escaped(synopsis.base)) +
-                   u"</p>\n<table>\n<thead><tr>"_s;
+    QString html =
+        u"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        u"<title>"_s +
+        escaped(title(synopsis)) +
+        u"</title>\n<style>\n"
+        u"body { font-family: serif; margin: 1.5em; }\n"
+        u"table { border-collapse: collapse; width: 100%; }\n"
+        u"th, td { border: 1px solid #bbb; padding: 0.2em 0.5em; vertical-align: top; }\n"
+        u"th { background: #eee; font-weight: normal; text-align: left; }\n"
+        u"th .siglum { font-weight: bold; font-size: 1.2em; }\n"
+        u"td.gap { background: #f4f4f4; }\n"
+        u"td.base { background: #fffbe6; }\n"
+        u".verse { color: #777; font-size: 0.8em; margin-right: 0.4em; }\n"
+        u"@media print { thead { display: table-header-group; } tr { break-inside: avoid; } }\n"_s +
+        VariantCss() + u"</style>\n</head>\n<body>\n<h1>"_s + escaped(title(synopsis)) +
+        u"</h1>\n<p>"_s +
+        tr("Compared with %1: <span class=\"orth\">orthographic</span> and "
+           "<span class=\"subst\">substantive</span> differences; "
+           "<span class=\"subst lack\">\u2038</span> words lacking.")
+            .arg(escaped(synopsis.base)) +
+        u"</p>\n<table>\n<thead><tr>"_s;
     for (const SynopsisColumn& column : synopsis.columns) {
         QStringList heading = ColumnHeading(column);
         for (QString& line : heading)

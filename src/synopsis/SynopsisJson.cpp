@@ -93,10 +93,10 @@ QString SynopsisToJson(const Synopsis& synopsis) {
         writeSpan(json, variant.baseSpan);
         json.key(u"span");
         writeSpan(json, variant.span);
-        json.key(u"baseReading").value(
-            QStringView(baseText).sliced(variant.baseSpan.start, variant.baseSpan.length));
-        json.key(u"reading").value(
-            QStringView(text).sliced(variant.span.start, variant.span.length));
+        json.key(u"baseReading")
+            .value(QStringView(baseText).sliced(variant.baseSpan.start, variant.baseSpan.length));
+        json.key(u"reading")
+            .value(QStringView(text).sliced(variant.span.start, variant.span.length));
         json.endObject();
     }
     json.endArray().endObject();

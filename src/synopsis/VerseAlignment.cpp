@@ -45,8 +45,8 @@ void VerseAlignment::addWitness(Rows& rows, const std::vector<Verses>& witnesses
         double best = 0;
         for (size_t w = 0; w < added; ++w)
             if (const qsizetype at = rows[row][w]; at >= 0)
-                best = std::max(best, similarity(witnesses[w][static_cast<size_t>(at)],
-                                                 verses[verse]));
+                best = std::max(best,
+                                similarity(witnesses[w][static_cast<size_t>(at)], verses[verse]));
         return best - PairThreshold;
     };
 

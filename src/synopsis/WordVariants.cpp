@@ -20,9 +20,9 @@ QString joinedKeys(const VerseWords& verse, qsizetype first, qsizetype count) {
 // sides join to the same folded letters, the words were only cut otherwise.
 WordPiece changedPiece(const VerseWords& base, const VerseWords& other, qsizetype baseFirst,
                        qsizetype baseCount, qsizetype first, qsizetype count) {
-    const bool sameLetters = baseCount > 0 && count > 0 &&
-                             joinedKeys(base, baseFirst, baseCount) ==
-                                 joinedKeys(other, first, count);
+    const bool sameLetters =
+        baseCount > 0 && count > 0 &&
+        joinedKeys(base, baseFirst, baseCount) == joinedKeys(other, first, count);
     return {sameLetters ? Kind::Orthographic : Kind::Substantive, baseFirst, baseCount, first,
             count};
 }
@@ -32,7 +32,9 @@ WordPiece changedPiece(const VerseWords& base, const VerseWords& other, qsizetyp
 VerseWords::VerseWords(const QString& verse)
     : text(verse), words(Folding::words(verse, Folding::Spelling::On)) {}
 
-const QString& VerseWords::key(qsizetype word) const { return words.at(word).spelling; }
+const QString& VerseWords::key(qsizetype word) const {
+    return words.at(word).spelling;
+}
 
 QStringView VerseWords::written(qsizetype word) const {
     const Folding::Word& w = words.at(word);
