@@ -1,7 +1,7 @@
 #include "cli/CheckCommand.h"
 
 #include "base/BuildConfig.h"
-#include "cli/JsonWriter.h"
+#include "base/JsonWriter.h"
 #include "editor/DataSetCheck.h"
 
 #include <QCoreApplication>

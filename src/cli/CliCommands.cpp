@@ -2,6 +2,7 @@
 #include "cli/CliCommand.h"
 #include "cli/PackCommand.h"
 #include "cli/SessionCommand.h"
+#include "cli/SynopsisCommand.h"
 
 namespace corvane {
 
@@ -19,6 +20,7 @@ const std::vector<std::unique_ptr<CliCommand>>& CliCommands() {
         list.push_back(std::make_unique<SessionCommand>());
         list.push_back(std::make_unique<CheckCommand>());
         list.push_back(std::make_unique<PackCommand>());
+        list.push_back(std::make_unique<SynopsisCommand>());
         return list;
     }();
     return commands;

@@ -1,6 +1,6 @@
 #include "cli/SessionJson.h"
 
-#include "cli/JsonWriter.h"
+#include "base/JsonWriter.h"
 #include "session/ReadingSession.h"
 
 namespace corvane {

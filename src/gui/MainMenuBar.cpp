@@ -44,6 +44,12 @@ MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
 
     fileMenu_ = addMenu(tr("ファイル"));
     fileMenu_->setObjectName(QStringLiteral("FileMenu"));
+    fileSynopsis_ = fileMenu_->addAction(tr("Synoptic View"));
+    fileSynopsis_->setObjectName(QStringLiteral("FileSynopsis"));
+    fileSynopsis_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Y")));
+    fileExportSynopsis_ = fileMenu_->addAction(tr("Export Synopsis…"));
+    fileExportSynopsis_->setObjectName(QStringLiteral("FileExportSynopsis"));
+    fileMenu_->addSeparator()->setObjectName(QStringLiteral("FileSeparator1"));
     fileQuit_ = addItem(fileMenu_, QStringLiteral("FileQuit"), tr("終了"), {}, [] {
         // Closing the windows first runs their close handlers (the window saves
         // its settings); the last window closing ends the program.

@@ -25,6 +25,7 @@ class MsST;
 class PrevNextLaisse;
 class SearchField;
 class ST;
+class SynopsisWindow;
 class ThisApp;
 
 // Where the window finds what lies outside the data: the logo pictures and
@@ -77,6 +78,12 @@ public:
     [[nodiscard]] PrevNextLaisse* prevNextLaisse(int index) const;
     [[nodiscard]] LogoCanvas* canvas2() const { return canvas2_; }
 
+    // The synoptic view of the place being read (MainWindowSynopsis.cpp): opened
+    // by the File menu, it follows every new place while it is shown.
+    void openSynopsis();
+    void exportSynopsis();
+    [[nodiscard]] SynopsisWindow* synopsisWindow() const { return synopsis_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -86,6 +93,7 @@ private:
     void buildControls(const MainWindowOptions& options);
     void place(QWidget* control, int left, int top, int width, int height, unsigned anchors);
     void connectControls();
+    void connectSynopsis();
     void openControls();
 
     // The handlers: each forwards one user action to the session.
@@ -138,6 +146,7 @@ private:
     quint64 shownTextRevision_ = 0;
     std::array<quint64, ReadingSession::ListCount> shownListRevisions_{};
     QString fontFamily_; // empty: the system font
+    SynopsisWindow* synopsis_ = nullptr;
 };
 
 } // namespace corvane

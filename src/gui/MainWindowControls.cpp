@@ -199,6 +199,7 @@ void MainWindow::connectControls() {
     connect(&session_, &ReadingSession::textChanged, this, &MainWindow::showText);
     connect(&session_, &ReadingSession::listChanged, this, &MainWindow::showList);
     connect(&session_, &ReadingSession::sizeChanged, this, &MainWindow::applyListFont);
+    connectSynopsis();
 }
 
 // What the controls do when they open: the font menu lists the installed

@@ -21,6 +21,7 @@ public:
     JsonWriter& value(qint64 number);
     JsonWriter& value(int number) { return value(static_cast<qint64>(number)); }
     JsonWriter& value(double number); // not finite: null
+    JsonWriter& boolean(bool value);
     JsonWriter& null();
 
     [[nodiscard]] const QString& text() const { return text_; }

@@ -1,4 +1,4 @@
-#include "cli/JsonWriter.h"
+#include "base/JsonWriter.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,6 +48,12 @@ private Q_SLOTS:
         QCOMPARE(
             json.text(),
             u"{\"z\": 1, \"a\": [\"x\", [], {}], \"n\": null, \"big\": -9223372036854775808}"_s);
+    }
+
+    void booleans() {
+        JsonWriter json;
+        json.beginArray().boolean(true).boolean(false).endArray();
+        QCOMPARE(json.text(), u"[true, false]"_s);
     }
 
     void numbers_data() {

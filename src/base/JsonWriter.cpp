@@ -1,4 +1,4 @@
-#include "cli/JsonWriter.h"
+#include "base/JsonWriter.h"
 
 #include <QLocale>
 #include <cmath>
@@ -114,6 +114,12 @@ JsonWriter& JsonWriter::value(double number) {
     beforeItem();
     // The shortest text that reads back as the same number: 12 and 12.5.
     text_ += QString::number(number, 'g', QLocale::FloatingPointShortest);
+    return *this;
+}
+
+JsonWriter& JsonWriter::boolean(bool value) {
+    beforeItem();
+    text_ += value ? u"true"_s : u"false"_s;
     return *this;
 }
 

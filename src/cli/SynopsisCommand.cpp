@@ -1,0 +1,113 @@
+#include "cli/SynopsisCommand.h"
+
+#include "startup/LoadedData.h"
+#include "synopsis/SynopsisBuilder.h"
+#include "synopsis/SynopsisHtml.h"
+#include "synopsis/SynopsisJson.h"
+#include "synopsis/SynopsisTei.h"
+
+#include <QCoreApplication>
+
+namespace corvane {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("corvane-cli", text);
+}
+
+const QCommandLineOption& witnessOption() {
+    static const QCommandLineOption option(u"witness"_s, tr("the witness looked up"), tr("siglum"));
+    return option;
+}
+const QCommandLineOption& laisseOption() {
+    static const QCommandLineOption option(u"laisse"_s, tr("the laisse looked up"), tr("N"));
+    return option;
+}
+const QCommandLineOption& verseOption() {
+    static const QCommandLineOption option(u"verse"_s, tr("the laisse of this verse"), tr("N"));
+    return option;
+}
+const QCommandLineOption& referenceOption() {
+    static const QCommandLineOption option(
+        u"reference"_s, tr("N is in the reference edition's numbering, not the witness's own"));
+    return option;
+}
+const QCommandLineOption& formatOption() {
+    static const QCommandLineOption option(u"format"_s, tr("json (the default), tei or html"),
+                                           tr("format"), u"json"_s);
+    return option;
+}
+
+} // namespace
+
+QString SynopsisCommand::name() const {
+    return u"synopsis"_s;
+}
+
+QString SynopsisCommand::description() const {
+    return tr("one place of the poem in every witness, verses aligned, variants marked");
+}
+
+QString SynopsisCommand::details() const {
+    return tr("The witnesses' laisses at the place are found through the correspondence "
+              "tables, also through a witness two tables share. Variants are marked against "
+              "the witness looked up. A place that does not exist is reported on the error "
+              "stream with exit status 1.\n\n") +
+           SynopsisJsonHelp();
+}
+
+void SynopsisCommand::addArguments(QCommandLineParser& parser) const {
+    parser.addOption(witnessOption());
+    parser.addOption(laisseOption());
+    parser.addOption(verseOption());
+    parser.addOption(referenceOption());
+    parser.addOption(formatOption());
+}
+
+QString SynopsisCommand::checkArguments(const QCommandLineParser& parser) const {
+    if (QString error = CliCommand::checkArguments(parser); !error.isEmpty())
+        return error;
+    if (!parser.isSet(witnessOption()))
+        return tr("synopsis: --witness is required");
+    if (parser.isSet(laisseOption()) == parser.isSet(verseOption()))
+        return tr("synopsis: give either --laisse or --verse");
+    const QString format = parser.value(formatOption());
+    if (format != u"json" && format != u"tei" && format != u"html")
+        return tr("synopsis: unknown format %1 (json, tei or html)").arg(format);
+    return {};
+}
+
+int SynopsisCommand::run(const CliContext& context) const {
+    if (!context.data) {
+        context.err << tr("corvane-cli: no data set was loaded") << u'\n';
+        return 1;
+    }
+    const QCommandLineParser& arguments = context.arguments;
+    SynopsisRequest request;
+    request.witness = arguments.value(witnessOption());
+    const bool byVerse = arguments.isSet(verseOption());
+    request.by = byVerse ? SynopsisRequest::By::Verse : SynopsisRequest::By::Laisse;
+    request.number = arguments.value(byVerse ? verseOption() : laisseOption());
+    request.reference = arguments.isSet(referenceOption());
+
+    const SynopsisOutcome outcome = BuildSynopsis(*context.data, request);
+    if (!outcome.synopsis) {
+        context.err << u"corvane-cli: "_s << outcome.error << u'\n';
+        context.err.flush();
+        return 1;
+    }
+    const QString format = arguments.value(formatOption());
+    if (format == u"tei")
+        context.out << SynopsisToTei(*outcome.synopsis);
+    else if (format == u"html")
+        context.out << SynopsisToHtml(*outcome.synopsis);
+    else
+        context.out << SynopsisToJson(*outcome.synopsis) << u'\n';
+    context.out.flush();
+    return 0;
+}
+
+} // namespace corvane

@@ -1,0 +1,39 @@
+// The main window's part of the synoptic view: its two menu items, and
+// following the place being read while the view is shown.
+
+#include "gui/MainMenuBar.h"
+#include "gui/MainWindow.h"
+#include "gui/SynopsisWindow.h"
+#include "startup/ThisApp.h"
+
+#include <QAction>
+
+namespace corvane {
+
+void MainWindow::connectSynopsis() {
+    connect(menuBar_->FileSynopsis(), &QAction::triggered, this, &MainWindow::openSynopsis);
+    connect(menuBar_->FileExportSynopsis(), &QAction::triggered, this, &MainWindow::exportSynopsis);
+    // Every lookup, step to the next laisse or pick in a list refills the
+    // text list; the view then shows the new place (the same place again
+    // changes nothing).
+    connect(&session_, &ReadingSession::textChanged, this, [this] {
+        if (synopsis_ && synopsis_->isVisible())
+            synopsis_->showPlace(session_.CurrentSigla(), session_.CurrentLaisseNum());
+    });
+}
+
+void MainWindow::openSynopsis() {
+    if (!synopsis_)
+        synopsis_ = new SynopsisWindow(app_.data(), this);
+    synopsis_->show();
+    synopsis_->raise();
+    synopsis_->activateWindow();
+    synopsis_->showPlace(session_.CurrentSigla(), session_.CurrentLaisseNum());
+}
+
+void MainWindow::exportSynopsis() {
+    openSynopsis();
+    synopsis_->exportWhenReady();
+}
+
+} // namespace corvane

@@ -1,0 +1,227 @@
+#include "gui/SynopsisWindow.h"
+
+#include "base/NumberText.h"
+#include "gui/VerseCellDelegate.h"
+#include "startup/WitnessRegistry.h"
+#include "synopsis/SynopsisHtml.h"
+#include "synopsis/SynopsisJson.h"
+#include "synopsis/SynopsisTei.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPromise>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QThreadPool>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace corvane {
+
+using namespace Qt::Literals::StringLiterals;
+
+SynopsisWindow::SynopsisWindow(std::shared_ptr<const LoadedData> data, QWidget* parent)
+    : QWidget(parent, Qt::Window), data_(std::move(data)) {
+    setObjectName(u"SynopsisWindow"_s);
+    setWindowTitle(tr("Synoptic View"));
+    resize(1200, 700);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new QLabel(tr("Base:"), this));
+    base_ = new QComboBox(this);
+    base_->setObjectName(u"SynopsisBase"_s);
+    base_->setToolTip(tr("The witness the others are compared with"));
+    base_->addItem(tr("Witness looked up"), QString());
+    for (const QString& siglum : Sigla())
+        base_->addItem(siglum, siglum);
+    bar->addWidget(base_);
+    bar->addSpacing(16);
+    bar->addWidget(new QLabel(tr("Show:"), this));
+    for (const QString& siglum : Sigla()) {
+        auto* box = new QCheckBox(siglum, this);
+        box->setObjectName(u"SynopsisShow"_s + siglum);
+        box->setChecked(true);
+        bar->addWidget(box);
+        shown_.append(box);
+        connect(box, &QCheckBox::toggled, this, &SynopsisWindow::rebuild);
+    }
+    bar->addStretch();
+    export_ = new QPushButton(tr("Export…"), this);
+    export_->setObjectName(u"SynopsisExport"_s);
+    export_->setEnabled(false);
+    bar->addWidget(export_);
+    connect(base_, &QComboBox::currentIndexChanged, this, &SynopsisWindow::rebuild);
+    connect(export_, &QPushButton::clicked, this, &SynopsisWindow::exportSynopsis);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(u"SynopsisStatus"_s);
+    table_ = new QTableWidget(this);
+    table_->setObjectName(u"SynopsisTable"_s);
+    table_->setItemDelegate(new VerseCellDelegate(table_));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(status_);
+    layout->addWidget(table_, 1);
+
+    connect(&watcher_, &QFutureWatcher<SynopsisOutcome>::finished, this, &SynopsisWindow::onBuilt);
+}
+
+SynopsisWindow::~SynopsisWindow() = default;
+
+void SynopsisWindow::showPlace(const QString& witness, qint64 laisse) {
+    if (witness == witness_ && laisse == laisse_ && (synopsis_ || watcher_.isRunning()))
+        return;
+    witness_ = witness;
+    laisse_ = laisse;
+    rebuild();
+}
+
+void SynopsisWindow::rebuild() {
+    if (!data_ || witness_.isEmpty() || laisse_ <= 0) {
+        synopsis_.reset();
+        watcher_.setFuture(QFuture<SynopsisOutcome>());
+        status_->setText(tr("Look up a laisse in the main window to see it in every witness."));
+        fillTable();
+        Q_EMIT synopsisShown();
+        return;
+    }
+    SynopsisRequest request;
+    request.witness = witness_;
+    request.number = NumberText(laisse_);
+    request.base = base_->currentData().toString();
+    for (QCheckBox* box : std::as_const(shown_))
+        if (box->isChecked())
+            request.shown.append(box->text());
+    if (request.shown.isEmpty())
+        request.shown.append(request.base.isEmpty() ? witness_ : request.base);
+
+    // The worker keeps the data set alive; a newer request replaces the
+    // watched future, so an older result is never shown.
+    auto promise = std::make_shared<QPromise<SynopsisOutcome>>();
+    watcher_.setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, data = data_, request] {
+        promise->addResult(BuildSynopsis(*data, request));
+        promise->finish();
+    });
+    status_->setText(tr("Building the synopsis of laisse %1 of %2…").arg(laisse_).arg(witness_));
+}
+
+void SynopsisWindow::onBuilt() {
+    if (watcher_.future().resultCount() == 0)
+        return;
+    const SynopsisOutcome outcome = watcher_.result();
+    synopsis_ = outcome.synopsis;
+    if (synopsis_)
+        status_->setText(tr("Laisse %1 of %2 in every witness; compared with %3.")
+                             .arg(synopsis_->laisse, synopsis_->witness, synopsis_->base));
+    else
+        status_->setText(outcome.error);
+    fillTable();
+    Q_EMIT synopsisShown();
+    if (std::exchange(exportPending_, false))
+        exportSynopsis();
+}
+
+void SynopsisWindow::fillTable() {
+    table_->clear();
+    export_->setEnabled(synopsis_.has_value());
+    if (!synopsis_) {
+        table_->setRowCount(0);
+        table_->setColumnCount(0);
+        return;
+    }
+    const Synopsis& synopsis = *synopsis_;
+    const qsizetype baseAt = synopsis.columnOf(synopsis.base);
+    table_->setColumnCount(static_cast<int>(synopsis.columns.size()));
+    table_->setRowCount(static_cast<int>(synopsis.rows.size()));
+    for (qsizetype c = 0; c < synopsis.columns.size(); ++c) {
+        auto* header = new QTableWidgetItem(ColumnHeading(synopsis.columns.at(c)).join(u'\n'));
+        table_->setHorizontalHeaderItem(static_cast<int>(c), header);
+    }
+    const QColor gap(0xf0, 0xf0, 0xf0);
+    const QColor base(0xff, 0xfb, 0xe6);
+    for (qsizetype r = 0; r < synopsis.rows.size(); ++r) {
+        for (qsizetype c = 0; c < synopsis.columns.size(); ++c) {
+            auto* item = new QTableWidgetItem;
+            const qsizetype line = synopsis.rows.at(r).at(c);
+            if (line < 0) {
+                item->setBackground(gap);
+            } else {
+                const SynopsisLine& verse = synopsis.columns.at(c).lines.at(line);
+                item->setText(verse.verse + u"  "_s + verse.text);
+                item->setToolTip(
+                    tr("fol. %1, laisse %2, verse %3").arg(verse.folio, verse.laisse, verse.verse));
+                item->setData(VerseCellDelegate::MarkedHtmlRole,
+                              QString(u"<span style=\"color:#888\">"_s +
+                                      verse.verse.toHtmlEscaped() + u"</span>&nbsp; "_s +
+                                      MarkedVerseHtml(synopsis, c, line)));
+                if (c == baseAt)
+                    item->setBackground(base);
+            }
+            table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        }
+    }
+    table_->resizeColumnsToContents();
+}
+
+bool SynopsisWindow::writeSynopsis(const QString& path, QString* error) const {
+    if (!synopsis_) {
+        *error = tr("There is no synopsis to export.");
+        return false;
+    }
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    QString text;
+    if (suffix == u"xml" || suffix == u"tei")
+        text = SynopsisToTei(*synopsis_);
+    else if (suffix == u"html" || suffix == u"htm")
+        text = SynopsisToHtml(*synopsis_);
+    else
+        text = SynopsisToJson(*synopsis_) + u'\n';
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+void SynopsisWindow::exportWhenReady() {
+    if (watcher_.isRunning())
+        exportPending_ = true;
+    else
+        exportSynopsis();
+}
+
+void SynopsisWindow::exportSynopsis() {
+    if (!synopsis_)
+        return;
+    const QString suggested = u"synopsis-%1-%2.xml"_s.arg(synopsis_->witness, synopsis_->laisse);
+    const QStringList filters{tr("TEI P5 document (*.xml)"), tr("HTML page (*.html)"),
+                              tr("JSON (*.json)")};
+    const QStringList suffixes{u"xml"_s, u"html"_s, u"json"_s};
+    QString filter;
+    QString path = QFileDialog::getSaveFileName(this, tr("Export Synopsis"), suggested,
+                                                filters.join(u";;"_s), &filter);
+    if (path.isEmpty())
+        return;
+    // The type chosen in the dialog decides when the name has no suffix.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += u'.' + suffixes.value(std::max<qsizetype>(0, filters.indexOf(filter)));
+    QString error;
+    if (!writeSynopsis(path, &error))
+        QMessageBox::warning(this, tr("Export Synopsis"), error);
+}
+
+} // namespace corvane

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "synopsis/Synopsis.h"
+#include "synopsis/SynopsisBuilder.h"
+
+#include <QFutureWatcher>
+#include <QList>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace corvane {
+
+struct LoadedData;
+
+// The synoptic view: one place of the poem in every witness, side by side.
+// One column per witness in registry order, headed by its siglum, laisses
+// (own and reference numbering) and folios; one row per aligned verse, with
+// a gap where a witness adds or lacks a verse; the words that differ from the
+// base witness marked as orthographic or substantive. Being one table, the
+// columns always scroll together. The user picks the witnesses shown and the
+// base; the window follows the place the main window looks up.
+//
+// The synopsis is built on a worker thread, so opening the view or moving to
+// another place never blocks the window; a result that arrives after the
+// place has changed again is dropped.
+class SynopsisWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SynopsisWindow(std::shared_ptr<const LoadedData> data, QWidget* parent = nullptr);
+    ~SynopsisWindow() override;
+
+    // Shows the place: laisse (own numbering) of witness. The same place
+    // again changes nothing; a laisse of 0 (nothing looked up) shows a hint.
+    void showPlace(const QString& witness, qint64 laisse);
+
+    [[nodiscard]] const std::optional<Synopsis>& synopsis() const { return synopsis_; }
+    [[nodiscard]] QTableWidget* table() const { return table_; }
+    [[nodiscard]] QComboBox* baseMenu() const { return base_; }
+    [[nodiscard]] QCheckBox* showBox(int registryPosition) const {
+        return shown_.at(registryPosition);
+    }
+    [[nodiscard]] QLabel* statusLabel() const { return status_; }
+
+    // Asks for a file and writes the synopsis shown (TEI, HTML or JSON by the
+    // file's type); tells the user when it cannot be written.
+    void exportSynopsis();
+    // The same, once the synopsis being built is on screen.
+    void exportWhenReady();
+    // Writes the synopsis shown to path, as TEI (.xml, .tei), HTML (.html,
+    // .htm) or JSON (anything else); false with *error set when it cannot.
+    bool writeSynopsis(const QString& path, QString* error) const;
+
+Q_SIGNALS:
+    // A new synopsis (or the message why there is none) is on screen.
+    void synopsisShown();
+
+private:
+    void rebuild();
+    void onBuilt();
+    void fillTable();
+
+    std::shared_ptr<const LoadedData> data_;
+    QString witness_;
+    qint64 laisse_ = 0;
+    std::optional<Synopsis> synopsis_;
+    QFutureWatcher<SynopsisOutcome> watcher_;
+    bool exportPending_ = false;
+
+    QComboBox* base_ = nullptr;
+    QList<QCheckBox*> shown_;
+    QPushButton* export_ = nullptr;
+    QLabel* status_ = nullptr;
+    QTableWidget* table_ = nullptr;
+};
+
+} // namespace corvane

@@ -1,0 +1,7 @@
+#include "synopsis/SynopsisLog.h"
+
+namespace corvane {
+
+Q_LOGGING_CATEGORY(lcSynopsis, "corvane.synopsis")
+
+} // namespace corvane
