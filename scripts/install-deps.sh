@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libzip-dev libbenchmark-dev
+    qt6-base-dev qt6-svg-dev libzip-dev libbenchmark-dev
     # Fonts: a Latin one for the text lists, a Japanese one for the menu captions.
     fontconfig fonts-dejavu-core fonts-ipafont-gothic
 )

@@ -7,7 +7,8 @@ class QMenu;
 
 namespace corvane {
 
-// The window's menu bar: "ファイル" with the quit item and "編集" with the
+// The window's menu bar: "ファイル" with the map of the poem, its export and
+// the quit item and "編集" with the
 // standard editing commands. The editing items act on the text field that has
 // the keyboard focus (a search field, the status line or the size box's text)
 // and do nothing elsewhere; Select All also selects the rows of a list that
@@ -20,6 +21,8 @@ public:
     explicit MainMenuBar(QWidget* parent = nullptr);
 
     [[nodiscard]] QMenu* FileMenu() const { return fileMenu_; }
+    [[nodiscard]] QAction* FileMap() const { return fileMap_; }
+    [[nodiscard]] QAction* FileExportMap() const { return fileExportMap_; }
     [[nodiscard]] QAction* FileQuit() const { return fileQuit_; }
     [[nodiscard]] QMenu* EditMenu() const { return editMenu_; }
     [[nodiscard]] QAction* EditUndo() const { return editUndo_; }
@@ -31,6 +34,8 @@ public:
 
 private:
     QMenu* fileMenu_;
+    QAction* fileMap_;
+    QAction* fileExportMap_;
     QAction* fileQuit_;
     QMenu* editMenu_;
     QAction* editUndo_;
