@@ -1,4 +1,5 @@
 #include "cli/CliCommand.h"
+#include "cli/MapCommand.h"
 #include "cli/SessionCommand.h"
 
 namespace corvane {
@@ -15,6 +16,7 @@ const std::vector<std::unique_ptr<CliCommand>>& CliCommands() {
     static const std::vector<std::unique_ptr<CliCommand>> commands = [] {
         std::vector<std::unique_ptr<CliCommand>> list;
         list.push_back(std::make_unique<SessionCommand>());
+        list.push_back(std::make_unique<MapCommand>());
         return list;
     }();
     return commands;

@@ -1,119 +1,121 @@
 #include "cli/MapCommand.h"
 
 #include "map/MapBuilder.h"
-#include "startup/LoadedData.h"
-#include "startup/ThisApp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace corvane {
 
 using namespace Qt::Literals::StringLiterals;
 
-QString MapCommand::name() {
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("corvane-cli", text);
+}
+
+const QCommandLineOption& formatOption() {
+    static const QCommandLineOption option(
+        u"format"_s, tr("svg or png (default: from the suffix of the --out file)"), u"FORMAT"_s);
+    return option;
+}
+
+const QCommandLineOption& outOption() {
+    static const QCommandLineOption option(u"out"_s, tr("the file to write"), u"FILE"_s);
+    return option;
+}
+
+const QCommandLineOption& widthOption() {
+    static const QCommandLineOption option(u"width"_s, tr("width in pixels"), u"W"_s,
+                                           QString::number(MapExport::DefaultWidth));
+    return option;
+}
+
+} // namespace
+
+QString MapCommand::name() const {
     return u"map"_s;
 }
 
-QString MapCommand::description() {
-    return u"write the map of the poem (witnesses against the places of the poem)"_s;
+QString MapCommand::description() const {
+    return tr("write the map of the poem (every witness against the places of the poem) as SVG "
+              "or PNG");
 }
 
-QString MapCommand::optionsHelp() {
-    return u"  --format svg|png  the kind of file (default: from the suffix of --out)\n"
-           u"  --out FILE        the file to write\n"
-           u"  --width W         width in pixels, %1 to %2 (default %3)\n"_s
+QString MapCommand::details() const {
+    return tr("One band per witness of the correspondence tables: its laisses at their places "
+              "(gaps are lacunae) above the same laisses in its own order; crossing links mark "
+              "transpositions. The SVG has a <title> for each band. Widths: %1 to %2 pixels.\n")
         .arg(MapExport::MinimumWidth)
-        .arg(MapExport::MaximumWidth)
-        .arg(MapExport::DefaultWidth);
+        .arg(MapExport::MaximumWidth);
 }
 
-std::optional<MapCommand::Options> MapCommand::parse(const QStringList& arguments,
-                                                     QString* error) {
+void MapCommand::addArguments(QCommandLineParser& parser) const {
+    parser.addOption(formatOption());
+    parser.addOption(outOption());
+    parser.addOption(widthOption());
+}
+
+std::optional<MapCommand::Options> MapCommand::options(const QCommandLineParser& parser,
+                                                       QString* error) {
     Options options;
-    std::optional<MapExport::Format> format;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        QString option = arguments.at(i);
-        std::optional<QString> value;
-        if (const qsizetype equals = option.indexOf(u'='); option.startsWith(u"--") && equals > 0) {
-            value = option.mid(equals + 1);
-            option.truncate(equals);
-        }
-        if (option != u"--format" && option != u"--out" && option != u"--width") {
-            *error = u"unknown option of the map command: "_s + arguments.at(i);
-            return std::nullopt;
-        }
-        if (!value && i + 1 < arguments.size())
-            value = arguments.at(++i);
-        if (!value) {
-            *error = option + u" needs a value"_s;
-            return std::nullopt;
-        }
-        if (option == u"--format") {
-            format = MapExport::formatNamed(*value);
-            if (!format) {
-                *error = u"unknown map format "_s + *value + u" (svg or png)"_s;
-                return std::nullopt;
-            }
-        } else if (option == u"--out") {
-            options.out = *value;
-        } else {
-            bool ok = false;
-            options.width = value->toInt(&ok);
-            if (!ok || options.width < MapExport::MinimumWidth ||
-                options.width > MapExport::MaximumWidth) {
-                *error = u"--width must be a whole number from %1 to %2"_s
-                             .arg(MapExport::MinimumWidth)
-                             .arg(MapExport::MaximumWidth);
-                return std::nullopt;
-            }
-        }
-    }
+    options.out = parser.value(outOption());
     if (options.out.isEmpty()) {
-        *error = u"the map command needs --out FILE"_s;
+        *error = tr("map: --out FILE is required");
         return std::nullopt;
     }
-    if (!format)
-        format = MapExport::formatOfFile(options.out);
+    std::optional<MapExport::Format> format =
+        parser.isSet(formatOption()) ? MapExport::formatNamed(parser.value(formatOption()))
+                                     : MapExport::formatOfFile(options.out);
     if (!format) {
-        *error = u"give --format svg|png, or an --out file ending in .svg or .png"_s;
+        *error = parser.isSet(formatOption())
+                     ? tr("map: unknown format %1 (svg or png)").arg(parser.value(formatOption()))
+                     : tr("map: give --format svg|png, or an --out file ending in .svg or .png");
         return std::nullopt;
     }
     options.format = *format;
+    bool number = false;
+    options.width = parser.value(widthOption()).toInt(&number);
+    if (!number || options.width < MapExport::MinimumWidth ||
+        options.width > MapExport::MaximumWidth) {
+        *error = tr("map: --width must be a whole number from %1 to %2")
+                     .arg(MapExport::MinimumWidth)
+                     .arg(MapExport::MaximumWidth);
+        return std::nullopt;
+    }
     return options;
 }
 
-bool MapCommand::requested(const QStringList& arguments) {
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        if (argument == u"--data" || argument == u"--archive") {
-            ++i; // its value
-            continue;
-        }
-        if (!argument.startsWith(u'-'))
-            return argument == name();
-    }
-    return false;
+QString MapCommand::checkArguments(const QCommandLineParser& parser) const {
+    QString error = CliCommand::checkArguments(parser);
+    if (error.isEmpty())
+        (void)options(parser, &error);
+    return error;
 }
 
-int MapCommand::run(const ThisApp& app, const Options& options, QTextStream& out,
-                    QTextStream& err) {
-    const std::shared_ptr<const LoadedData> data = app.data();
+int MapCommand::run(const CliContext& context) const {
     QString error;
-    if (!data) {
-        error = u"no data set is loaded"_s;
-    } else {
-        const PoemMap map = BuildPoemMap(*data);
-        if (MapExport::write(map, options.format, options.width, options.out, &error)) {
-            out << u"Wrote "_s << QDir::toNativeSeparators(options.out) << u": "_s
-                << map.bands.size() << u" witnesses, "_s << map.places.size() << u" places, "_s
-                << options.width << u"×"_s << MapExport::heightFor(map, options.width)
-                << u" pixels\n"_s;
-            out.flush();
+    const std::optional<Options> chosen = options(context.arguments, &error);
+    if (chosen && !context.data)
+        error = tr("map: no data set is loaded");
+    if (chosen && context.data) {
+        const PoemMap map = BuildPoemMap(*context.data);
+        if (MapExport::write(map, chosen->format, chosen->width, chosen->out, &error)) {
+            context.out << tr("Wrote %1: %2 witnesses over %3 places, %4 × %5 pixels")
+                               .arg(QDir::toNativeSeparators(chosen->out))
+                               .arg(map.bands.size())
+                               .arg(map.places.size())
+                               .arg(chosen->width)
+                               .arg(MapExport::heightFor(map, chosen->width))
+                        << u'\n';
+            context.out.flush();
             return 0;
         }
+        error = tr("map: %1").arg(error);
     }
-    err << u"corvane-cli map: "_s << error << u'\n';
-    err.flush();
+    context.err << u"corvane-cli: "_s << error << u'\n';
+    context.err.flush();
     return 1;
 }
 

@@ -1,22 +1,18 @@
 #pragma once
 
+#include "cli/CliCommand.h"
 #include "mapdraw/MapExport.h"
 
-#include <QString>
-#include <QStringList>
-#include <QTextStream>
 #include <optional>
 
 namespace corvane {
-
-class ThisApp;
 
 // `corvane-cli map --format svg|png --out FILE [--width W]`: writes the map of
 // the poem (every witness's laisses against the places of the poem) as an SVG
 // drawing or a PNG picture W pixels wide. Text is drawn with the system's
 // fonts, so this command alone runs under a QGuiApplication (on the offscreen
 // platform: it never opens a window).
-class MapCommand {
+class MapCommand : public CliCommand {
 public:
     struct Options {
         MapExport::Format format = MapExport::Format::Svg;
@@ -24,22 +20,17 @@ public:
         int width = MapExport::DefaultWidth;
     };
 
-    [[nodiscard]] static QString name();
-    [[nodiscard]] static QString description();
-    [[nodiscard]] static QString optionsHelp();
+    [[nodiscard]] QString name() const override;
+    [[nodiscard]] QString description() const override;
+    [[nodiscard]] QString details() const override;
+    [[nodiscard]] bool needsGuiApplication() const override { return true; }
+    void addArguments(QCommandLineParser& parser) const override;
+    [[nodiscard]] QString checkArguments(const QCommandLineParser& parser) const override;
+    int run(const CliContext& context) const override;
 
-    // Reads the command's options (the arguments after its name); nullopt
-    // with *error set on a missing, unknown or malformed option.
-    [[nodiscard]] static std::optional<Options> parse(const QStringList& arguments,
-                                                      QString* error);
-
-    // Whether the program's arguments (without the program name) ask for
-    // this command: main() then makes the application a QGuiApplication.
-    [[nodiscard]] static bool requested(const QStringList& arguments);
-
-    // Builds the map from the loaded data and writes it; returns the exit
-    // code: 0 written, 1 not written (the reason on err).
-    int run(const ThisApp& app, const Options& options, QTextStream& out, QTextStream& err);
+    // The options as parsed, or nullopt with *error set.
+    [[nodiscard]] static std::optional<Options> options(const QCommandLineParser& parser,
+                                                        QString* error);
 };
 
 } // namespace corvane

@@ -35,8 +35,8 @@ MapWindow::MapWindow(const ReadingSession& session, std::shared_ptr<const PoemMa
     QPushButton* exportMap = button(QStringLiteral("MapExport"), tr("Export map…"));
     zoomLabel_ = new QLabel(this);
     zoomLabel_->setObjectName(QStringLiteral("MapZoomLabel"));
-    auto* hint = new QLabel(tr("Wheel: zoom · drag: pan · hover: numbers · click: open the laisse"),
-                            this);
+    auto* hint =
+        new QLabel(tr("Wheel: zoom · drag: pan · hover: numbers · click: open the laisse"), this);
     hint->setEnabled(false);
 
     auto* buttons = new QHBoxLayout;

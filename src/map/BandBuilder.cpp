@@ -6,8 +6,7 @@
 
 namespace corvane {
 
-BandBuilder::BandBuilder(const QString& siglum, const ManuscriptObj* witness,
-                         qsizetype placeCount)
+BandBuilder::BandBuilder(const QString& siglum, const ManuscriptObj* witness, qsizetype placeCount)
     : siglum_(siglum), recorded_(std::size_t(placeCount), false) {
     if (witness)
         numbering_.emplace(*witness);
@@ -71,7 +70,8 @@ WitnessBand BandBuilder::finish() {
     band.outOfOrder = MarkOwnOrder(band);
 
     for (qint32 place = 0; place < qint32(recorded_.size());) {
-        if (!recorded_[std::size_t(place)] || band.cellsAt(place).first != band.cellsAt(place).second) {
+        if (!recorded_[std::size_t(place)] ||
+            band.cellsAt(place).first != band.cellsAt(place).second) {
             ++place;
             continue;
         }
@@ -110,9 +110,9 @@ qsizetype MarkOwnOrder(WitnessBand& band) {
     QList<qsizetype> before(byOwn.size(), -1);
     for (qsizetype k = 0; k < byOwn.size(); ++k) {
         const qsizetype r = rank.value(byOwn.at(k));
-        const auto at = std::lower_bound(tails.begin(), tails.end(), r, [&](qsizetype t, qsizetype v) {
-            return rank.value(byOwn.at(t)) < v;
-        });
+        const auto at =
+            std::lower_bound(tails.begin(), tails.end(), r,
+                             [&](qsizetype t, qsizetype v) { return rank.value(byOwn.at(t)) < v; });
         if (at != tails.begin())
             before[k] = *(at - 1);
         if (at == tails.end())

@@ -48,7 +48,7 @@ PlaceAxis PlaceAxis::layOut(const QList<TableGrid>& grids) {
     std::vector<qint32> order; // place ids in axis order
     QList<MapPlace> byId;
     QHash<LaisseKey, QList<qint32>> placesOfLaisse; // place ids, in the order met
-    QSet<QString> laidOut;                           // folded sigla of tables laid out
+    QSet<QString> laidOut;                          // folded sigla of tables laid out
 
     for (const qsizetype t : layoutOrder(grids)) {
         const TableGrid& grid = grids.at(t);

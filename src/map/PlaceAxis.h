@@ -16,8 +16,8 @@ namespace corvane {
 // laisse right after the place of the row before it. A table that shares no
 // witness follows all places laid out before it.
 struct PlaceAxis {
-    QList<MapPlace> places;          // in axis order
-    QList<QList<qint32>> rowPlaces;  // per table, per row of its grid: the place
+    QList<MapPlace> places;         // in axis order
+    QList<QList<qint32>> rowPlaces; // per table, per row of its grid: the place
 
     [[nodiscard]] static PlaceAxis layOut(const QList<TableGrid>& grids);
 };

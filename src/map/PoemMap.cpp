@@ -5,7 +5,9 @@
 namespace corvane {
 
 std::pair<qsizetype, qsizetype> WitnessBand::cellsAt(qint32 place) const {
-    const auto byPlace = [](const MapCell& cell, qint32 value) { return cell.place < value; };
+    const auto byPlace = [](const MapCell& cell, qint32 value) {
+        return cell.place < value;
+    };
     const auto first = std::lower_bound(cells.cbegin(), cells.cend(), place, byPlace);
     const auto last = std::lower_bound(first, cells.cend(), place + 1, byPlace);
     return {first - cells.cbegin(), last - cells.cbegin()};

@@ -48,14 +48,14 @@ struct PlaceRun {
 // object) has no numbering of its own: the tables' numbers stand for it.
 struct WitnessBand {
     QString siglum;
-    bool hasData = false;       // a witness object (ML.txt) backs the own numbers
-    QList<MapCell> cells;       // the place track
-    QList<qint32> slotCell;     // per cell position on the own-order track: the cell there, or -1
-    QList<qint32> shifted;      // cells whose own-order position is not their place's
-    QList<PlaceRun> lacunae;    // places its tables record it without a laisse
-    QList<qint64> unplacedOwn;  // own laisses of ML.txt that no table places
-    qsizetype outOfOrder = 0;   // cells flagged OutOfOrder
-    qsizetype ownLaisses = 0;   // distinct own (fragments: reference) laisses placed
+    bool hasData = false;      // a witness object (ML.txt) backs the own numbers
+    QList<MapCell> cells;      // the place track
+    QList<qint32> slotCell;    // per cell position on the own-order track: the cell there, or -1
+    QList<qint32> shifted;     // cells whose own-order position is not their place's
+    QList<PlaceRun> lacunae;   // places its tables record it without a laisse
+    QList<qint64> unplacedOwn; // own laisses of ML.txt that no table places
+    qsizetype outOfOrder = 0;  // cells flagged OutOfOrder
+    qsizetype ownLaisses = 0;  // distinct own (fragments: reference) laisses placed
 
     // The cells at a place, as a range [first, second) of cells.
     [[nodiscard]] std::pair<qsizetype, qsizetype> cellsAt(qint32 place) const;
@@ -67,8 +67,8 @@ struct WitnessBand {
 // the correspondence tables and one band per witness named in them. Built
 // once from the loaded data (see MapBuilder.h) and read-only afterwards.
 struct PoemMap {
-    QStringList tableNames;  // in loading order
-    QList<MapPlace> places;  // the axis, in the poem's order
+    QStringList tableNames;   // in loading order
+    QList<MapPlace> places;   // the axis, in the poem's order
     QList<WitnessBand> bands; // registry order, then the other columns
 
     // The band of the siglum (letter case ignored), or -1.

@@ -13,8 +13,8 @@ namespace {
 qint64 readEntry(const QString& table, const QString& column, qint64 row, QStringView entry) {
     const qint64 number = ReadNumber(entry);
     if (number <= 0 && !entry.isEmpty() && entry != u"0")
-        qCWarning(lcMap) << "table" << table << "row" << row << "column" << column
-                         << "entry" << entry << "is not a laisse number; taken as none";
+        qCWarning(lcMap) << "table" << table << "row" << row << "column" << column << "entry"
+                         << entry << "is not a laisse number; taken as none";
     return number > 0 ? number : 0;
 }
 
@@ -39,9 +39,8 @@ TableGrid ReadTableGrid(const Correspondance& table) {
     }
     grid.rows.reserve(rows.size());
     for (auto it = rows.begin(); it != rows.end(); ++it) {
-        std::stable_sort(it->begin(), it->end(), [](const auto& a, const auto& b) {
-            return a.column < b.column;
-        });
+        std::stable_sort(it->begin(), it->end(),
+                         [](const auto& a, const auto& b) { return a.column < b.column; });
         grid.rows.append({it.key(), std::move(it.value())});
     }
     return grid;

@@ -38,7 +38,9 @@ public:
     [[nodiscard]] double plotLeft() const { return LabelWidth; }
     [[nodiscard]] double plotRight() const { return width_ - RightMargin; }
 
-    [[nodiscard]] double x(double place) const { return plotLeft() + (place - first_) * placeWidth_; }
+    [[nodiscard]] double x(double place) const {
+        return plotLeft() + (place - first_) * placeWidth_;
+    }
     [[nodiscard]] double placeAt(double x) const { return first_ + (x - plotLeft()) / placeWidth_; }
     [[nodiscard]] double bandTop(int band) const { return RulerHeight + band * BandHeight; }
     // The cell's share of its place: its left and right edge.

@@ -26,7 +26,7 @@ void paintKey(QPainter& painter, const QRectF& box, int kind) {
         break;
     }
     default: {
-        const QColor colors[] = {MapStyle::Laisse, {}, MapStyle::OneForSeveral,
+        const QColor colors[] = {MapStyle::Laisse,        {}, MapStyle::OneForSeveral,
                                  MapStyle::SeveralForOne, {}, MapStyle::NoOwnLaisse};
         painter.fillRect(box, colors[kind]);
     }

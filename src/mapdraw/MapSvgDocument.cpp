@@ -74,8 +74,7 @@ bool MapSvgDocument::write(QIODevice& out, QString* error) const {
     writer.writeAttribute(u"version"_s, u"1.1"_s);
     writer.writeAttribute(u"width"_s, QString::number(size_.width()));
     writer.writeAttribute(u"height"_s, QString::number(size_.height()));
-    writer.writeAttribute(u"viewBox"_s,
-                          u"0 0 %1 %2"_s.arg(size_.width()).arg(size_.height()));
+    writer.writeAttribute(u"viewBox"_s, u"0 0 %1 %2"_s.arg(size_.width()).arg(size_.height()));
     writer.writeTextElement(u"title"_s, title_);
     writer.writeTextElement(u"desc"_s, description_);
     writer.writeEmptyElement(u"rect"_s);

@@ -45,13 +45,17 @@ QString MapTexts::placeText(const PoemMap& map, qint32 place) {
 
 QString MapTexts::cellText(const PoemMap& map, const WitnessBand& band, const MapCell& cell) {
     QStringList lines;
-    lines << (band.hasData ? tr("Witness %1").arg(band.siglum) : tr("Fragment %1").arg(band.siglum));
+    lines << (band.hasData ? tr("Witness %1").arg(band.siglum)
+                           : tr("Fragment %1").arg(band.siglum));
     if (!band.hasData)
         lines << tr("Laisse %1 (the tables' number; no text)").arg(Format000(cell.reference));
     else if (cell.own > 0)
-        lines << tr("Own laisse %1, reference laisse %2").arg(cell.own).arg(Format000(cell.reference));
+        lines << tr("Own laisse %1, reference laisse %2")
+                     .arg(cell.own)
+                     .arg(Format000(cell.reference));
     else
-        lines << tr("Reference laisse %1, without own number in ML.txt").arg(Format000(cell.reference));
+        lines << tr("Reference laisse %1, without own number in ML.txt")
+                     .arg(Format000(cell.reference));
     lines << placeText(map, cell.place);
     if (cell.flags & OutOfOrder)
         lines << tr("Out of the poem's order (transposed)");

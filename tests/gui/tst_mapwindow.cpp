@@ -86,8 +86,8 @@ private Q_SLOTS:
         QTest::newRow("P's laisse 2") << u"P"_s << 1.5 << 0 << u"2"_s;
         QTest::newRow("T's laisse 1") << u"T"_s << 0.5 << 1 << u"1"_s;
         QTest::newRow("L's laisse 2, at two places") << u"L"_s << 3.5 << 2 << u"2"_s;
-        QTest::newRow("P's reference laisse 3 has no own number") << u"P"_s << 2.5 << 0
-                                                                  << QString();
+        QTest::newRow("P's reference laisse 3 has no own number")
+            << u"P"_s << 2.5 << 0 << QString();
         QTest::newRow("L's lacuna") << u"L"_s << 1.5 << 0 << QString();
     }
     void clickOpensTheLaisse() {

@@ -45,11 +45,11 @@ void MapFixture::addWitness(const QString& siglum, const QList<QPair<qint64, qin
 const LoadedData& SmallTradition() {
     static MapFixture f;
     if (f.data().Correspondances.isEmpty()) {
-        f.addTable(u"PTL"_s, {u"P=001\tT=001\tL=001"_s, u"P=002\tT=002\tL=0"_s,
-                              u"P=003\tT=003\tL=002"_s, u"P=003\tT=004\tL=003"_s,
-                              u"P=004\tT=0\tL=004"_s, u"P=005\tT=005\tL=005"_s});
-        f.addTable(u"PF"_s, {u"P=002\tF=001"_s, u"P=003\tF=002"_s, u"P=003\tF=0"_s,
-                             u"P=0\tF=003"_s, u"P=004\tF=004"_s});
+        f.addTable(u"PTL"_s,
+                   {u"P=001\tT=001\tL=001"_s, u"P=002\tT=002\tL=0"_s, u"P=003\tT=003\tL=002"_s,
+                    u"P=003\tT=004\tL=003"_s, u"P=004\tT=0\tL=004"_s, u"P=005\tT=005\tL=005"_s});
+        f.addTable(u"PF"_s, {u"P=002\tF=001"_s, u"P=003\tF=002"_s, u"P=003\tF=0"_s, u"P=0\tF=003"_s,
+                             u"P=004\tF=004"_s});
         f.addWitness(u"P"_s, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 5}, {7, 9}});
         f.addWitness(u"T"_s, {{1, 1}, {2, 2}, {3, 3}, {4, 5}, {5, 4}});
         f.addWitness(u"L"_s, {{1, 1}, {2, 2}, {3, 3}, {4, 4}});

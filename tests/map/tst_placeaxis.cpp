@@ -74,8 +74,7 @@ private Q_SLOTS:
             << QStringList{u"A:0"_s, u"A:1"_s, u"B:0"_s, u"B:1"_s};
         QTest::newRow("tables meet through a later table's witness")
             << QStringList{u"A: P=001 T=001 | P=002 T=002 | P=003 T=003"_s,
-                           u"B: C=001 V4=001 | C=002 V4=002"_s,
-                           u"C: T=002 V4=001 | T=003 V4=002"_s}
+                           u"B: C=001 V4=001 | C=002 V4=002"_s, u"C: T=002 V4=001 | T=003 V4=002"_s}
             << QStringList{u"A:0"_s, u"A:1"_s, u"A:2"_s};
         QTest::newRow("sigla are matched without regard to letter case")
             << QStringList{u"A: V4=001 | V4=002"_s, u"B: v4=002 F=001 | v4=0 F=002"_s}

@@ -71,17 +71,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("crossing");
         QTest::addColumn<int>("outOfOrder");
         QTest::newRow("P: one own laisse for two places, two for one")
-            << u"P"_s
-            << QStringList{u"0:1:1"_s, u"1:2:2"_s, u"2:3:3 J"_s, u"3:3:3 J"_s, u"5:4:4"_s,
-                           u"6:5:5 S"_s, u"6:5:6 S"_s}
+            << u"P"_s << QStringList{u"0:1:1"_s, u"1:2:2"_s,   u"2:3:3 J"_s, u"3:3:3 J"_s,
+                                     u"5:4:4"_s, u"6:5:5 S"_s, u"6:5:6 S"_s}
             << QList<PlaceRun>{{4, 4}} << QStringList{} << 0;
         QTest::newRow("T: a transposition and a lacuna")
-            << u"T"_s
-            << QStringList{u"0:1:1"_s, u"1:2:2"_s, u"2:3:3"_s, u"3:4:5"_s, u"6:5:4 O"_s}
+            << u"T"_s << QStringList{u"0:1:1"_s, u"1:2:2"_s, u"2:3:3"_s, u"3:4:5"_s, u"6:5:4 O"_s}
             << QList<PlaceRun>{{5, 5}} << QStringList{u"5x4"_s} << 1;
         QTest::newRow("L: a lacuna and a laisse without own number")
-            << u"L"_s
-            << QStringList{u"0:1:1"_s, u"2:2:2"_s, u"3:3:3"_s, u"5:4:4"_s, u"6:5:0 N"_s}
+            << u"L"_s << QStringList{u"0:1:1"_s, u"2:2:2"_s, u"3:3:3"_s, u"5:4:4"_s, u"6:5:0 N"_s}
             << QList<PlaceRun>{{1, 1}} << QStringList{} << 0;
         QTest::newRow("F: a fragment, numbered by its table")
             << u"F"_s << QStringList{u"1:1:1"_s, u"2:2:2"_s, u"4:3:3"_s, u"5:4:4"_s}

@@ -38,7 +38,7 @@ QStringList titledGroups(const QString& path, QString* documentTitle) {
             continue;
         ++depth;
         if (depth == 2 && xml.name() == u"g")
-            id = xml.attributes().value(u"id").toString();
+            id = xml.attributes().value(u"id"_s).toString();
         if (xml.name() != u"title")
             continue;
         const int at = depth--; // readElementText reads through the end tag
@@ -92,8 +92,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"map.svg"_s);
         QString error;
-        QVERIFY(MapExport::write(BuildPoemMap(test::SmallTradition()), MapExport::Format::Svg,
-                                 900, path, &error));
+        QVERIFY(MapExport::write(BuildPoemMap(test::SmallTradition()), MapExport::Format::Svg, 900,
+                                 path, &error));
         QString title;
         const QStringList groups = titledGroups(path, &title);
         QCOMPARE(groups.at(2), u"band-T | Witness T: 5 laisses placed, 1 lacuna, 1 laisse out "
@@ -125,8 +125,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("too narrow") << MapExport::MinimumWidth - 1 << u"map.png"_s
-                                    << u"The width must lie between"_s;
+        QTest::newRow("too narrow")
+            << MapExport::MinimumWidth - 1 << u"map.png"_s << u"The width must lie between"_s;
         QTest::newRow("too wide") << MapExport::MaximumWidth + 1 << u"map.svg"_s
                                   << u"The width must lie between"_s;
         QTest::newRow("folder missing") << 800 << u"missing/map.svg"_s << u"Cannot write"_s;
@@ -140,8 +140,8 @@ private Q_SLOTS:
         QString error;
         const auto format = MapExport::formatOfFile(path);
         QVERIFY(format.has_value());
-        QVERIFY(!MapExport::write(BuildPoemMap(test::SmallTradition()), *format, width, path,
-                                  &error));
+        QVERIFY(
+            !MapExport::write(BuildPoemMap(test::SmallTradition()), *format, width, path, &error));
         QVERIFY2(error.startsWith(message), qPrintable(error));
         QVERIFY(!QFile::exists(path));
     }

@@ -93,10 +93,10 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("own"); // of the cell found; -1 none
         QTest::newRow("P's first share of place 6") << u"P"_s << 6.25 << false << qint64(5);
         QTest::newRow("P's second share of place 6") << u"P"_s << 6.75 << false << qint64(6);
-        QTest::newRow("T's own track holds laisse 4 at place 3") << u"T"_s << 3.5 << true
-                                                                << qint64(4);
-        QTest::newRow("T's place track holds laisse 5 there") << u"T"_s << 3.5 << false
-                                                             << qint64(5);
+        QTest::newRow("T's own track holds laisse 4 at place 3")
+            << u"T"_s << 3.5 << true << qint64(4);
+        QTest::newRow("T's place track holds laisse 5 there")
+            << u"T"_s << 3.5 << false << qint64(5);
         QTest::newRow("a lacuna") << u"T"_s << 5.5 << false << qint64(-1);
     }
     void hitTest() {
