@@ -59,7 +59,8 @@ void MapView::zoomBy(double factor, double anchorX) {
         return;
     const MapLayout before = currentLayout();
     const double anchor = before.placeAt(anchorX);
-    const double maximum = std::max(1.0, MaximumPlaceWidth * map_->places.size() / plotWidth());
+    // Deep enough for a place to be MaximumPlaceWidth wide, and 4 times at least.
+    const double maximum = std::max(4.0, MaximumPlaceWidth * map_->places.size() / plotWidth());
     const double zoom = std::clamp(zoom_ * factor, 1.0, maximum);
     if (zoom == zoom_)
         return;

@@ -66,7 +66,7 @@ MapWindow::MapWindow(const ReadingSession& session, std::shared_ptr<const PoemMa
     connect(&session_, &ReadingSession::textChanged, this, &MapWindow::followSession);
 
     const int bands = view_->map() ? int(view_->map()->bands.size()) : 0;
-    resize(1280, int(MapLayout::RulerHeight + bands * MapLayout::BandHeight) + 190);
+    resize(1280, int(MapLayout::RulerHeight + bands * MapLayout::BandHeight) + 170);
     followSession();
 }
 

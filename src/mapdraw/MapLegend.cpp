@@ -20,9 +20,7 @@ void paintKey(QPainter& painter, const QRectF& box, int kind) {
         break;
     }
     case 6: {
-        QColor fill = MapStyle::Current;
-        fill.setAlpha(90);
-        painter.fillRect(box, fill);
+        painter.fillRect(box, MapStyle::Current);
         break;
     }
     default: {

@@ -181,11 +181,11 @@ void MapPainter::paintMarks(QPainter& painter, const MapMarks& marks) const {
     painter.save();
     painter.setClipRect(QRectF(layout_.plotLeft(), 0, layout_.plotRight() - layout_.plotLeft(),
                                layout_.bandsHeight()));
-    QColor fill = MapStyle::Current;
-    fill.setAlpha(90);
+    const QColor& fill = MapStyle::Current;
     for (const qint32 place : marks.places) {
-        const double left = layout_.x(place);
-        const double width = std::max(layout_.placeWidth(), 2.0);
+        // At least three pixels wide, so the place shows on a whole poem.
+        const double width = std::max(layout_.placeWidth(), 3.0);
+        const double left = layout_.x(place + 0.5) - width / 2;
         painter.fillRect(QRectF(left, 0, width, layout_.bandsHeight()), fill);
     }
     if (marks.band >= 0 && !marks.places.isEmpty()) {

@@ -16,6 +16,7 @@ class TestMapCommand : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
+    QTemporaryDir runtime_;
 
     struct Result {
         int code = -1;
@@ -29,6 +30,8 @@ class TestMapCommand : public QObject {
         env.remove(u"QT_QPA_PLATFORM"_s);
         env.remove(u"DISPLAY"_s);
         env.remove(u"WAYLAND_DISPLAY"_s);
+        // As in a login session: without it Qt warns on standard error.
+        env.insert(u"XDG_RUNTIME_DIR"_s, runtime_.path());
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(CORVANE_BIN_DIR "/corvane-cli"),
                       QStringList{u"--data"_s, dir_.filePath(u"Data"_s)} + arguments);
@@ -44,6 +47,7 @@ class TestMapCommand : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(dir_.isValid());
+        QVERIFY(runtime_.isValid()); // private to its owner (0700), as Qt requires
         test::writeSmallDataSet(dir_.path());
     }
 
@@ -75,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(written.open(QIODevice::ReadOnly));
         if (format == "svg") {
             const QByteArray svg = written.readAll();
-            QVERIFY(svg.contains("<g id=\"band-P\">"));
+            QVERIFY(svg.contains("<g id=\"band-P\""));
             QVERIFY(svg.contains("<title>Witness L: 2 laisses placed"));
             QVERIFY(svg.contains("<text")); // the labels were drawn
         } else {
