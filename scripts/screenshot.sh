@@ -5,6 +5,8 @@
 # docs/screenshot.png.
 #
 #   scripts/screenshot.sh [laisse]       (default laisse: 12)
+#   scripts/screenshot.sh --map [laisse] (then opens the map of the poem with
+#                                         Ctrl+M and saves docs/map-window.png)
 #   BUILD_DIR=build/other scripts/screenshot.sh
 #
 # Installs with apt-get whatever it needs and is missing: a virtual X server,
@@ -15,9 +17,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+map=
+if [[ ${1:-} == --map ]]; then
+    map=1
+    shift
+fi
 laisse=${1:-12}
 build_dir=${BUILD_DIR:-build/default}
 output=docs/screenshot.png
+[[ -z $map ]] || output=docs/map-window.png
 
 need=()
 command -v Xvfb >/dev/null || need+=(xvfb)
@@ -50,7 +58,7 @@ rm -rf "$keep"
 # Runs inside the virtual X server.
 cat >"$work/shoot.sh" <<'INNER'
 set -euo pipefail
-program=$1 laisse=$2 output=$3 work=$4
+program=$1 laisse=$2 output=$3 work=$4 map=$5
 export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
 "$program" >"$work/program.log" 2>&1 &
 pid=$!
@@ -77,11 +85,22 @@ xdotool key --delay 150 Tab Tab Tab Tab
 xdotool type --delay 150 "$laisse"
 xdotool key Return
 sleep 1
+if [[ -n $map ]]; then
+    xdotool key ctrl+m
+    window=
+    for _ in $(seq 40); do
+        window=$(xdotool search --onlyvisible --name 'map of the poem' 2>/dev/null | head -n 1 || true)
+        [[ -n $window ]] && break
+        sleep 0.5
+    done
+    [[ -n $window ]] || { echo "The map window did not open" >&2; exit 1; }
+    sleep 1
+fi
 import -window "$window" "$output"
 INNER
 
 if ! xvfb-run --auto-servernum --server-args="-screen 0 1440x1100x24" \
-    bash "$work/shoot.sh" "$PWD/$build_dir/bin/corvane" "$laisse" "$work/shot.png" "$work"; then
+    bash "$work/shoot.sh" "$PWD/$build_dir/bin/corvane" "$laisse" "$work/shot.png" "$work" "$map"; then
     cp -r "$work" "$keep"
     echo "Failed; the program's output and pictures are in $keep" >&2
     exit 1

@@ -58,6 +58,10 @@ public:
     // command that reads its input itself (a folder to check or pack) says no.
     [[nodiscard]] virtual bool loadsData() const { return true; }
 
+    // Whether the command draws text (with the system's fonts), which needs a
+    // QGuiApplication instead of the QCoreApplication of the other commands.
+    [[nodiscard]] virtual bool needsGuiApplication() const { return false; }
+
     // Runs the command; returns the exit status.
     virtual int run(const CliContext& context) const = 0;
 };

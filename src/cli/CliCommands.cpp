@@ -1,6 +1,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/CliCommand.h"
 #include "cli/PackCommand.h"
+#include "cli/MapCommand.h"
 #include "cli/SessionCommand.h"
 #include "cli/SynopsisCommand.h"
 
@@ -21,6 +22,7 @@ const std::vector<std::unique_ptr<CliCommand>>& CliCommands() {
         list.push_back(std::make_unique<CheckCommand>());
         list.push_back(std::make_unique<PackCommand>());
         list.push_back(std::make_unique<SynopsisCommand>());
+        list.push_back(std::make_unique<MapCommand>());
         return list;
     }();
     return commands;

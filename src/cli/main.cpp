@@ -2,10 +2,32 @@
 #include "cli/CliMain.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
+#include <memory>
+
+namespace {
+
+// The application object the command needs: a QGuiApplication on the
+// offscreen platform (never a window, never a display) for a command that
+// draws text, a QCoreApplication for the others.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QString error;
+    const std::optional<corvane::ParsedCli> parsed = corvane::ParseCliArguments(arguments, &error);
+    if (parsed && parsed->handler && parsed->handler->needsGuiApplication()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corvane-cli"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(corvane::build::Version));
     QTextStream in(stdin);

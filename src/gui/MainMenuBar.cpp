@@ -49,6 +49,13 @@ MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
     fileSynopsis_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Y")));
     fileExportSynopsis_ = fileMenu_->addAction(tr("Export Synopsis…"));
     fileExportSynopsis_->setObjectName(QStringLiteral("FileExportSynopsis"));
+    // The map of the poem; MainWindow connects these two.
+    fileMap_ = fileMenu_->addAction(tr("Map of the Poem"));
+    fileMap_->setObjectName(QStringLiteral("FileMap"));
+    fileMap_->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+    fileExportMap_ = fileMenu_->addAction(tr("Export Map…"));
+    fileExportMap_->setObjectName(QStringLiteral("FileExportMap"));
+    fileExportMap_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+M")));
     fileMenu_->addSeparator()->setObjectName(QStringLiteral("FileSeparator1"));
     fileQuit_ = addItem(fileMenu_, QStringLiteral("FileQuit"), tr("終了"), {}, [] {
         // Closing the windows first runs their close handlers (the window saves

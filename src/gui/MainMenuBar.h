@@ -8,7 +8,7 @@ class QMenu;
 namespace corvane {
 
 // The window's menu bar: "ファイル" with the synoptic view, the synopsis
-// export and the quit item, and "編集" with the
+// export, the map of the poem, its export and the quit item, and "編集" with the
 // standard editing commands. The editing items act on the text field that has
 // the keyboard focus (a search field, the status line or the size box's text)
 // and do nothing elsewhere; Select All also selects the rows of a list that
@@ -23,6 +23,8 @@ public:
     [[nodiscard]] QMenu* FileMenu() const { return fileMenu_; }
     [[nodiscard]] QAction* FileSynopsis() const { return fileSynopsis_; }
     [[nodiscard]] QAction* FileExportSynopsis() const { return fileExportSynopsis_; }
+    [[nodiscard]] QAction* FileMap() const { return fileMap_; }
+    [[nodiscard]] QAction* FileExportMap() const { return fileExportMap_; }
     [[nodiscard]] QAction* FileQuit() const { return fileQuit_; }
     [[nodiscard]] QMenu* EditMenu() const { return editMenu_; }
     [[nodiscard]] QAction* EditUndo() const { return editUndo_; }
@@ -36,6 +38,8 @@ private:
     QMenu* fileMenu_;
     QAction* fileSynopsis_;       // the window connects both synopsis items
     QAction* fileExportSynopsis_;
+    QAction* fileMap_;
+    QAction* fileExportMap_;
     QAction* fileQuit_;
     QMenu* editMenu_;
     QAction* editUndo_;

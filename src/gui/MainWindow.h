@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/PoemMap.h"
 #include "session/ReadingSession.h"
 
 #include <QList>
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QLineEdit;
@@ -21,6 +23,7 @@ class CorrespondanceLB;
 class ListBox;
 class LogoCanvas;
 class MainMenuBar;
+class MapWindow;
 class MsST;
 class PrevNextLaisse;
 class SearchField;
@@ -77,6 +80,14 @@ public:
     [[nodiscard]] QToolButton* copyBT() const { return copyBT_; }
     [[nodiscard]] PrevNextLaisse* prevNextLaisse(int index) const;
     [[nodiscard]] LogoCanvas* canvas2() const { return canvas2_; }
+    [[nodiscard]] MapWindow* mapWindow() const { return mapWindow_; } // null until first shown
+
+    // The map of the poem (MainWindowMap.cpp): its window, its export, and a
+    // lookup of a laisse clicked on it, made through the controls as the
+    // reader would type it.
+    void showMap();
+    void exportMap();
+    void openLaisse(const QString& siglum, qint64 ownLaisse);
 
     // The synoptic view of the place being read (MainWindowSynopsis.cpp): opened
     // by the File menu, it follows every new place while it is shown.
@@ -147,6 +158,10 @@ private:
     std::array<quint64, ReadingSession::ListCount> shownListRevisions_{};
     QString fontFamily_; // empty: the system font
     SynopsisWindow* synopsis_ = nullptr;
+
+    [[nodiscard]] std::shared_ptr<const PoemMap> poemMap();
+    std::shared_ptr<const PoemMap> poemMap_; // built when first needed
+    MapWindow* mapWindow_ = nullptr;
 };
 
 } // namespace corvane

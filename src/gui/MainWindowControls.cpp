@@ -3,10 +3,12 @@
 #include "gui/AnchorLayout.h"
 #include "gui/ControlGroups.h"
 #include "gui/LogoCanvas.h"
+#include "gui/MainMenuBar.h"
 #include "gui/MainWindow.h"
 #include "gui/SearchField.h"
 #include "gui/WindowTexts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -194,6 +196,11 @@ void MainWindow::connectControls() {
     for (PrevNextLaisse* member : prevNextLaisse_)
         connect(member, &QPushButton::clicked, this, [this, member] { onPrevNextLaisse(member); });
 
+    // Without a data set there is no map to show.
+    menuBar_->FileMap()->setEnabled(session_.data() != nullptr);
+    menuBar_->FileExportMap()->setEnabled(session_.data() != nullptr);
+    connect(menuBar_->FileMap(), &QAction::triggered, this, &MainWindow::showMap);
+    connect(menuBar_->FileExportMap(), &QAction::triggered, this, &MainWindow::exportMap);
     connect(&session_, &ReadingSession::witnessMenuChanged, this, &MainWindow::showWitnessMenu);
     connect(&session_, &ReadingSession::statusChanged, this, &MainWindow::showStatus);
     connect(&session_, &ReadingSession::textChanged, this, &MainWindow::showText);

@@ -1,0 +1,117 @@
+// The map of the poem at the demo's size and at ten times that size:
+//   BuildMap: the model from the loaded data, beside the baseline of reading
+//     every table back into rows (the least any map must do);
+//   Draw: a full view 1600 pixels wide into an image, beside the baseline of
+//     drawing every cell as its own rectangle.
+#include "BenchData.h"
+#include "RatioReporter.h"
+#include "map/MapBuilder.h"
+#include "map/TableGrid.h"
+#include "mapdraw/MapLayout.h"
+#include "mapdraw/MapPainter.h"
+#include "mapdraw/MapStyle.h"
+#include "startup/LoadedData.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+using namespace corvane;
+using namespace corvane::bench;
+
+namespace {
+
+constexpr double WarmUpSeconds = 0.3;
+constexpr int ViewWidth = 1600;
+
+void registerFor(const std::string& label, std::shared_ptr<const LoadedData> data) {
+    auto map = std::make_shared<const PoemMap>(BuildPoemMap(*data));
+    std::printf("%s: %lld places, %lld bands\n", label.c_str(),
+                static_cast<long long>(map->places.size()),
+                static_cast<long long>(map->bands.size()));
+
+    benchmark::RegisterBenchmark(("BuildMap/" + label + "/corvane").c_str(),
+                                 [data](benchmark::State& state) {
+                                     for (auto _ : state) {
+                                         PoemMap built = BuildPoemMap(*data);
+                                         benchmark::DoNotOptimize(built.bands.data());
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->MinWarmUpTime(WarmUpSeconds);
+    benchmark::RegisterBenchmark(("BuildMap/" + label + "/baseline").c_str(),
+                                 [data](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         for (const Correspondance& table : data->Correspondances) {
+                                             TableGrid grid = ReadTableGrid(table);
+                                             benchmark::DoNotOptimize(grid.rows.data());
+                                         }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->MinWarmUpTime(WarmUpSeconds);
+
+    const MapLayout layout = MapLayout::whole(*map, ViewWidth);
+    const int height = int(layout.bandsHeight());
+    benchmark::RegisterBenchmark(("Draw/" + label + "/corvane").c_str(),
+                                 [map, height](benchmark::State& state) {
+                                     QImage image(ViewWidth, height, QImage::Format_RGB32);
+                                     const MapLayout layout = MapLayout::whole(*map, ViewWidth);
+                                     for (auto _ : state) {
+                                         image.fill(Qt::white);
+                                         QPainter painter(&image);
+                                         MapPainter(layout).paintAll(painter);
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->MinWarmUpTime(WarmUpSeconds);
+    benchmark::RegisterBenchmark(
+        ("Draw/" + label + "/baseline").c_str(),
+        [map, height](benchmark::State& state) {
+            QImage image(ViewWidth, height, QImage::Format_RGB32);
+            const MapLayout layout = MapLayout::whole(*map, ViewWidth);
+            for (auto _ : state) {
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                for (int b = 0; b < map->bands.size(); ++b)
+                    for (const MapCell& cell : map->bands.at(b).cells) {
+                        const auto [left, right] = layout.cellSpan(cell);
+                        painter.fillRect(QRectF(left, layout.bandTop(b) + MapLayout::PlaceTrackTop,
+                                                right - left, MapLayout::PlaceTrackHeight),
+                                         MapStyle::cellColor(cell));
+                    }
+            }
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->MinWarmUpTime(WarmUpSeconds);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv); // text is drawn with the system's fonts
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        qFatal("no scratch folder");
+    for (const int scale : {1, 10}) {
+        QString source;
+        const QString folder = PrepareDataSet(scale, scratch.path(), &source);
+        std::printf("scale %d: %s\n", scale, qPrintable(source));
+        auto data = LoadedData::load(
+            folder, [](const QString& message) { qFatal("%s", qPrintable(message)); });
+        registerFor("x" + std::to_string(scale), std::move(data));
+    }
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios(1.5);
+    benchmark::Shutdown();
+    return 0;
+}

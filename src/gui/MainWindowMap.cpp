@@ -1,0 +1,72 @@
+// The main window's part in the map of the poem: opening its window,
+// exporting it, and looking up a laisse clicked on it.
+#include "base/NumberText.h"
+#include "gui/MainWindow.h"
+#include "gui/MapWindow.h"
+#include "gui/SearchField.h"
+#include "map/MapBuilder.h"
+#include "mapdraw/MapExport.h"
+#include "startup/LoadedData.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace corvane {
+
+std::shared_ptr<const PoemMap> MainWindow::poemMap() {
+    if (!poemMap_ && session_.data())
+        poemMap_ = std::make_shared<const PoemMap>(BuildPoemMap(*session_.data()));
+    return poemMap_;
+}
+
+void MainWindow::showMap() {
+    if (!mapWindow_) {
+        const std::shared_ptr<const PoemMap> map = poemMap();
+        if (!map)
+            return;
+        mapWindow_ = new MapWindow(session_, map, this);
+        connect(mapWindow_, &MapWindow::openLaisse, this, &MainWindow::openLaisse);
+        connect(mapWindow_, &MapWindow::exportRequested, this, &MainWindow::exportMap);
+    }
+    mapWindow_->show();
+    mapWindow_->raise();
+    mapWindow_->activateWindow();
+}
+
+void MainWindow::exportMap() {
+    const std::shared_ptr<const PoemMap> map = poemMap();
+    if (!map)
+        return;
+    const QString svgFilter = tr("SVG drawing (*.svg)");
+    const QString pngFilter = tr("PNG picture (*.png)");
+    QString filter = svgFilter;
+    QString path = QFileDialog::getSaveFileName(
+        mapWindow_ && mapWindow_->isActiveWindow() ? static_cast<QWidget*>(mapWindow_) : this,
+        tr("Export Map"), QStringLiteral("map.svg"), svgFilter + QStringLiteral(";;") + pngFilter,
+        &filter);
+    if (path.isEmpty())
+        return;
+    std::optional<MapExport::Format> format = MapExport::formatOfFile(path);
+    if (!format) {
+        format = filter == pngFilter ? MapExport::Format::Png : MapExport::Format::Svg;
+        path += format == MapExport::Format::Png ? QStringLiteral(".png") : QStringLiteral(".svg");
+    }
+    QString error;
+    if (!MapExport::write(*map, *format, MapExport::DefaultWidth, path, &error))
+        QMessageBox::warning(this, tr("Export Map"), error);
+}
+
+void MainWindow::openLaisse(const QString& siglum, qint64 ownLaisse) {
+    const qsizetype witness = ReadingSession::witnessItems().indexOf(siglum);
+    if (witness < 0 || ownLaisse <= 0)
+        return;
+    // As the reader would: the witness, its own numbering, "Laisse", the number, OK.
+    manuscriptPU_->setCurrentIndex(int(witness));
+    editionPU_->setCurrentIndex(0);
+    laisseVersePU_->setCurrentIndex(0);
+    searchTF_->setText(NumberText(ownLaisse));
+    session_.OKpressed();
+}
+
+} // namespace corvane

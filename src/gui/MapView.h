@@ -1,0 +1,79 @@
+#pragma once
+
+#include "map/PoemMap.h"
+#include "mapdraw/MapPainter.h"
+
+#include <QAbstractScrollArea>
+#include <memory>
+
+namespace corvane {
+
+class MapLayout;
+
+// The map of the poem on screen: zoom with the wheel (around the pointer) or
+// the keys + and -, pan by dragging or with the scroll bars, hover for the
+// witness, own and reference numbers of a laisse, click to open it. The
+// current place is marked and brought into view when it changes.
+class MapView : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    static constexpr double MaximumPlaceWidth = 48; // pixels, at the deepest zoom
+
+    explicit MapView(QWidget* parent = nullptr);
+    ~MapView() override;
+
+    void setMap(std::shared_ptr<const PoemMap> map);
+    [[nodiscard]] const PoemMap* map() const { return map_.get(); }
+
+    // Marks the places of the witness's own laisse (nothing when the map has
+    // no such laisse) and scrolls them into view.
+    void setCurrent(const QString& siglum, qint64 ownLaisse);
+    [[nodiscard]] const MapMarks& marks() const { return marks_; }
+
+    // 1 shows every place across the view; more is closer.
+    [[nodiscard]] double zoom() const { return zoom_; }
+    [[nodiscard]] double firstPlace() const { return first_; }
+    void zoomBy(double factor, double anchorX);
+    void zoomIn();
+    void zoomOut();
+    void showWholePoem();
+
+    // The layout of what the view shows now (viewport coordinates, before
+    // the vertical scroll).
+    [[nodiscard]] MapLayout currentLayout() const;
+
+Q_SIGNALS:
+    void laisseClicked(const QString& siglum, qint64 ownLaisse);
+    void zoomChanged(double zoom);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    [[nodiscard]] double placesShown() const;
+    [[nodiscard]] double plotWidth() const;
+    void setFirstPlace(double first);
+    void updateScrollBars();
+    void showHover(QPoint position, QPoint global);
+
+    std::shared_ptr<const PoemMap> map_;
+    double zoom_ = 1;
+    double first_ = 0;
+    MapMarks marks_;
+    bool syncing_ = false; // scroll bars being set from first_
+    bool dragging_ = false;
+    bool dragged_ = false;
+    QPoint dragStart_;
+    double dragFirst_ = 0;
+};
+
+} // namespace corvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "map/PoemMap.h"
+
+namespace corvane {
+
+struct LoadedData;
+
+// Builds the map of the poem from the loaded data: the places from the
+// correspondence tables (see PlaceAxis.h), and for every witness named in
+// them its laisses at those places, their own numbers from its ML.txt
+// (EMLdic and MELdic), the lacunae its tables record, which laisses stand out
+// of the poem's order and where one laisse stands for several.
+[[nodiscard]] PoemMap BuildPoemMap(const LoadedData& data);
+
+} // namespace corvane

@@ -1,0 +1,7 @@
+#include "map/MapLog.h"
+
+namespace corvane {
+
+Q_LOGGING_CATEGORY(lcMap, "corvane.map")
+
+} // namespace corvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "mapdraw/MapLayout.h"
+
+#include <QList>
+#include <QRectF>
+
+class QPainter;
+
+namespace corvane {
+
+// What the view marks on top of the map: the current place (the laisse last
+// looked up, in its witness's band) and the cell under the pointer.
+struct MapMarks {
+    int band = -1;
+    QList<qint32> places;
+    int hoverBand = -1;
+    qsizetype hoverCell = -1;
+};
+
+// Draws the map with a QPainter onto any surface (a widget, an image, an SVG
+// generator), in the coordinates of the layout. Neighbouring cells of one
+// colour are drawn as one rectangle and only the visible places are visited,
+// so the cost follows the pixels shown rather than the size of the poem.
+class MapPainter {
+public:
+    explicit MapPainter(const MapLayout& layout) : layout_(layout) {}
+
+    void paintRuler(QPainter& painter) const;
+    // One band, its top at y = 0.
+    void paintBand(QPainter& painter, int band) const;
+    void paintMarks(QPainter& painter, const MapMarks& marks) const;
+    // The legend in the area: colour keys and how to read the map.
+    static void paintLegend(QPainter& painter, const QRectF& area);
+    // Ruler and bands at their places, then the marks.
+    void paintAll(QPainter& painter, const MapMarks& marks = {}) const;
+
+private:
+    void paintPlaceTrack(QPainter& painter, const WitnessBand& band) const;
+    void paintOwnTrack(QPainter& painter, const WitnessBand& band) const;
+    void paintLinks(QPainter& painter, const WitnessBand& band) const;
+    void paintLabel(QPainter& painter, const WitnessBand& band) const;
+
+    const MapLayout& layout_;
+};
+
+} // namespace corvane
