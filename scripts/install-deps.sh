@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev libzip-dev zlib1g-dev libbenchmark-dev
+    qt6-base-dev qt6-svg-dev libzip-dev zlib1g-dev libsqlite3-dev libbenchmark-dev
     # The synopsis: dtl for its word diff; xmllint checks its TEI in the tests.
     libdtl-dev libxml2-utils
     # Fonts: a Latin one for the text lists, a Japanese one for the menu captions.

@@ -1,0 +1,118 @@
+#include "cli/SearchCommand.h"
+
+#include "base/JsonWriter.h"
+#include "search/IndexBuilder.h"
+#include "search/SearchIndex.h"
+#include "startup/WitnessRegistry.h"
+
+#include <QCoreApplication>
+
+namespace corvane {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("corvane-cli", text);
+}
+
+QString errorJson(const QString& message) {
+    JsonWriter json;
+    json.beginObject().key(u"error").value(message).endObject();
+    return json.text();
+}
+
+} // namespace
+
+QString SearchCommand::name() const {
+    return u"search"_s;
+}
+
+QString SearchCommand::description() const {
+    return tr("Finds a word or phrase in every witness, ignoring accents, case and markings; "
+              "prints one line of JSON per verse found.");
+}
+
+QString SearchCommand::details() const {
+    return tr("QUERY is a full-text query: words, \"phrases\", prefix*, AND, OR, NOT, "
+              "NEAR(a b, 5). Accents, letter case and the editorial markings of the "
+              "transcription never count.\n"
+              "Each verse found prints {\"witness\", \"folio\", \"laisse\", \"reference\", "
+              "\"verse\", \"text\", \"spans\"}: text is the verse as Texte.txt has it, "
+              "markings included, and spans lists [start, length] of each matched word in it, "
+              "counted in UTF-16 code units.\n"
+              "Verses come by reference laisse, then witness (P, T, L, C, V7, V4, O), then "
+              "verse. Exit status 0 with or without verses found; a query that cannot be "
+              "read prints {\"error\": ...} and exits with 2.");
+}
+
+void SearchCommand::addArguments(QCommandLineParser& parser) const {
+    parser.addOption({u"witness"_s, tr("search only witness S (may be repeated)"), u"S"_s});
+    parser.addOption({u"spelling"_s, tr("fold Old French spelling variants (u/v, i/j/y, c/k/qu, "
+                                        "doubled consonants, final -z/-s...)")});
+    parser.addPositionalArgument(u"QUERY"_s, tr("what to find"));
+}
+
+QString SearchCommand::checkArguments(const QCommandLineParser& parser) const {
+    if (parser.positionalArguments().isEmpty())
+        return tr("search: a QUERY is needed");
+    const QStringList sigla = Sigla();
+    for (const QString& siglum : parser.values(u"witness"_s))
+        if (!sigla.contains(siglum, Qt::CaseInsensitive))
+            return tr("search: no witness %1 (witnesses: %2)").arg(siglum, sigla.join(u", "_s));
+    return {};
+}
+
+int SearchCommand::run(const CliContext& context) const {
+    if (!context.data) {
+        context.out << errorJson(tr("No data set was loaded.")) << u'\n';
+        context.out.flush();
+        return 1;
+    }
+    const std::unique_ptr<SearchIndex> index = IndexBuilder::buildNow(*context.data);
+    if (!index) {
+        context.out << errorJson(tr("The search index could not be built.")) << u'\n';
+        context.out.flush();
+        return 1;
+    }
+    SearchQuery query;
+    query.text = context.arguments.positionalArguments().join(u' ');
+    query.witnesses = context.arguments.values(u"witness"_s);
+    query.spelling = context.arguments.isSet(u"spelling"_s);
+    const SearchResult result = index->search(query);
+    if (!result.error.isEmpty()) {
+        context.out << errorJson(result.error) << u'\n';
+        context.out.flush();
+        return 2;
+    }
+    for (const SearchHit& hit : result.hits)
+        context.out << hitJson(hit) << u'\n';
+    context.out.flush();
+    return 0;
+}
+
+QString SearchCommand::hitJson(const SearchHit& hit) {
+    JsonWriter json;
+    json.beginObject()
+        .key(u"witness")
+        .value(hit.verse.witness)
+        .key(u"folio")
+        .value(hit.verse.folio)
+        .key(u"laisse")
+        .value(hit.verse.laisse)
+        .key(u"reference")
+        .value(hit.verse.reference)
+        .key(u"verse")
+        .value(hit.verse.verse)
+        .key(u"text")
+        .value(hit.verse.text)
+        .key(u"spans")
+        .beginArray();
+    for (const TextSpan& span : SearchIndex::spans(hit))
+        json.beginArray().value(span.start).value(span.length).endArray();
+    json.endArray().endObject();
+    return json.text();
+}
+
+} // namespace corvane

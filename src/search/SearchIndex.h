@@ -1,0 +1,80 @@
+#pragma once
+
+#include "search/FtsExtension.h"
+#include "search/VerseRecords.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace corvane {
+
+namespace sqlite {
+class Database;
+}
+
+// What the user asks: an FTS5 query (words, "phrases", prefix*, AND, OR,
+// NOT, NEAR), the witnesses to search (empty: all) and whether spelling
+// variants count as the same word.
+struct SearchQuery {
+    QString text;
+    QStringList witnesses;
+    bool spelling = false;
+};
+
+// One verse that matches, and which of its words did.
+struct SearchHit {
+    VerseRecord verse;
+    QList<MatchedTokens> matched;
+};
+
+// A word's place in a verse's text as stored: UTF-16 code units.
+struct TextSpan {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    friend bool operator==(const TextSpan&, const TextSpan&) = default;
+};
+
+struct SearchResult {
+    QList<SearchHit> hits; // by reference laisse, witness (registry order), verse
+    QString error;         // a short message for the user when the query cannot be read
+    [[nodiscard]] QMap<QString, int> countsPerWitness() const;
+};
+
+// The full-text index of every verse of every witness: an in-memory SQLite
+// database with two FTS5 tables over the same verses, one of the words with
+// their markings removed and their case and diacritics folded, one of the
+// same words after the Old French spelling folds. Built once from the loaded
+// data (on any thread), then queried by one thread at a time. Queries are
+// bound as parameters; a query FTS5 cannot read gives a message, never an
+// SQL error text.
+class SearchIndex {
+public:
+    ~SearchIndex();
+    SearchIndex(const SearchIndex&) = delete;
+    SearchIndex& operator=(const SearchIndex&) = delete;
+
+    // Builds the index of the verses (as ReadVerseRecords returns them,
+    // sorted). Null when SQLite could not build it (logged) or progress asked
+    // to stop. progress counts verses.
+    [[nodiscard]] static std::unique_ptr<SearchIndex> build(const QList<VerseRecord>& verses,
+                                                            const ProgressFn& progress = {});
+
+    [[nodiscard]] SearchResult search(const SearchQuery& query) const;
+    [[nodiscard]] qsizetype verseCount() const { return verseCount_; }
+
+    // The matched words of a hit as places in its text.
+    [[nodiscard]] static QList<TextSpan> spans(const SearchHit& hit);
+
+private:
+    SearchIndex();
+    [[nodiscard]] bool create();
+    [[nodiscard]] bool insert(const QList<VerseRecord>& verses, const ProgressFn& progress);
+
+    std::unique_ptr<sqlite::Database> db_;
+    qsizetype verseCount_ = 0;
+};
+
+} // namespace corvane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace corvane::sqlite {
+
+// Thin owners of an SQLite connection and its prepared statements, so every
+// handle is closed on every path. Errors travel as SQLite's result codes;
+// the search index turns them into its own messages.
+
+class Database {
+public:
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens a private in-memory database: nothing of the text reaches the disk.
+    [[nodiscard]] bool openInMemory();
+    [[nodiscard]] sqlite3* handle() const { return db_; }
+    // Runs SQL without parameters; false on error.
+    [[nodiscard]] bool exec(const char* sql);
+    [[nodiscard]] QString errorMessage() const;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class Statement {
+public:
+    Statement(const Database& db, const char* sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    [[nodiscard]] bool isValid() const { return stmt_ != nullptr; }
+    void bind(int index, qint64 value);
+    void bind(int index, const QString& text);
+    // One step: true while a row is there; failed() tells an error from the end.
+    [[nodiscard]] bool step();
+    [[nodiscard]] bool failed() const { return failed_; }
+    // Ready for new bindings and another run.
+    void reset();
+
+    [[nodiscard]] qint64 integer(int column) const;
+    [[nodiscard]] QString text(int column) const;
+    [[nodiscard]] QByteArray blob(int column) const;
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    bool failed_ = false;
+};
+
+} // namespace corvane::sqlite
