@@ -93,6 +93,9 @@ MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
             else if (auto* list = qobject_cast<QAbstractItemView*>(QApplication::focusWidget()))
                 list->selectAll();
         });
+    editMenu_->addSeparator()->setObjectName(QStringLiteral("EditSeparator3"));
+    editFind_ = addItem(editMenu_, QStringLiteral("EditFind"), tr("すべての写本を検索…"),
+                        QKeySequence(QStringLiteral("Ctrl+F")), [] {});
 }
 
 } // namespace corvane

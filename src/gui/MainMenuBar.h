@@ -33,6 +33,8 @@ public:
     [[nodiscard]] QAction* EditPaste() const { return editPaste_; }
     [[nodiscard]] QAction* EditClear() const { return editClear_; }
     [[nodiscard]] QAction* EditSelectAll() const { return editSelectAll_; }
+    // Opens the search panel; the window connects it.
+    [[nodiscard]] QAction* EditFind() const { return editFind_; }
 
 private:
     QMenu* fileMenu_;
@@ -48,6 +50,7 @@ private:
     QAction* editPaste_;
     QAction* editClear_;
     QAction* editSelectAll_;
+    QAction* editFind_;
 };
 
 } // namespace corvane

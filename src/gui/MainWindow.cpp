@@ -1,12 +1,14 @@
 #include "gui/MainWindow.h"
 
-#include "startup/ThisApp.h"
+#include "base/NumberText.h"
 #include "gui/AnchorLayout.h"
 #include "gui/ControlGroups.h"
 #include "gui/LogoCanvas.h"
 #include "gui/MainMenuBar.h"
+#include "gui/SearchDock.h"
 #include "gui/SearchField.h"
 #include "gui/WindowTexts.h"
+#include "startup/ThisApp.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -41,6 +43,33 @@ MainWindow::MainWindow(const ThisApp& app, const MainWindowOptions& options, QWi
     connectControls();
     openControls();
     applySettings();
+
+    searchDock_ = new SearchDock(app.data(), this, options.buildSearchIndex);
+    addDockWidget(Qt::RightDockWidgetArea, searchDock_);
+    searchDock_->hide();
+    connect(menuBar_->EditFind(), &QAction::triggered, this, &MainWindow::showSearch);
+    connect(searchDock_, &SearchDock::verseActivated, this, &MainWindow::showSearchHit);
+}
+
+void MainWindow::showSearch() {
+    searchDock_->focusField();
+}
+
+void MainWindow::showSearchHit(const QString& witness, const QString& laisse,
+                               const QString& verse) {
+    const int position = static_cast<int>(ReadingSession::witnessItems().indexOf(witness));
+    if (position < 0)
+        return;
+    // Choosing the menu's own witness again runs no handler, yet a click in a
+    // correspondence list may have left another witness being read.
+    if (session_.witnessMenu() == position && session_.CurrentSigla() != witness)
+        session_.chooseWitness(-1);
+    session_.chooseWitness(position);
+    session_.GetLaisseText(laisse, ReadNumber(verse), true);
+    session_.Search(laisse, 0);
+    const QList<QTreeWidgetItem*> selected = mainLB_->selectedItems();
+    if (!selected.isEmpty())
+        mainLB_->scrollToItem(selected.constFirst(), QAbstractItemView::PositionAtCenter);
 }
 
 MainWindow::~MainWindow() = default;

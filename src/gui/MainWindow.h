@@ -26,6 +26,7 @@ class MainMenuBar;
 class MapWindow;
 class MsST;
 class PrevNextLaisse;
+class SearchDock;
 class SearchField;
 class ST;
 class SynopsisWindow;
@@ -37,6 +38,9 @@ class ThisApp;
 struct MainWindowOptions {
     QString resourcesFolder;
     QUrl homePage;
+    // Whether the search index is built after the window's first paint
+    // (off only to time start-up without it).
+    bool buildSearchIndex = true;
 };
 
 // The program's one window. It builds the controls at their designed places,
@@ -95,6 +99,13 @@ public:
     void exportSynopsis();
     [[nodiscard]] SynopsisWindow* synopsisWindow() const { return synopsis_; }
 
+    [[nodiscard]] SearchDock* searchDock() const { return searchDock_; }
+
+    // Ctrl+F: shows the search panel with the keyboard in its field.
+    void showSearch();
+    // Shows the laisse of the witness that holds the verse, the verse selected.
+    void showSearchHit(const QString& witness, const QString& laisse, const QString& verse);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -150,6 +161,7 @@ private:
     QToolButton* copyBT_ = nullptr;
     std::array<PrevNextLaisse*, 2> prevNextLaisse_{};
     LogoCanvas* canvas2_ = nullptr;
+    SearchDock* searchDock_ = nullptr; // outside the designed layout: a dock, hidden at first
 
     // The session's revisions of the rows the lists show: a new revision means
     // new rows (even equal ones, which puts a sorted list back in table

@@ -43,9 +43,9 @@ qint64 witnessMask(const QStringList& witnesses) {
     const QStringList sigla = Sigla();
     qint64 mask = 0;
     for (const QString& siglum : witnesses) {
-        const qsizetype order = sigla.indexOf(siglum, Qt::CaseInsensitive);
-        if (order >= 0)
-            mask |= qint64(1) << order;
+        for (qsizetype order = 0; order < sigla.size(); ++order)
+            if (sigla.at(order).compare(siglum, Qt::CaseInsensitive) == 0)
+                mask |= qint64(1) << order;
     }
     return mask;
 }

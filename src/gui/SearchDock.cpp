@@ -1,0 +1,202 @@
+#include "gui/SearchDock.h"
+
+#include "gui/SearchResultsTree.h"
+#include "search/IndexBuilder.h"
+#include "startup/WitnessRegistry.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+// Typing pauses this long before the query runs on its own; Return runs it at once.
+constexpr int TypingPauseMs = 300;
+
+} // namespace
+
+SearchDock::SearchDock(std::shared_ptr<const LoadedData> data, QWidget* window, bool buildIndex)
+    : QDockWidget(tr("Search every witness"), window), data_(std::move(data)), window_(window) {
+    setObjectName(QStringLiteral("SearchDock"));
+    buildWidgets();
+    if (buildIndex && window_ && data_)
+        window_->installEventFilter(this);
+}
+
+SearchDock::~SearchDock() = default;
+
+void SearchDock::buildWidgets() {
+    auto* panel = new QWidget(this);
+    auto* column = new QVBoxLayout(panel);
+
+    auto* row = new QHBoxLayout;
+    field_ = new QLineEdit(panel);
+    field_->setObjectName(QStringLiteral("SearchQueryField"));
+    field_->setPlaceholderText(tr("Words, \"a phrase\", prefix*, AND, OR, NOT, NEAR(…)"));
+    field_->setClearButtonEnabled(true);
+    row->addWidget(field_, 1);
+
+    spelling_ = new QCheckBox(tr("Spelling variants"), panel);
+    spelling_->setObjectName(QStringLiteral("SearchSpelling"));
+    spelling_->setToolTip(tr("Fold Old French spelling variants: u/v, i/j/y, c/k/qu, doubled "
+                             "consonants, final -z/-x/-s, initial h"));
+    row->addWidget(spelling_);
+
+    witnesses_ = new QToolButton(panel);
+    witnesses_->setObjectName(QStringLiteral("SearchWitnesses"));
+    witnesses_->setText(tr("Witnesses"));
+    witnesses_->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(witnesses_);
+    for (const QString& siglum : Sigla()) {
+        QAction* action = menu->addAction(siglum);
+        action->setCheckable(true);
+        action->setChecked(true);
+        connect(action, &QAction::toggled, this, &SearchDock::runQuery);
+    }
+    witnesses_->setMenu(menu);
+    row->addWidget(witnesses_);
+    column->addLayout(row);
+
+    message_ = new QLabel(panel);
+    message_->setObjectName(QStringLiteral("SearchMessage"));
+    message_->setWordWrap(true);
+    message_->hide();
+    column->addWidget(message_);
+
+    progress_ = new QProgressBar(panel);
+    progress_->setObjectName(QStringLiteral("SearchProgress"));
+    progress_->setRange(0, 100);
+    progress_->setFormat(tr("Indexing the witnesses… %p%"));
+    progress_->hide();
+    column->addWidget(progress_);
+
+    results_ = new SearchResultsTree(panel);
+    column->addWidget(results_, 1);
+    connect(results_, &SearchResultsTree::verseActivated, this, &SearchDock::verseActivated);
+
+    counts_ = new QLabel(panel);
+    counts_->setObjectName(QStringLiteral("SearchCounts"));
+    column->addWidget(counts_);
+    setWidget(panel);
+
+    typing_ = new QTimer(this);
+    typing_->setSingleShot(true);
+    typing_->setInterval(TypingPauseMs);
+    connect(typing_, &QTimer::timeout, this, &SearchDock::runQuery);
+    connect(field_, &QLineEdit::textChanged, typing_, qOverload<>(&QTimer::start));
+    connect(field_, &QLineEdit::returnPressed, this, &SearchDock::runQuery);
+    connect(spelling_, &QCheckBox::toggled, this, &SearchDock::runQuery);
+}
+
+bool SearchDock::eventFilter(QObject* watched, QEvent* event) {
+    // After the first paint of the window, once the event loop is free again.
+    if (watched == window_ && event->type() == QEvent::Paint) {
+        window_->removeEventFilter(this);
+        QTimer::singleShot(0, this, &SearchDock::startIndexBuild);
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
+void SearchDock::focusField() {
+    show();
+    raise();
+    field_->setFocus(Qt::ShortcutFocusReason);
+    field_->selectAll();
+}
+
+void SearchDock::startIndexBuild() {
+    if (builder_ || index_ || !data_)
+        return;
+    if (window_)
+        window_->removeEventFilter(this);
+    builder_ = std::make_unique<IndexBuilder>(data_);
+    connect(builder_.get(), &IndexBuilder::progressChanged, progress_, &QProgressBar::setValue);
+    connect(builder_.get(), &QThread::finished, this, &SearchDock::onBuildFinished);
+    progress_->setValue(0);
+    progress_->show();
+    builder_->start(QThread::LowPriority);
+}
+
+void SearchDock::onBuildFinished() {
+    index_ = builder_->takeIndex();
+    builder_.reset();
+    progress_->hide();
+    if (!index_) {
+        showMessage(tr("The search index could not be built."), true);
+        return;
+    }
+    if (queryWaiting_)
+        runQuery();
+}
+
+SearchQuery SearchDock::currentQuery() const {
+    SearchQuery query;
+    query.text = field_->text();
+    query.spelling = spelling_->isChecked();
+    const QList<QAction*> actions = witnesses_->menu()->actions();
+    bool all = true;
+    for (const QAction* action : actions) {
+        if (action->isChecked())
+            query.witnesses.append(action->text());
+        all = all && action->isChecked();
+    }
+    if (all)
+        query.witnesses.clear();
+    else if (query.witnesses.isEmpty())
+        query.witnesses.append(QString()); // nothing checked: no witness matches
+    return query;
+}
+
+void SearchDock::runQuery() {
+    typing_->stop();
+    if (!data_) {
+        showMessage(tr("No data set is loaded."), true);
+        return;
+    }
+    if (!index_) {
+        queryWaiting_ = !field_->text().trimmed().isEmpty();
+        if (queryWaiting_)
+            showMessage(tr("The search runs as soon as the witnesses are indexed."), false);
+        startIndexBuild();
+        return;
+    }
+    queryWaiting_ = false;
+    const SearchResult result = index_->search(currentQuery());
+    results_->showHits(result.hits);
+    if (!result.error.isEmpty()) {
+        showMessage(result.error, true);
+        counts_->clear();
+    } else {
+        message_->hide();
+        const QMap<QString, int> counts = result.countsPerWitness();
+        QStringList parts;
+        for (const QString& siglum : Sigla())
+            if (counts.contains(siglum))
+                parts.append(siglum + QStringLiteral(": ") + QString::number(counts.value(siglum)));
+        QString text = tr("%n verse(s) found", "", int(result.hits.size()));
+        if (!parts.isEmpty())
+            text += QStringLiteral(" — ") + parts.join(QStringLiteral(", "));
+        if (result.hits.size() > SearchResultsTree::MaxShown)
+            text +=
+                QStringLiteral(" ") + tr("(the first %1 listed)").arg(SearchResultsTree::MaxShown);
+        counts_->setText(field_->text().trimmed().isEmpty() ? QString() : text);
+    }
+    Q_EMIT resultsShown();
+}
+
+void SearchDock::showMessage(const QString& text, bool error) {
+    message_->setText(text);
+    message_->setStyleSheet(error ? QStringLiteral("color: #b00020;") : QString());
+    message_->show();
+}
+
+} // namespace corvane

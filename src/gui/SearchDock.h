@@ -1,0 +1,83 @@
+#pragma once
+
+#include "search/SearchIndex.h"
+
+#include <QDockWidget>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QTimer;
+class QToolButton;
+
+namespace corvane {
+
+class IndexBuilder;
+class SearchResultsTree;
+struct LoadedData;
+
+// The search panel: a field for a full-text query over every witness, a
+// switch for spelling variants, a witness filter, a line for the index's
+// progress and for messages, the results and their counts per witness.
+//
+// The index is built on a worker thread once the window has painted itself
+// for the first time, so start-up shows the window as fast as without search.
+// The reader stays usable meanwhile; a query asked before the index is ready
+// waits for it, with the build's progress shown, and runs as soon as it is.
+class SearchDock : public QDockWidget {
+    Q_OBJECT
+
+public:
+    // window: the main window whose first paint starts the build (when
+    // buildIndex is set). data may be null (no data set: nothing to search).
+    SearchDock(std::shared_ptr<const LoadedData> data, QWidget* window, bool buildIndex = true);
+    ~SearchDock() override;
+
+    [[nodiscard]] QLineEdit* field() const { return field_; }
+    [[nodiscard]] QCheckBox* spellingSwitch() const { return spelling_; }
+    [[nodiscard]] QToolButton* witnessFilter() const { return witnesses_; }
+    [[nodiscard]] QLabel* message() const { return message_; }
+    [[nodiscard]] QProgressBar* progress() const { return progress_; }
+    [[nodiscard]] SearchResultsTree* results() const { return results_; }
+    [[nodiscard]] QLabel* counts() const { return counts_; }
+    [[nodiscard]] bool indexReady() const { return index_ != nullptr; }
+
+    // Shows the panel and puts the keyboard in its field (Ctrl+F).
+    void focusField();
+    // Starts building the index now, if that has not started yet.
+    void startIndexBuild();
+
+Q_SIGNALS:
+    void verseActivated(const QString& witness, const QString& laisse, const QString& verse);
+    // The results list was refilled (after a query ran).
+    void resultsShown();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWidgets();
+    void onBuildFinished();
+    void runQuery();
+    [[nodiscard]] SearchQuery currentQuery() const;
+    void showMessage(const QString& text, bool error);
+
+    std::shared_ptr<const LoadedData> data_;
+    QWidget* window_;
+    std::unique_ptr<IndexBuilder> builder_;
+    std::unique_ptr<SearchIndex> index_;
+    bool queryWaiting_ = false;
+
+    QLineEdit* field_ = nullptr;
+    QCheckBox* spelling_ = nullptr;
+    QToolButton* witnesses_ = nullptr;
+    QLabel* message_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    SearchResultsTree* results_ = nullptr;
+    QLabel* counts_ = nullptr;
+    QTimer* typing_ = nullptr;
+};
+
+} // namespace corvane

@@ -1,0 +1,194 @@
+#include "SearchFixture.h"
+#include "search/IndexBuilder.h"
+#include "search/SearchIndex.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace corvane;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Hits as "siglum:verse", in the order the index lists them.
+QStringList places(const SearchResult& result) {
+    QStringList list;
+    for (const SearchHit& hit : result.hits)
+        list.append(hit.verse.witness + u':' + hit.verse.verse);
+    return list;
+}
+
+} // namespace
+
+class SearchIndexTest : public QObject {
+    Q_OBJECT
+
+    test::SearchFixture fixture_;
+    std::unique_ptr<SearchIndex> index_;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(fixture_.data);
+        index_ = IndexBuilder::buildNow(*fixture_.data);
+        QVERIFY(index_);
+    }
+
+    // C's line of three fields is left out; L and V7 have no text.
+    void verseCount() { QCOMPARE(index_->verseCount(), 4 + 4 + 3 + 1 + 4); }
+
+    void search_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("spelling");
+        QTest::addColumn<QStringList>("witnesses");
+        QTest::addColumn<QStringList>("hits");
+        const QStringList all;
+        // By reference laisse (T's laisse 2 is reference laisse 1), witness, verse.
+        QTest::newRow("unaccented finds accented")
+            << u"espee"_s << false << all << QStringList{u"P:2"_s, u"T:4"_s, u"T:2"_s};
+        QTest::newRow("accented finds unaccented")
+            << u"espée"_s << false << all << QStringList{u"P:2"_s, u"T:4"_s, u"T:2"_s};
+        QTest::newRow("capitals") << u"ESPÉE"_s << false << all
+                                  << QStringList{u"P:2"_s, u"T:4"_s, u"T:2"_s};
+        QTest::newRow("capital word and word split by markings")
+            << u"rolant"_s << false << all
+            << QStringList{u"P:1"_s, u"T:3"_s, u"V4:1"_s, u"P:3"_s, u"P:4"_s};
+        QTest::newRow("phrase across a verse number")
+            << u"\"grant duel de sa gent\""_s << false << all << QStringList{u"P:3"_s};
+        QTest::newRow("phrase across a backslash and a bar")
+            << u"\"rolant fiert\""_s << false << all << QStringList{u"P:4"_s};
+        QTest::newRow("phrase with accents typed")
+            << u"\"son espée tint\""_s << false << all << QStringList{u"P:2"_s, u"T:2"_s};
+        QTest::newRow("prefix") << u"chev*"_s << false << all << QStringList{u"P:1"_s, u"O:4"_s};
+        QTest::newRow("longer prefix") << u"cheval*"_s << false << all << QStringList{u"P:1"_s};
+        QTest::newRow("NOT") << u"rolant NOT grant"_s << false << all
+                             << QStringList{u"P:1"_s, u"V4:1"_s, u"P:4"_s};
+        QTest::newRow("OR") << u"paien OR valor"_s << false << all
+                            << QStringList{u"O:1"_s, u"P:4"_s};
+        QTest::newRow("NEAR") << u"NEAR(rolant gent, 5)"_s << false << all
+                              << QStringList{u"T:3"_s, u"P:3"_s};
+        QTest::newRow("no spelling folds by default")
+            << u"chevalche"_s << false << all << QStringList{u"P:1"_s};
+        QTest::newRow("dotted capitals") << u"x"_s << false << all << QStringList{u"T:4"_s};
+        QTest::newRow("nothing found") << u"durendal"_s << false << all << QStringList{};
+        QTest::newRow("witness filter") << u"rolant"_s << false << QStringList{u"P"_s}
+                                        << QStringList{u"P:1"_s, u"P:3"_s, u"P:4"_s};
+        QTest::newRow("two witnesses") << u"rolant"_s << false << QStringList{u"v4"_s, u"T"_s}
+                                       << QStringList{u"T:3"_s, u"V4:1"_s};
+        QTest::newRow("witness without text")
+            << u"rolant"_s << false << QStringList{u"V7"_s} << QStringList{};
+        QTest::newRow("empty query") << QString() << false << all << QStringList{};
+        QTest::newRow("blank query") << u"   "_s << false << all << QStringList{};
+        QTest::newRow("line of three fields skipped, others kept")
+            << u"espaigne OR france"_s << false << all << QStringList{u"C:1"_s, u"C:4"_s};
+
+        QTest::newRow("spelling: doubled l")
+            << u"rolant"_s << true << QStringList{u"T"_s} << QStringList{u"T:3"_s, u"T:1"_s};
+        QTest::newRow("spelling: u/v")
+            << u"chevalche"_s << true << all << QStringList{u"P:1"_s, u"T:1"_s};
+        QTest::newRow("spelling: qu/cu")
+            << u"quens"_s << true << all << QStringList{u"P:1"_s, u"T:1"_s};
+        QTest::newRow("spelling: c/k/qu")
+            << u"car"_s << true << all << QStringList{u"T:4"_s, u"C:3"_s};
+        QTest::newRow("spelling: final z")
+            << u"amis"_s << true << all << QStringList{u"T:4"_s, u"C:3"_s};
+        QTest::newRow("spelling: final x") << u"chevas"_s << true << all << QStringList{u"O:4"_s};
+        QTest::newRow("spelling: initial h") << u"ome"_s << true << all << QStringList{u"O:1"_s};
+        QTest::newRow("spelling: i/j") << u"jurat"_s << true << all << QStringList{u"O:2"_s};
+        QTest::newRow("spelling: i/y") << u"roi"_s << true << all << QStringList{u"O:2"_s};
+        QTest::newRow("spelling: doubled s")
+            << u"vasal"_s << true << all << QStringList{u"C:4"_s, u"O:3"_s};
+        QTest::newRow("spelling: phrase")
+            << u"\"li cuens rollant\""_s << true << all << QStringList{u"P:1"_s, u"T:1"_s};
+        QTest::newRow("spelling: prefix")
+            << u"cheua*"_s << true << all << QStringList{u"P:1"_s, u"T:1"_s, u"O:4"_s};
+    }
+
+    void search() {
+        QFETCH(QString, query);
+        QFETCH(bool, spelling);
+        QFETCH(QStringList, witnesses);
+        QFETCH(QStringList, hits);
+        const SearchResult result = index_->search({query, witnesses, spelling});
+        QCOMPARE(result.error, QString());
+        QCOMPARE(places(result), hits);
+    }
+
+    void malformed_data() {
+        QTest::addColumn<QString>("query");
+        QTest::newRow("apostrophe") << u"l'escu"_s;
+        QTest::newRow("open NEAR") << u"NEAR(rolant"_s;
+        QTest::newRow("open quote") << u"\"rolant"_s;
+        QTest::newRow("lone operator") << u"AND"_s;
+        QTest::newRow("unknown column") << u"tere:rolant"_s;
+        QTest::newRow("lone star") << u"*"_s;
+    }
+
+    // A short message for the user, never SQLite's own text, and no hits.
+    void malformed() {
+        QFETCH(QString, query);
+        for (const bool spelling : {false, true}) {
+            const SearchResult result = index_->search({query, {}, spelling});
+            QVERIFY(!result.error.isEmpty());
+            QVERIFY2(!result.error.contains(u"fts5"_s) && !result.error.contains(u"SQL"_s) &&
+                         !result.error.contains(u"column"_s),
+                     qPrintable(result.error));
+            QCOMPARE(result.hits.size(), 0);
+        }
+    }
+
+    // Matched words marked in the verse as stored, markings and all.
+    void spans_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("witness");
+        QTest::addColumn<QList<TextSpan>>("spans");
+        QTest::newRow("word with markings inside and after")
+            << u"rolant"_s << u"P"_s << QList<TextSpan>{{9, 6}, {0, 6}, {0, 7}};
+        QTest::newRow("phrase across a verse number")
+            << u"\"duel de\""_s << u"P"_s << QList<TextSpan>{{16, 4}, {26, 2}};
+        QTest::newRow("accented word") << u"espee"_s << u"T"_s << QList<TextSpan>{{0, 5}, {4, 5}};
+    }
+
+    void spans() {
+        QFETCH(QString, query);
+        QFETCH(QString, witness);
+        QFETCH(QList<TextSpan>, spans);
+        QList<TextSpan> found;
+        for (const SearchHit& hit : index_->search({query, {witness}, false}).hits)
+            found += SearchIndex::spans(hit);
+        QCOMPARE(found, spans);
+    }
+
+    void countsPerWitness() {
+        const QMap<QString, int> counts =
+            index_->search({u"rolant"_s, {}, false}).countsPerWitness();
+        QCOMPARE(counts, (QMap<QString, int>{{u"P"_s, 3}, {u"T"_s, 1}, {u"V4"_s, 1}}));
+    }
+
+    void referenceNumbers() {
+        const SearchResult result = index_->search({u"tere"_s, {}, false});
+        QCOMPARE(result.hits.size(), 1);
+        const VerseRecord& verse = result.hits.first().verse;
+        QCOMPARE(verse.folio, u"1r"_s);
+        QCOMPARE(verse.laisse, u"1"_s);
+        QCOMPARE(verse.reference, u"001"_s);
+        QCOMPARE(verse.referenceVerse, u"1"_s);
+        QCOMPARE(verse.verse, u"1"_s);
+    }
+
+    // The line of three fields is logged, not dropped silently.
+    void shortLineLogged() {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(u"C/Texte.txt:2: fewer than four fields"_s));
+        QCOMPARE(ReadVerseRecords(*fixture_.data).size(), index_->verseCount());
+    }
+
+    // A build asked to stop gives no index.
+    void stopped() {
+        const auto index =
+            IndexBuilder::buildNow(*fixture_.data, [](int percent) { return percent < 40; });
+        QVERIFY(!index);
+    }
+};
+
+QTEST_GUILESS_MAIN(SearchIndexTest)
+#include "tst_searchindex.moc"
