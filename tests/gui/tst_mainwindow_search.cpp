@@ -1,0 +1,108 @@
+#include "WindowDriver.h"
+#include "WindowFixture.h"
+#include "gui/ListBox.h"
+#include "gui/MainMenuBar.h"
+#include "gui/SearchDock.h"
+#include "gui/SearchResultsTree.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTest>
+
+using namespace corvane;
+using namespace Qt::Literals::StringLiterals;
+
+// The search panel in the real window: typing a query, waiting for the index,
+// activating a verse found.
+class MainWindowSearchTest : public QObject {
+    Q_OBJECT
+
+    static QTreeWidgetItem* verseRow(SearchResultsTree* results, const QString& siglum) {
+        for (int top = 0; top < results->topLevelItemCount(); ++top)
+            for (int row = 0; row < results->topLevelItem(top)->childCount(); ++row)
+                if (QTreeWidgetItem* item = results->topLevelItem(top)->child(row);
+                    item->text(SearchResultsTree::Witness) == siglum)
+                    return item;
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void dockHiddenUntilAsked() {
+        test::WindowFixture fixture;
+        const auto window = fixture.open();
+        QVERIFY(window->searchDock()->isHidden());
+        window->mainMenuBar()->EditFind()->trigger();
+        QVERIFY(window->searchDock()->isVisible());
+    }
+
+    // The index is built after the first paint without being asked.
+    void indexBuiltAfterFirstPaint() {
+        test::WindowFixture fixture;
+        const auto window = fixture.open();
+        QTRY_VERIFY(window->searchDock()->indexReady());
+    }
+
+    // A query asked before the index exists waits for it, then shows its
+    // hits; activating one shows that laisse of that witness, verse selected.
+    void queryWaitsThenActivate() {
+        test::WindowFixture fixture;
+        MainWindowOptions options;
+        options.buildSearchIndex = false; // nothing built until the query asks
+        const auto window = fixture.open(options);
+        window->showSearch();
+        SearchDock* dock = window->searchDock();
+        QTest::keyClicks(dock->field(), u"\"verse 3\""_s);
+        QTest::keyClick(dock->field(), Qt::Key_Return);
+        QVERIFY(!dock->indexReady());
+        QVERIFY(dock->message()->isVisible());
+
+        QTRY_VERIFY(dock->indexReady());
+        SearchResultsTree* results = dock->results();
+        QTRY_COMPARE(results->topLevelItemCount(), 1);
+        QCOMPARE(results->topLevelItem(0)->childCount(), 6); // every witness with a text
+        QVERIFY(dock->counts()->text().contains(u"O: 1"_s));
+        QVERIFY(!dock->message()->isVisible());
+
+        QTreeWidgetItem* row = verseRow(results, u"O"_s);
+        QVERIFY(row);
+        results->setCurrentItem(row);
+        QTest::keyClick(results, Qt::Key_Return);
+
+        QCOMPARE(window->manuscriptPU()->currentText(), u"O"_s);
+        QCOMPARE(window->session().CurrentSigla(), u"O"_s);
+        QCOMPARE(test::column(window->mainLB(), 3),
+                 (QStringList{u"Verse 3 of O"_s, u"Verse 4 of O"_s}));
+        QCOMPARE(window->mainLB()->selectedRows(), QList<int>{0});
+    }
+
+    void malformedQuery() {
+        test::WindowFixture fixture;
+        const auto window = fixture.open();
+        SearchDock* dock = window->searchDock();
+        QTRY_VERIFY(dock->indexReady());
+        window->showSearch();
+        QTest::keyClicks(dock->field(), u"NEAR(verse"_s);
+        QTest::keyClick(dock->field(), Qt::Key_Return);
+        QVERIFY(dock->message()->isVisible());
+        QVERIFY(!dock->message()->text().isEmpty());
+        QCOMPARE(dock->results()->topLevelItemCount(), 0);
+    }
+
+    // Without a data set the panel says so and never builds anything.
+    void noData() {
+        test::WindowFixture fixture(false);
+        const auto window = fixture.open();
+        SearchDock* dock = window->searchDock();
+        window->showSearch();
+        QTest::keyClicks(dock->field(), u"verse"_s);
+        QTest::keyClick(dock->field(), Qt::Key_Return);
+        QVERIFY(dock->message()->isVisible());
+        QVERIFY(!dock->progress()->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowSearchTest)
+#include "tst_mainwindow_search.moc"
