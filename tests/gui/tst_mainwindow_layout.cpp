@@ -327,6 +327,9 @@ private Q_SLOTS:
         QTest::newRow("EditSeparator2") << 1 << 6 << u"EditSeparator2"_s << QString() << QString();
         QTest::newRow("EditSelectAll")
             << 1 << 7 << u"EditSelectAll"_s << u"すべてを選択"_s << u"Ctrl+A"_s;
+        QTest::newRow("EditSeparator3") << 1 << 8 << u"EditSeparator3"_s << QString() << QString();
+        QTest::newRow("EditFind") << 1 << 9 << u"EditFind"_s << u"すべての写本を検索…"_s
+                                  << u"Ctrl+F"_s;
     }
     void menuBar() {
         QFETCH(int, menu);
@@ -339,7 +342,7 @@ private Q_SLOTS:
         QCOMPARE(menus.at(0)->text(), u"ファイル"_s);
         QCOMPARE(menus.at(1)->text(), u"編集"_s);
         const QList<QAction*> items = menus.at(menu)->menu()->actions();
-        QCOMPARE(items.size(), menu == 0 ? 4 : 8);
+        QCOMPARE(items.size(), menu == 0 ? 4 : 10);
         const QAction* item = items.at(position);
         QCOMPARE(item->objectName(), name);
         QCOMPARE(item->isSeparator(), caption.isEmpty());
