@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 
 namespace corvane {
@@ -49,10 +50,34 @@ MainWindow::MainWindow(const ThisApp& app, const MainWindowOptions& options, QWi
     searchDock_->hide();
     connect(menuBar_->EditFind(), &QAction::triggered, this, &MainWindow::showSearch);
     connect(searchDock_, &SearchDock::verseActivated, this, &MainWindow::showSearchHit);
+    connect(searchDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (!visible)
+            giveBackSearchWidth();
+    });
+    connect(searchDock_, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+        if (floating)
+            giveBackSearchWidth();
+    });
 }
 
+// The panel docks beside the controls, never over them: the window grows by
+// the panel's width while it is docked, so every control keeps its geometry.
 void MainWindow::showSearch() {
+    if (searchDock_->isHidden() && !searchDock_->isFloating() && searchWidth_ == 0) {
+        searchWidth_ = SearchDock::DockedWidth +
+                       style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+        resize(width() + searchWidth_, height());
+        searchDock_->show();
+        resizeDocks({searchDock_}, {SearchDock::DockedWidth}, Qt::Horizontal);
+    }
     searchDock_->focusField();
+}
+
+void MainWindow::giveBackSearchWidth() {
+    if (searchWidth_ == 0)
+        return;
+    resize(width() - searchWidth_, height());
+    searchWidth_ = 0;
 }
 
 void MainWindow::showSearchHit(const QString& witness, const QString& laisse,
@@ -92,6 +117,7 @@ PrevNextLaisse* MainWindow::prevNextLaisse(int index) const {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    searchDock_->hide(); // the settings keep the window's size without the panel
     saveSettings();
     QMainWindow::closeEvent(event);
 }

@@ -135,6 +135,7 @@ private:
     void showText();
     void showList(int index);
     void applyListFont();
+    void giveBackSearchWidth();
 
     // Settings file (MainWindowSettings.cpp).
     void applySettings();
@@ -162,6 +163,7 @@ private:
     std::array<PrevNextLaisse*, 2> prevNextLaisse_{};
     LogoCanvas* canvas2_ = nullptr;
     SearchDock* searchDock_ = nullptr; // outside the designed layout: a dock, hidden at first
+    int searchWidth_ = 0;              // what the window grew by for the docked panel
 
     // The session's revisions of the rows the lists show: a new revision means
     // new rows (even equal ones, which puts a sorted list back in table

@@ -30,6 +30,9 @@ class SearchDock : public QDockWidget {
     Q_OBJECT
 
 public:
+    // The panel's width when docked beside the window's controls.
+    static constexpr int DockedWidth = 640;
+
     // window: the main window whose first paint starts the build (when
     // buildIndex is set). data may be null (no data set: nothing to search).
     SearchDock(std::shared_ptr<const LoadedData> data, QWidget* window, bool buildIndex = true);

@@ -34,8 +34,16 @@ private Q_SLOTS:
         test::WindowFixture fixture;
         const auto window = fixture.open();
         QVERIFY(window->searchDock()->isHidden());
+        const QRect list = window->mainLB()->geometry();
+        const int width = window->width();
         window->mainMenuBar()->EditFind()->trigger();
         QVERIFY(window->searchDock()->isVisible());
+        // The window grows for the panel; the controls keep their places.
+        QTRY_VERIFY(window->width() > width + SearchDock::DockedWidth / 2);
+        QTRY_COMPARE(window->mainLB()->geometry(), list);
+        window->searchDock()->close();
+        QTRY_COMPARE(window->width(), width);
+        QCOMPARE(window->mainLB()->geometry(), list);
     }
 
     // The index is built after the first paint without being asked.
