@@ -104,8 +104,7 @@ void registerFor(const std::string& label, std::shared_ptr<const LoadedData> dat
 // baseline builds no index.
 void registerFirstPaint(const QString& dataFolder) {
     for (const bool withSearch : {true, false}) {
-        const std::string name =
-            std::string("FirstPaint/x1/") + (withSearch ? "corvane" : "baseline");
+        const char* name = withSearch ? "FirstPaint/x1/corvane" : "FirstPaint/x1/baseline";
         benchmark::RegisterBenchmark(name.c_str(),
                                      [dataFolder, withSearch](benchmark::State& state) {
                                          ThisApp app;

@@ -79,8 +79,11 @@ SearchResultsTree::SearchResultsTree(QWidget* parent) : QTreeWidget(parent) {
     setUniformRowHeights(true);
     setAlternatingRowColors(true);
     header()->setStretchLastSection(true);
+    // Fixed widths from the headings: fitting columns to thousands of rows
+    // would measure every row again at each change.
     for (int column = Witness; column < Text; ++column)
-        header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        header()->resizeSection(column,
+                                fontMetrics().horizontalAdvance(headerItem()->text(column)) + 24);
     connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (item->parent())
             Q_EMIT verseActivated(item->text(Witness), item->text(Laisse), item->text(Verse));
