@@ -105,7 +105,7 @@ void registerFor(const std::string& label, std::shared_ptr<const LoadedData> dat
 void registerFirstPaint(const QString& dataFolder) {
     for (const bool withSearch : {true, false}) {
         const char* name = withSearch ? "FirstPaint/x1/corvane" : "FirstPaint/x1/baseline";
-        benchmark::RegisterBenchmark(name.c_str(),
+        benchmark::RegisterBenchmark(name,
                                      [dataFolder, withSearch](benchmark::State& state) {
                                          ThisApp app;
                                          (void)app.LoadData(dataFolder, [](const QString&) {});
@@ -147,7 +147,8 @@ int main(int argc, char** argv) {
         QString source;
         const QString folder = PrepareDataSet(scale, scratch.path(), &source);
         std::printf("scale %d: %s\n", scale, qPrintable(source));
-        registerFor("x" + std::to_string(scale), LoadedData::load(folder, [](const QString&) {}));
+        registerFor(QStringLiteral("x%1").arg(scale).toStdString(),
+                    LoadedData::load(folder, [](const QString&) {}));
         if (scale == 1)
             registerFirstPaint(folder);
     }
