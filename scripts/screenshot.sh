@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds Corvane, opens the real program on its demo data in a virtual X
-# server, looks up a laisse the way a reader does (focus on the search field,
-# type the number, Return) and saves a picture of the window to
-# docs/screenshot.png.
+# server, looks up a laisse the way a reader does (type the number into the
+# number field, which has the focus, and Return) and saves a picture of the
+# window to docs/screenshot.png.
 #
 #   scripts/screenshot.sh [laisse]       (default laisse: 12)
 #   scripts/screenshot.sh --map [laisse] (then opens the map of the poem with
 #                                         Ctrl+M and saves docs/map-window.png)
 #   BUILD_DIR=build/other scripts/screenshot.sh
+#   SCREEN=1366x768 OUTPUT=docs/screenshot-1366x768.png scripts/screenshot.sh
 #
 # Installs with apt-get whatever it needs and is missing: a virtual X server,
 # xdotool to type, ImageMagick to capture, and the fonts for the Latin text and
@@ -24,8 +25,9 @@ if [[ ${1:-} == --map ]]; then
 fi
 laisse=${1:-12}
 build_dir=${BUILD_DIR:-build/default}
-output=docs/screenshot.png
+output=${OUTPUT:-docs/screenshot.png}
 [[ -z $map ]] || output=docs/map-window.png
+screen=${SCREEN:-1440x1100}
 
 need=()
 command -v Xvfb >/dev/null || need+=(xvfb)
@@ -79,9 +81,7 @@ fi
 sleep 1
 xdotool windowfocus --sync "$window"
 sleep 0.5
-# The keyboard focus starts in the text list; the search field is the fourth
-# control after it in the tab chain.
-xdotool key --delay 150 Tab Tab Tab Tab
+# The keyboard focus starts in the number field.
 xdotool type --delay 150 "$laisse"
 xdotool key Return
 sleep 1
@@ -99,7 +99,7 @@ fi
 import -window "$window" "$output"
 INNER
 
-if ! xvfb-run --auto-servernum --server-args="-screen 0 1440x1100x24" \
+if ! xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" \
     bash "$work/shoot.sh" "$PWD/$build_dir/bin/corvane" "$laisse" "$work/shot.png" "$work" "$map"; then
     cp -r "$work" "$keep"
     echo "Failed; the program's output and pictures are in $keep" >&2

@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <memory>
+#include <unistd.h>
 #include <zip.h>
 
 namespace corvane {
@@ -35,50 +37,112 @@ bool isMacResourceEntry(const QString& name) {
     return name.startsWith(u"__MACOSX", Qt::CaseInsensitive);
 }
 
-// Copies one opened entry into a file that replaces any item of that name.
-// The copy ends at the first read that delivers no bytes or fails. A failed
-// read keeps what came before it: libzip 1.7.3 checks the CRC of AE-2 entries
-// (AES, as 7-Zip and WinZip write them) although they store 0 there, so every
-// such entry of 20 bytes or more ends in a CRC error after its last byte.
-bool copyEntry(zip_file_t* entry, int folderFd, const QString& leaf, char* buffer, int* error) {
-    ReplacingFile out(folderFd, QFile::encodeName(leaf));
-    if (!out.create(error))
-        return false;
-    for (;;) {
-        const zip_int64_t read = zip_fread(entry, buffer, ChunkSize);
-        if (read <= 0)
-            break;
-        if (!out.write(buffer, read, error))
-            return false;
-    }
-    return out.commit(error);
+QString libzipText(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = QString::fromUtf8(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
 }
 
-void setError(QString* errorString, const QString& text) {
-    if (errorString)
-        *errorString = text;
+bool isAes(zip_uint16_t method) {
+    return method == ZIP_EM_AES_128 || method == ZIP_EM_AES_192 || method == ZIP_EM_AES_256;
+}
+
+// libzip 1.7.3 compares the CRC of AE-2 entries, which carry 0 there, with the
+// data's, so each such entry of 20 bytes or more ends in a CRC error after
+// its last byte. Only that error, at that place, of an AES entry is the end.
+bool isAe2FalseCrcError(const zip_stat_t& stat, int code, zip_uint64_t delivered) {
+    return code == ZIP_ER_CRC && (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
+           isAes(stat.encryption_method) && (stat.valid & ZIP_STAT_SIZE) && delivered == stat.size;
+}
+
+enum class CopyResult { Written, Damaged, WriteFailed };
+
+// Copies one opened entry into a file that replaces any item of that name;
+// a damaged entry's partial file is discarded. *detail says what was wrong
+// with the data, *error the system error of a failed write.
+CopyResult copyEntry(zip_file_t* entry, const zip_stat_t& stat, int folderFd, const QString& leaf,
+                     char* buffer, QString* detail, int* error) {
+    ReplacingFile out(folderFd, QFile::encodeName(leaf));
+    if (!out.create(error))
+        return CopyResult::WriteFailed;
+    zip_uint64_t delivered = 0;
+    for (;;) {
+        const zip_int64_t read = zip_fread(entry, buffer, ChunkSize);
+        if (read == 0)
+            break;
+        if (read < 0) {
+            const int code = zip_error_code_zip(zip_file_get_error(entry));
+            if (isAe2FalseCrcError(stat, code, delivered))
+                break;
+            *detail = libzipText(code);
+            return CopyResult::Damaged;
+        }
+        delivered += zip_uint64_t(read);
+        if (!out.write(buffer, read, error))
+            return CopyResult::WriteFailed;
+    }
+    if ((stat.valid & ZIP_STAT_SIZE) && delivered != stat.size) {
+        *detail = QStringLiteral("%1 of %2 bytes").arg(delivered).arg(stat.size);
+        return CopyResult::Damaged;
+    }
+    return out.commit(error) ? CopyResult::Written : CopyResult::WriteFailed;
+}
+
+ArchiveFault openFault(const QString& archive, int code) {
+    switch (code) {
+    case ZIP_ER_NOZIP: {
+        // A file that begins as a ZIP archive but has no directory at its end
+        // was cut short (an interrupted download or copy).
+        QFile file(archive);
+        if (file.open(QIODevice::ReadOnly) && file.read(4) == QByteArrayLiteral("PK\x03\x04"))
+            return ArchiveFault::Truncated;
+        return ArchiveFault::NotZip;
+    }
+    case ZIP_ER_INCONS:
+    case ZIP_ER_MULTIDISK:
+        return ArchiveFault::Inconsistent;
+    default:
+        return ArchiveFault::Unreadable;
+    }
+}
+
+void skip(ExtractionReport& report, const QString& name, SkippedEntry::Reason reason,
+          const QString& detail) {
+    qCWarning(lcArchive) << "skipped" << name << detail;
+    report.skipped.append({name, reason, detail});
+}
+
+// No file may stand for an entry that gave none: an earlier run's file of
+// that name would be read as this archive's data.
+void removeEarlierFile(int folderFd, const QString& leaf) {
+    ::unlinkat(folderFd, QFile::encodeName(leaf).constData(), 0);
 }
 
 } // namespace
 
-bool UnzipData(const QString& archive, const QString& targetFolder, const QString& password,
-               QString* errorString) {
+ExtractionReport UnzipData(const QString& archive, const QString& targetFolder,
+                           const QString& password) {
+    ExtractionReport report;
     OutputTree tree(targetFolder);
-    if (!tree.open(errorString))
-        return false;
+    if (!tree.open(&report.writeError))
+        return report;
 
-    // An archive that will not open yields no files; start-up then finds no data folder.
     int openError = 0;
     const ArchiveHandle zip(
         zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &openError));
     if (!zip) {
-        qCWarning(lcArchive, "%s: cannot open the archive (libzip error %d)", qPrintable(archive),
-                  openError);
-        return true;
+        report.fault = openFault(archive, openError);
+        report.faultDetail = libzipText(openError);
+        qCWarning(lcArchive) << archive << "does not open:" << report.faultDetail;
+        return report;
     }
 
     const QByteArray secret = password.toUtf8();
     const std::unique_ptr<char[]> buffer(new char[ChunkSize]);
+    qsizetype attempted = 0;
+    qsizetype refusedByPassword = 0;
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
     for (zip_int64_t index = 0; index < count; ++index) {
         const char* rawName = zip_get_name(zip.get(), zip_uint64_t(index), ZIP_FL_ENC_GUESS);
@@ -89,38 +153,58 @@ bool UnzipData(const QString& archive, const QString& targetFolder, const QStrin
         const QString name = QString::fromUtf8(rawName);
         const EntryName parsed = parseEntryName(name);
         if (parsed.isRefused()) {
-            qCWarning(lcArchive, "entry %s: a name that could leave the target folder, skipped",
-                      qPrintable(name));
+            skip(report, name, SkippedEntry::Reason::RefusedName, parsed.refusal);
             continue;
         }
         // The folders of every entry are made, also for the entries skipped below.
-        const int folderFd = tree.enter(parsed.folders, errorString);
+        const int folderFd = tree.enter(parsed.folders, &report.writeError);
         if (folderFd < 0)
-            return false;
+            return report;
         if (isMacResourceEntry(name) || parsed.leaf.isEmpty())
             continue;
 
+        ++attempted;
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        (void)zip_stat_index(zip.get(), zip_uint64_t(index), 0, &stat);
         const EntryHandle entry(
             zip_fopen_index_encrypted(zip.get(), zip_uint64_t(index), 0, secret.constData()));
         if (!entry) {
-            // Wrong password, unknown method, damaged entry: no file.
-            qCWarning(lcArchive, "entry %s: cannot be opened (%s), skipped", qPrintable(name),
-                      zip_strerror(zip.get()));
+            const int code = zip_error_code_zip(zip_get_error(zip.get()));
+            if (code == ZIP_ER_WRONGPASSWD || code == ZIP_ER_NOPASSWD)
+                ++refusedByPassword;
+            removeEarlierFile(folderFd, parsed.leaf);
+            skip(report, name, SkippedEntry::Reason::WillNotOpen, libzipText(code));
             continue;
         }
         int error = 0;
-        if (!copyEntry(entry.get(), folderFd, parsed.leaf, buffer.get(), &error)) {
-            setError(errorString, cannotWrite(tree.path(parsed.folders, parsed.leaf), error));
-            return false;
+        QString detail;
+        switch (
+            copyEntry(entry.get(), stat, folderFd, parsed.leaf, buffer.get(), &detail, &error)) {
+        case CopyResult::Written:
+            report.extracted.append(name);
+            break;
+        case CopyResult::Damaged:
+            removeEarlierFile(folderFd, parsed.leaf);
+            skip(report, name, SkippedEntry::Reason::Damaged, detail);
+            break;
+        case CopyResult::WriteFailed:
+            report.writeError = cannotWrite(tree.path(parsed.folders, parsed.leaf), error);
+            return report;
         }
     }
-    return true;
+    if (attempted > 0 && refusedByPassword == attempted) {
+        report.fault = ArchiveFault::NoEntryOpens;
+        report.faultDetail = libzipText(ZIP_ER_WRONGPASSWD);
+    }
+    return report;
 }
 
 QString GetPath(const QString& baseFolder, const QString& entryName, QString* errorString) {
     const EntryName parsed = parseEntryName(entryName);
     if (parsed.isRefused()) {
-        setError(errorString, refusedNameMessage(entryName, parsed.refusal));
+        if (errorString)
+            *errorString = refusedNameMessage(entryName, parsed.refusal);
         return {};
     }
     OutputTree tree(baseFolder);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archive/ExtractionReport.h"
+
 #include <QString>
 
 namespace corvane {
@@ -7,18 +9,25 @@ namespace corvane {
 // Extracts every file entry of the archive into targetFolder (which must
 // exist), opening each with the password, in the archive's order. Entries
 // whose names begin with "__MACOSX" and folder entries write no file, but the
-// folders on their way are made; an entry that will not open is skipped. Each
-// file replaces any item of its name whole (written beside it, then renamed
-// over). Names that could lead outside the target (".." fields, a drive
-// letter, backslashes) are refused and skipped; "." fields count as empty.
-// Nothing is written through a symbolic link: a link where a folder is needed
-// (the target folder included) is an error, a link where a file goes is
-// replaced. A read that fails ends the entry's file where it stands, as the
-// end of the entry does. Returns false, and stops, only when an output file
-// or folder cannot be created or written; *errorString then says which and
-// why in one sentence.
-[[nodiscard]] bool UnzipData(const QString& archive, const QString& targetFolder,
-                             const QString& password, QString* errorString = nullptr);
+// folders on their way are made. Each file replaces any item of its name
+// whole (written beside it, then renamed over). Names that could lead outside
+// the target (".." fields, a drive letter, backslashes) are refused; "."
+// fields count as empty. Nothing is written through a symbolic link: a link
+// where a folder is needed (the target folder included) is an error, a link
+// where a file goes is replaced.
+//
+// An entry that will not open, or whose data fails a read or its CRC check,
+// gives no file: a file of its name left by an earlier run is removed, so
+// damaged data is never read as text. The one error taken as the end of the
+// data is the CRC error libzip 1.7.3 reports after the last byte of AE-2
+// entries (AES, as 7-Zip and WinZip write them, with 0 in the CRC field):
+// accepted only for an AES entry whose whole stated size was read.
+//
+// The report lists what was written and what was skipped with the reason;
+// extraction stops only when an output file or folder cannot be created or
+// written (report.writeError says which and why in one sentence).
+[[nodiscard]] ExtractionReport UnzipData(const QString& archive, const QString& targetFolder,
+                                         const QString& password);
 
 // The path that an entry name designates below baseFolder ("/" separated),
 // after creating the missing folders on the way (never the item itself).

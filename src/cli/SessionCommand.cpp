@@ -96,6 +96,15 @@ template <int Button> Result pressPrevNext(ReadingSession& session, const InputL
     return std::nullopt;
 }
 
+// back and forward: through the places looked up or opened from a list.
+template <bool Back> Result goThroughHistory(ReadingSession& session, const InputLine& input) {
+    if (Result error = noArguments(input))
+        return error;
+    if (!(Back ? session.goBack() : session.goForward()))
+        return Back ? u"back: no place to go back to"_s : u"forward: no place to go forward to"_s;
+    return std::nullopt;
+}
+
 Result pick(ReadingSession& session, const InputLine& input) {
     QList<int> values;
     if (Result error = readInts(input, 2, values))
@@ -154,6 +163,10 @@ const Action Actions[] = {
     {u"ok", u"ok", "press OK", pressOk},
     {u"prev", u"prev", "press the previous laisse button", pressPrevNext<0>},
     {u"next", u"next", "press the next laisse button", pressPrevNext<1>},
+    {u"back", u"back", "go back to the place read before (looked up or opened from a list)",
+     goThroughHistory<true>},
+    {u"forward", u"forward", "go forward again to the place left with back",
+     goThroughHistory<false>},
     {u"pick", u"pick L R", "select row R of correspondence list L (0 to 3); R = -1 clears it",
      pick},
     {u"select", u"select R ...", "make these rows the text list's selection (none: clear it)",

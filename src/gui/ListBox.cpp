@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelection>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSet>
 #include <QStyledItemDelegate>
@@ -117,6 +118,43 @@ void ListBox::selectRows(const QList<int>& rows) {
         if (wanted.contains(topLevelItem(row)->data(0, SourceRowRole).toInt()))
             selection.select(model()->index(row, 0), model()->index(row, columnCount() - 1));
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void ListBox::showRow(int row) {
+    for (int shown = 0; shown < topLevelItemCount(); ++shown) {
+        QTreeWidgetItem* item = topLevelItem(shown);
+        if (item->data(0, SourceRowRole).toInt() != row)
+            continue;
+        selectionModel()->setCurrentIndex(indexFromItem(item), QItemSelectionModel::NoUpdate);
+        scrollToItem(item);
+        return;
+    }
+}
+
+QString ListBox::selectedText() const {
+    QStringList lines;
+    for (int row = 0; row < topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = topLevelItem(row);
+        if (!item->isSelected())
+            continue;
+        QStringList cells;
+        for (int column = 0; column < columnCount(); ++column)
+            cells.append(item->text(column));
+        lines.append(cells.join(u'\t'));
+    }
+    return lines.join(u'\n');
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex current = currentIndex();
+    const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+    if (arrow && current.isValid() && !selectionModel()->hasSelection()) {
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows);
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 void ListBox::sortByHeading(int column) {

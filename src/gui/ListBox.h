@@ -34,11 +34,26 @@ public:
     // scroll position.
     void selectRows(const QList<int>& rows);
 
+    // Makes the row the current one (where the arrow keys move from) and
+    // scrolls it into view, leaving the selection as it is.
+    void showRow(int row);
+
+    // The selected rows as shown, one line each, cells joined by tabs.
+    [[nodiscard]] QString selectedText() const;
+
     // The widths the columns take in a list whose rows are width wide.
     [[nodiscard]] QList<int> columnWidthsFor(int width) const;
 
+Q_SIGNALS:
+    // The Copy command was given while the list had the keyboard focus.
+    void copyRequested();
+
 protected:
     bool viewportEvent(QEvent* event) override;
+    // While nothing is selected, the first arrow key selects the current row
+    // itself (the first row once the list has taken the focus) rather than
+    // the one after it, so the keys move through the rows from the first.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void applyColumnWidths();

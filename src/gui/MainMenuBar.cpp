@@ -1,5 +1,7 @@
 #include "gui/MainMenuBar.h"
 
+#include "gui/ListBox.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -73,9 +75,14 @@ MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
     editCut_ =
         addItem(editMenu_, QStringLiteral("EditCut"), tr("カット"), QKeySequence(QKeySequence::Cut),
                 [] { onField([](QLineEdit* f) { f->cut(); }); });
-    editCopy_ =
-        addItem(editMenu_, QStringLiteral("EditCopy"), tr("コピー"),
-                QKeySequence(QKeySequence::Copy), [] { onField([](QLineEdit* f) { f->copy(); }); });
+    editCopy_ = addItem(editMenu_, QStringLiteral("EditCopy"), tr("コピー"),
+                        QKeySequence(QKeySequence::Copy), [] {
+                            if (QLineEdit* field = focusedField())
+                                field->copy();
+                            else if (auto* list =
+                                         qobject_cast<ListBox*>(QApplication::focusWidget()))
+                                Q_EMIT list->copyRequested();
+                        });
     editPaste_ = addItem(editMenu_, QStringLiteral("EditPaste"), tr("貼り付け"),
                          QKeySequence(QKeySequence::Paste),
                          [] { onField([](QLineEdit* f) { f->paste(); }); });

@@ -12,8 +12,8 @@ namespace corvane {
 // standard editing commands. The editing items act on the text field that has
 // the keyboard focus (a search field, the status line or the size box's text)
 // and do nothing elsewhere; Select All also selects the rows of a list that
-// has the focus. Quitting closes the windows first, so the window saves its
-// settings on the way out.
+// has the focus, and Copy asks such a list to copy its selected rows. Quitting closes the windows
+// first, so the window saves its settings on the way out.
 class MainMenuBar : public QMenuBar {
     Q_OBJECT
 

@@ -5,6 +5,8 @@
 #include "gui/ControlGroups.h"
 #include "gui/LogoCanvas.h"
 #include "gui/MainMenuBar.h"
+#include "gui/NavigationBar.h"
+#include "gui/ScreenFit.h"
 #include "gui/SearchDock.h"
 #include "gui/SearchField.h"
 #include "gui/WindowTexts.h"
@@ -17,6 +19,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
@@ -31,18 +35,25 @@ MainWindow::MainWindow(const ThisApp& app, const MainWindowOptions& options, QWi
     setObjectName(QStringLiteral("MainWindow"));
     menuBar_ = new MainMenuBar(this);
     setMenuBar(menuBar_);
+    navigationBar_ = new NavigationBar(this);
+    addToolBar(Qt::TopToolBarArea, navigationBar_);
     setWindowTitle(texts::windowTitle());
     setWindowFlag(Qt::WindowFullscreenButtonHint, false);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
 
     buildControls(options);
+    // The bars above the content area take what the layout gives them.
     const int menuBarHeight = menuBar_->isNativeMenuBar() ? 0 : menuBar_->sizeHint().height();
     resize(DesignSize.width(), DesignSize.height() + menuBarHeight);
+    layout()->activate();
+    resize(size() + DesignSize - centralWidget()->size());
     applyListFont();
 
     connectControls();
     openControls();
+    describeControls();
+    connectKeys();
     applySettings();
 
     searchDock_ = new SearchDock(app.data(), this, options.buildSearchIndex);
@@ -58,6 +69,10 @@ MainWindow::MainWindow(const ThisApp& app, const MainWindowOptions& options, QWi
         if (floating)
             giveBackSearchWidth();
     });
+
+    fitToScreen();
+    showHistory();
+    focusSearchField();
 }
 
 // The panel docks beside the controls, never over them: the window grows by
@@ -114,6 +129,37 @@ MsST* MainWindow::msST(int index) const {
 
 PrevNextLaisse* MainWindow::prevNextLaisse(int index) const {
     return index >= 0 && index < int(prevNextLaisse_.size()) ? prevNextLaisse_.at(index) : nullptr;
+}
+
+// The window opens within the free area of its screen, a stored size
+// included. Before the window is shown its frame is not known; once shown,
+// the fit is made again with it.
+void MainWindow::fitToScreen() {
+    const QRect wanted = geometry();
+    QScreen* screen = QGuiApplication::screenAt(wanted.center());
+    if (!screen)
+        screen = QGuiApplication::screenAt(wanted.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect frame = frameGeometry();
+    const QMargins margins(wanted.left() - frame.left(), wanted.top() - frame.top(),
+                           frame.right() - wanted.right(), frame.bottom() - wanted.bottom());
+    const QRect fitted = fitWithin(wanted, screen->availableGeometry(), margins);
+    if (fitted != wanted)
+        setGeometry(fitted);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    fitToScreen();
+    // A place restored before the list had its size is brought into view now.
+    if (!session_.textSelection().isEmpty())
+        mainLB_->showRow(session_.textSelection().constFirst());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -184,6 +230,23 @@ void MainWindow::onCopy(int position) {
         QGuiApplication::clipboard()->setText(*text);
 }
 
+// After a lookup the next number can be typed at once: it replaces the last.
+void MainWindow::onLookUp() {
+    session_.OKpressed();
+    focusSearchField();
+}
+
+void MainWindow::focusSearchField() {
+    searchTF_->setFocus(Qt::ShortcutFocusReason);
+    searchTF_->selectAll();
+}
+
+void MainWindow::copyListRow(const CorrespondanceLB* list) {
+    const QString text = list->selectedText();
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
 void MainWindow::showWitnessMenu() {
     const QSignalBlocker quiet(manuscriptPU_);
     manuscriptPU_->setCurrentIndex(session_.witnessMenu());
@@ -196,12 +259,22 @@ void MainWindow::showStatus() {
 
 void MainWindow::showText() {
     const QSignalBlocker quiet(mainLB_);
-    if (session_.textRevision() != shownTextRevision_) {
+    const bool newRows = session_.textRevision() != shownTextRevision_;
+    if (newRows) {
         shownTextRevision_ = session_.textRevision();
         mainLB_->setRows(session_.textRows());
     }
     if (mainLB_->selectedRows() != session_.textSelection())
         mainLB_->selectRows(session_.textSelection());
+    // The verse a lookup marks is brought into view, and the arrow keys move on from it.
+    if (newRows && !session_.textSelection().isEmpty())
+        mainLB_->showRow(session_.textSelection().constFirst());
+    navigationBar_->setLocation(session_.location());
+}
+
+void MainWindow::showHistory() {
+    navigationBar_->setHistoryState(session_.canGoBack(), session_.canGoForward());
+    navigationBar_->setLocation(session_.location());
 }
 
 void MainWindow::showList(int index) {

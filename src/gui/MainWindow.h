@@ -14,6 +14,7 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 
 namespace corvane {
@@ -25,6 +26,7 @@ class LogoCanvas;
 class MainMenuBar;
 class MapWindow;
 class MsST;
+class NavigationBar;
 class PrevNextLaisse;
 class SearchDock;
 class SearchField;
@@ -51,9 +53,12 @@ struct MainWindowOptions {
 // in the preferences folder when the window is built and written back when it
 // closes.
 //
-// Positions and sizes are those of a content area (below the menu bar) of the
-// designed size; the window's geometry, as saved and restored, is that of the
-// window without its frame, menu bar included.
+// Positions and sizes are those of a content area (below the menu bar and the
+// navigation bar) of the designed size. At and above that size the controls
+// keep to their anchors; below it the content area keeps the designed size
+// and scrolls, so no control ever covers another and each stays usable. The
+// window's geometry, as saved and restored, is that of the window without its
+// frame, menu bar included; it never opens larger than its screen's free area.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -66,6 +71,11 @@ public:
 
     [[nodiscard]] ReadingSession& session() { return session_; }
     [[nodiscard]] MainMenuBar* mainMenuBar() const { return menuBar_; }
+    [[nodiscard]] NavigationBar* navigationBar() const { return navigationBar_; }
+    // The area that holds the controls, inside the scroll area that is the
+    // window's central widget.
+    [[nodiscard]] QWidget* contentArea() const { return content_; }
+    [[nodiscard]] QScrollArea* scrollArea() const { return scrollArea_; }
 
     // The controls, in the order they are built (also the tab order).
     [[nodiscard]] ListBox* mainLB() const { return mainLB_; }
@@ -109,6 +119,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Building (MainWindowControls.cpp).
@@ -117,6 +128,9 @@ private:
     void connectControls();
     void connectSynopsis();
     void openControls();
+    void describeControls(); // MainWindowDescriptions.cpp
+    void connectKeys();      // MainWindowKeys.cpp
+    void fitToScreen();
 
     // The handlers: each forwards one user action to the session.
     void onManuscriptPU(int position);
@@ -128,6 +142,9 @@ private:
     void onFontPU(int row);
     void onSizePU(const QString& text);
     void onCopy(int position);
+    void onLookUp();
+    void focusSearchField();
+    void copyListRow(const CorrespondanceLB* list);
 
     // Showing the session's state; never runs a handler.
     void showWitnessMenu();
@@ -136,6 +153,7 @@ private:
     void showList(int index);
     void applyListFont();
     void giveBackSearchWidth();
+    void showHistory();
 
     // Settings file (MainWindowSettings.cpp).
     void applySettings();
@@ -144,6 +162,10 @@ private:
     const ThisApp& app_;
     ReadingSession session_;
     MainMenuBar* menuBar_ = nullptr;
+    NavigationBar* navigationBar_ = nullptr;
+    QScrollArea* scrollArea_ = nullptr;
+    QWidget* content_ = nullptr;
+    bool shownOnce_ = false;
     AnchorLayout* layout_ = nullptr;
 
     ListBox* mainLB_ = nullptr;

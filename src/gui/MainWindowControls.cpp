@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <limits>
 
@@ -67,10 +68,18 @@ void MainWindow::place(QWidget* control, int left, int top, int width, int heigh
 }
 
 void MainWindow::buildControls(const MainWindowOptions& options) {
-    auto* content = new QWidget(this);
+    // Below the designed size the content area keeps it and scrolls.
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setObjectName(QStringLiteral("ContentScroller"));
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setWidgetResizable(true);
+    auto* content = new QWidget;
     content->setObjectName(QStringLiteral("Content"));
+    content->setMinimumSize(DesignSize);
     layout_ = new AnchorLayout(DesignSize, content);
-    setCentralWidget(content);
+    scrollArea_->setWidget(content);
+    setCentralWidget(scrollArea_);
+    content_ = content;
 
     const QString resources =
         options.resourcesFolder.isEmpty() ? programResources() : options.resourcesFolder;
@@ -186,11 +195,14 @@ void MainWindow::connectControls() {
     connect(editionPU_, &QComboBox::currentIndexChanged, this, &MainWindow::onEditionPU);
     connect(laisseVersePU_, &QComboBox::currentIndexChanged, this, &MainWindow::onLaisseVersePU);
     connect(searchTF_, &QLineEdit::textChanged, &session_, &ReadingSession::setSearchText);
-    connect(searchTF_, &SearchField::returnKeyPressed, &session_, &ReadingSession::OKpressed);
-    connect(searchBT_, &QPushButton::clicked, &session_, &ReadingSession::OKpressed);
-    for (CorrespondanceLB* member : correspondanceLB_)
+    connect(searchTF_, &SearchField::returnKeyPressed, this, &MainWindow::onLookUp);
+    connect(searchBT_, &QPushButton::clicked, this, &MainWindow::onLookUp);
+    connect(mainLB_, &ListBox::copyRequested, this, [this] { onCopy(0); });
+    for (CorrespondanceLB* member : correspondanceLB_) {
         connect(member, &QTreeWidget::itemSelectionChanged, this,
                 [this, member] { onCorrespondanceLB(member); });
+        connect(member, &ListBox::copyRequested, this, [this, member] { copyListRow(member); });
+    }
     connect(fontPU_, &QComboBox::currentIndexChanged, this, &MainWindow::onFontPU);
     connect(sizePU_, &QComboBox::editTextChanged, this, &MainWindow::onSizePU);
     for (PrevNextLaisse* member : prevNextLaisse_)
@@ -207,6 +219,7 @@ void MainWindow::connectControls() {
     connect(&session_, &ReadingSession::listChanged, this, &MainWindow::showList);
     connect(&session_, &ReadingSession::sizeChanged, this, &MainWindow::applyListFont);
     connectSynopsis();
+    connect(&session_, &ReadingSession::historyChanged, this, &MainWindow::showHistory);
 }
 
 // What the controls do when they open: the font menu lists the installed

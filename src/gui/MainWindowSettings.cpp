@@ -1,8 +1,10 @@
-// The window's settings file: read when the window is built, written when it
-// closes. A file that cannot be read or written is passed over silently.
-#include "startup/ThisApp.h"
+// The window's settings file and the reading history beside it: read when
+// the window is built, written when it closes. A file that cannot be read or
+// written is passed over silently.
 #include "gui/MainWindow.h"
+#include "session/ReadingHistory.h"
 #include "session/WindowSettings.h"
+#include "startup/ThisApp.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -25,6 +27,12 @@ int extent(qint64 value) {
 void MainWindow::applySettings() {
     if (app_.PreferenceFolder.isEmpty())
         return;
+    // The place last read first: the menus stored below are the ones the
+    // reader left, even when they no longer match the text shown.
+    if (const std::optional<ReadingHistory> history =
+            ReadingHistory::read(ReadingHistory::filePath(app_.PreferenceFolder)))
+        session_.restoreHistory(*history);
+
     const std::optional<QList<qint64>> values =
         WindowSettings::readValues(WindowSettings::filePath(app_.PreferenceFolder));
     if (!values)
@@ -71,6 +79,9 @@ void MainWindow::saveSettings() const {
     settings.fontRow = fontPU_->currentIndex();
     settings.sizeText = sizePU_->currentText();
     (void)settings.write(WindowSettings::filePath(app_.PreferenceFolder));
+    // Without data there was nothing to read: the history of an earlier run stays.
+    if (session_.data())
+        (void)session_.history().write(ReadingHistory::filePath(app_.PreferenceFolder));
 }
 
 } // namespace corvane

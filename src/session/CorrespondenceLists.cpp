@@ -48,19 +48,37 @@ void ReadingSession::Search(const QString& laisseText, qint64 numberingFlag) {
     // number only names the same place where both numberings agree.
     const QString query = Format000(ReadNumber(reference));
     // The window has four lists; tables beyond the fourth have no place.
-    const qsizetype shown = std::min<qsizetype>(data_->Correspondances.size(), ListCount);
-    for (qsizetype i = 0; i < shown; ++i)
-        fillList(static_cast<int>(i), data_->Correspondances.at(i), query);
+    fillLists(currentSigla_, query);
 }
 
-void ReadingSession::fillList(int index, const Correspondance& table, const QString& query) {
+void ReadingSession::fillLists(const QString& siglum, const QString& query) {
+    listSigla_ = siglum;
+    listQuery_ = query;
+    const qsizetype shown = std::min<qsizetype>(data_->Correspondances.size(), ListCount);
+    for (qsizetype i = 0; i < shown; ++i)
+        fillList(static_cast<int>(i), data_->Correspondances.at(i), siglum, query);
+}
+
+// The lists as they were before the first lookup.
+void ReadingSession::clearLists() {
+    listSigla_.clear();
+    listQuery_.clear();
+    for (int index = 0; index < ListCount; ++index) {
+        CorrespondenceList& list = lists_.at(static_cast<size_t>(index));
+        list = CorrespondenceList{untitledList(), {}, -1, list.revision + 1};
+        Q_EMIT listChanged(index);
+    }
+}
+
+void ReadingSession::fillList(int index, const Correspondance& table, const QString& siglum,
+                              const QString& query) {
     CorrespondenceList& list = lists_.at(static_cast<size_t>(index));
     list.rows.clear();
     list.selected = -1;
     ++list.revision;
     list.title = table.Name;
 
-    for (const CorrespondenceLine& line : table.query(currentSigla_, query)) {
+    for (const CorrespondenceLine& line : table.query(siglum, query)) {
         const QString laisses = line.laissesText();
         list.rows.append(
             {line.column, laisses, ownNumbers(data_->manuscript(line.column), laisses)});
@@ -90,6 +108,13 @@ bool ReadingSession::pickCorrespondence(int listIndex, int row) {
     if (laisse == 0)
         return true;
     GetLaisseText(NumberText(laisse), 0, true);
+    if (!textSigla_.isEmpty()) {
+        ReadingPlace place = currentPlace();
+        place.pickedList = listIndex;
+        place.pickedRow = row;
+        history_.visit(place);
+        Q_EMIT historyChanged();
+    }
     return true;
 }
 

@@ -59,6 +59,10 @@ ReadingSession::ReadingSession(std::shared_ptr<const LoadedData> data, QObject* 
         list.title = untitledList();
 }
 
+bool ReadingSession::isUnreadableWitness(int position) {
+    return isUnreadable(witnessItems().value(position));
+}
+
 QStringList ReadingSession::witnessItems() {
     return Sigla();
 }
@@ -106,6 +110,9 @@ void ReadingSession::setStatus(const QString& text) {
 void ReadingSession::clearTextRows() {
     textRows_.clear();
     textSelection_.clear();
+    textSigla_.clear();
+    textLaisse_.clear();
+    markedVerse_ = -1;
     ++textRevision_;
 }
 
@@ -166,6 +173,7 @@ void ReadingSession::OKpressed() {
     GetLaisseText(laisse, -1, false);
     // Under the reference edition the typed number is already a reference number.
     Search(laisse, edition_ == DravelleEdition ? ReferenceNumbering : OwnNumbering);
+    visitCurrentPlace();
 }
 
 // A typed verse is a verse of the numbering the edition menu names: under the
@@ -194,6 +202,7 @@ void ReadingSession::lookUpVerse(qint64 verse) {
     else
         GetLaisseText(*laisse, verse, false);
     Search(*laisse, OwnNumbering);
+    visitCurrentPlace();
 }
 
 bool ReadingSession::pressPrevNext(int index) {
@@ -202,6 +211,17 @@ bool ReadingSession::pressPrevNext(int index) {
     if (!hasRegistries())
         return true;
     GetLaisseText(NumberText(step(currentLaisseNum_, index == PreviousButton ? -1 : 1)), 0, true);
+    // Stepping through laisses moves the place being read; Back then returns
+    // to where the reader was before the lookup, not laisse by laisse.
+    if (!textSigla_.isEmpty()) {
+        ReadingPlace place = currentPlace();
+        if (const ReadingPlace* now = history_.current()) {
+            place.pickedList = now->pickedList;
+            place.pickedRow = now->pickedRow;
+        }
+        history_.replaceCurrent(place);
+        Q_EMIT historyChanged();
+    }
     return true;
 }
 
@@ -245,6 +265,8 @@ void ReadingSession::showLaisse(const QString& laisseText, qint64 markVerse, boo
     if (!lines)
         return;
 
+    textSigla_ = currentSigla_;
+    textLaisse_ = key;
     int selected = -1;
     textRows_.reserve(lines->size());
     for (const QStringList& fields : *lines) {
@@ -254,8 +276,10 @@ void ReadingSession::showLaisse(const QString& laisseText, qint64 markVerse, boo
             selected = static_cast<int>(textRows_.size());
         textRows_.append(row);
     }
-    if (selected >= 0)
+    if (selected >= 0) {
         textSelection_ = {selected};
+        markedVerse_ = markVerse;
+    }
 }
 
 bool ReadingSession::selectTextRows(QList<int> rows) {
@@ -281,7 +305,7 @@ std::optional<QString> ReadingSession::copy(int position) {
     if (position >= 1)
         Copy_RemoveMarking(lines);
     if (position >= 2)
-        Copy_ArrangeVerseNum(lines, currentSigla_);
+        Copy_ArrangeVerseNum(lines, textSigla_);
     clipboard_ = lines.join(u'\n');
     Q_EMIT clipboardChanged();
     return clipboard_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/ReadingHistory.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -52,6 +54,8 @@ public:
 
     // Menus' fixed items.
     [[nodiscard]] static QStringList witnessItems(); // P, T, L, C, V7, V4, O
+    // The witnesses that the witness menu names but does not open for reading.
+    [[nodiscard]] static bool isUnreadableWitness(int position);
     [[nodiscard]] static QStringList editionItems(); // Electronic Edition, Dravelle
     [[nodiscard]] static QStringList modeItems();    // Laisse, Verse
     [[nodiscard]] static QStringList sizeItems();    // 10 ... 32
@@ -82,6 +86,20 @@ public:
     [[nodiscard]] QString CurrentSigla() const { return currentSigla_; }
     [[nodiscard]] qint64 CurrentLaisseNum() const { return currentLaisseNum_; }
 
+    // The witness and laisse (its own numbering) whose lines the text list
+    // shows; empty while it shows none. The citation form names this witness,
+    // whatever the menus or lists were set to since.
+    [[nodiscard]] QString textSigla() const { return textSigla_; }
+    [[nodiscard]] QString textLaisse() const { return textLaisse_; }
+    // One line saying where the reader is: the witness, the laisse in its own
+    // and in the reference numbering and the verses shown.
+    [[nodiscard]] QString location() const;
+
+    // Places looked up or opened from a list (ReadingHistory).
+    [[nodiscard]] const ReadingHistory& history() const { return history_; }
+    [[nodiscard]] bool canGoBack() const { return history_.canGoBack(); }
+    [[nodiscard]] bool canGoForward() const { return history_.canGoForward(); }
+
     // User actions. Positions and rows out of range are refused (false) and
     // change nothing; every menu accepts -1, no selection, as a restored
     // settings file may ask. Without registries (start-up found no data) the
@@ -99,6 +117,11 @@ public:
     // nullopt when the clipboard is left alone (nothing selected).
     std::optional<QString> copy(int position);
     void setSizeText(const QString& text);
+    // Back and Forward through the history; false when there is no place that way.
+    bool goBack();
+    bool goForward();
+    // Takes over a history kept from an earlier run and shows its current place.
+    void restoreHistory(const ReadingHistory& history);
 
     // The steps behind the actions, as the window's methods name them.
     void GetLaisseText(const QString& laisseText, qint64 markVerse, bool ownNumbering);
@@ -111,6 +134,7 @@ Q_SIGNALS:
     void listChanged(int index); // title, rows or selection of list index
     void sizeChanged();          // appliedSize
     void clipboardChanged();
+    void historyChanged(); // places, or the current one
 
 private:
     [[nodiscard]] bool hasRegistries() const;
@@ -118,11 +142,24 @@ private:
     void clearTextRows();
     void lookUpVerse(qint64 verse);
     void showLaisse(const QString& laisseText, qint64 markVerse, bool ownNumbering);
-    void fillList(int index, const Correspondance& table, const QString& query);
+    void fillLists(const QString& siglum, const QString& query);
+    void fillList(int index, const Correspondance& table, const QString& siglum,
+                  const QString& query);
+    void clearLists();
+    [[nodiscard]] ReadingPlace currentPlace() const;
+    void visitCurrentPlace();
+    void showPlace(const ReadingPlace& place);
+    bool showHistoryPlace(const ReadingPlace* place); // false for none
 
     std::shared_ptr<const LoadedData> data_;
     QString currentSigla_;
     qint64 currentLaisseNum_ = 0;
+    QString textSigla_;
+    QString textLaisse_;
+    qint64 markedVerse_ = 0;
+    QString listSigla_; // what the lists were last filled for
+    QString listQuery_;
+    ReadingHistory history_;
     int witnessMenu_ = 0;
     int edition_ = 0;
     int mode_ = 0;

@@ -2,9 +2,9 @@
 
 #include "base/LineReader.h"
 #include "base/NumberText.h"
+#include "session/SavedText.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace corvane {
 
@@ -43,20 +43,7 @@ bool WindowSettings::write(const QString& file, QString* errorString) const {
         text += NumberText(value) + LineEnd;
     text += sizeText + LineEnd;
 
-    // The new file replaces the old one only once it is completely written.
-    // Unbuffered, the write itself tells when the disk took only part of the
-    // text; through a buffer, a short final write can still pass the commit
-    // and a truncated file would replace the good one.
-    QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QByteArray bytes = text.toUtf8();
-        if (out.write(bytes) == bytes.size() && out.commit())
-            return true;
-    }
-    if (errorString)
-        *errorString = out.errorString();
-    out.cancelWriting();
-    return false;
+    return SaveTextFile(file, text, errorString);
 }
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 #include "base/BuildConfig.h"
 #include "startup/InstanceLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,6 +30,16 @@ std::optional<QString> prepareWorkFolder(const QString& path) {
                  info.exists() ? QStringLiteral("a file of that name is in the way")
                                : QStringLiteral("the parent folder is missing or not writable"));
     return std::nullopt;
+}
+
+// The entries extraction skipped, as problems of the files they would have
+// given, so they are reported with the problems met while loading.
+LoadProblems skippedEntryProblems(const ExtractionReport& report, const QString& workFolder) {
+    LoadProblems problems;
+    for (const SkippedEntry& entry : report.skipped)
+        problems.append({QDir::toNativeSeparators(QDir::cleanPath(workFolder + u'/' + entry.name)),
+                         0, describeSkippedEntry(entry)});
+    return problems;
 }
 
 } // namespace
@@ -70,9 +81,11 @@ StartupOutcome ThisApp::OpenThis(const QString& archive, const StartupPaths& pat
     const QString dataFolder = child(workFolder, QStringLiteral("Data"));
 
     // Extraction, unless another instance is reading what is there.
+    ExtractionReport extraction;
     if (!lock->othersRunning() || !QFileInfo(dataFolder).isDir()) {
-        if (!UnzipData(archive, workFolder, DataPW, &error)) {
-            showMessage(error);
+        extraction = UnzipData(archive, workFolder, DataPW);
+        if (extraction.stopped()) {
+            showMessage(extraction.writeError);
             DataFolder.clear();
             return StartupOutcome::Quit;
         }
@@ -87,11 +100,21 @@ StartupOutcome ThisApp::OpenThis(const QString& archive, const StartupPaths& pat
     PreferenceFolder = child(PreferenceFolder, QStringLiteral("Corvane"));
     QDir().mkpath(PreferenceFolder);
 
+    // An archive that gave nothing: what a run left behind is not this
+    // archive's data. The missing data is reported, then why.
+    if (extraction.fault != ArchiveFault::None) {
+        DataFolder = dataFolder;
+        showMessage(QStringLiteral("Error: ThisAp/OpenThis"));
+        showMessage(describeArchiveFault(QFileInfo(archive).fileName(), extraction.fault));
+        return StartupOutcome::DataMissing;
+    }
+
     // The data set itself.
-    return LoadData(dataFolder, showMessage);
+    return LoadData(dataFolder, showMessage, skippedEntryProblems(extraction, workFolder));
 }
 
-StartupOutcome ThisApp::LoadData(const QString& dataFolder, const MessageSink& showMessage) {
+StartupOutcome ThisApp::LoadData(const QString& dataFolder, const MessageSink& showMessage,
+                                 const LoadProblems& archiveProblems) {
     // From here on DataFolder names the extracted data set.
     DataFolder = dataFolder;
 
@@ -102,7 +125,13 @@ StartupOutcome ThisApp::LoadData(const QString& dataFolder, const MessageSink& s
     }
 
     data_ = LoadedData::load(DataFolder, showMessage);
-    if (!data_->Problems.isEmpty())
+    // One message for every file that is missing, damaged or incomplete.
+    if (!archiveProblems.isEmpty())
+        showMessage(QCoreApplication::translate(
+                        "ThisApp", "Some data files are damaged in the archive or could not be "
+                                   "read completely; Corvane goes on with what it could load.") +
+                    u"\n\n" + DescribeLoadProblems(archiveProblems + data_->Problems));
+    else if (!data_->Problems.isEmpty())
         showMessage(QStringLiteral("Some data files of the witnesses could not be read "
                                    "completely; Corvane goes on with what it could load.\n\n") +
                     DescribeLoadProblems(data_->Problems));

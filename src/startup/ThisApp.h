@@ -51,9 +51,11 @@ public:
 
     // Builds the registries from an extracted "Data" folder (which holds
     // "Manuscripts" and "Correspondances"): DataMissing, after the message
-    // "Error: ThisAp/OpenThis", when it is not a folder.
-    [[nodiscard]] StartupOutcome LoadData(const QString& dataFolder,
-                                          const MessageSink& showMessage);
+    // "Error: ThisAp/OpenThis", when it is not a folder. archiveProblems (the
+    // entries extraction skipped) are shown in the one message that lists the
+    // problems of loading.
+    [[nodiscard]] StartupOutcome LoadData(const QString& dataFolder, const MessageSink& showMessage,
+                                          const LoadProblems& archiveProblems = {});
 
     // Quit: deletes the "Data" folder that OpenThis extracted, with its
     // contents, unless another running instance still reads it.

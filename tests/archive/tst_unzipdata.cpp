@@ -32,6 +32,7 @@ private:
     QTemporaryDir dir_;
     QString archive_;
     QString target_;
+    ExtractionReport report_;
 
     // Each returns what went wrong, empty when extraction succeeded.
     QString extract(const ZipBuilder& builder) {
@@ -40,10 +41,8 @@ private:
         return extractArchive(archive_);
     }
     QString extractArchive(const QString& archive) {
-        QString error;
-        if (!UnzipData(archive, target_, ArchivePassword, &error))
-            return error.isEmpty() ? QStringLiteral("failed without a message") : error;
-        return error;
+        report_ = UnzipData(archive, target_, ArchivePassword);
+        return report_.writeError;
     }
     bool writeUntouched() {
         QFile file(out(u"Data/untouched.txt"_qs));

@@ -30,7 +30,9 @@ private:
 
     bool build(const ZipBuilder& builder) const { return builder.write(archive_); }
     bool unzip(QString* error) const {
-        return UnzipData(archive_, target_, ArchivePassword, error);
+        const ExtractionReport report = UnzipData(archive_, target_, ArchivePassword);
+        *error = report.writeError;
+        return !report.stopped();
     }
 
     bool write(const QString& path, const QByteArray& content) const {

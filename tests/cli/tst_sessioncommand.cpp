@@ -97,7 +97,8 @@ private Q_SLOTS:
              {"bogus",      "OK",        "witness",  "witness X", "witness P T", "edition 2",
               "edition -2", "edition x", "edition",  "mode 2",    "mode 1.5",    "pick 0 3",
               "pick 4 0",   "pick 0",    "pick a b", "select 2",  "select -1",   "select 0 x",
-              "copy 3",     "copy -1",   "copy",     "ok now",    "prev 1",      "next x"})
+              "copy 3",     "copy -1",   "copy",     "ok now",    "prev 1",      "next x",
+              "back 1",     "forward",   "forward x"})
             QTest::newRow(line) << QString::fromLatin1(line);
     }
 
@@ -152,6 +153,19 @@ private Q_SLOTS:
             QCOMPARE(parse(line).contains(u"error"), false);
         QCOMPARE(lines.at(2), lines.at(1));
         QCOMPARE(lines.at(5), lines.at(4));
+    // back and forward bring back the text and lists of the places visited.
+    void history() {
+        const QStringList lines =
+            run(reading_.path(), u"type 3\nok\npick 0 1\nback\nforward\nback\nback\n"_s);
+        QCOMPARE(lines.size(), 7);
+        const auto view = [&](qsizetype line) {
+            const QJsonObject state = parse(lines.at(line));
+            return QJsonArray{state.value(u"text"), state.value(u"lists")};
+        };
+        QCOMPARE(view(3), view(1));
+        QCOMPARE(view(4), view(2));
+        QCOMPARE(view(5), view(1));
+        QCOMPARE(parse(lines.at(6)).value(u"error").toString(), u"back: no place to go back to"_s);
     }
 
     void readingThroughCommands() {

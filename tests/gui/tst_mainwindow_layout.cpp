@@ -130,19 +130,21 @@ private Q_SLOTS:
         QCOMPARE(found.size(), 1);
         QWidget* widget = found.first();
         QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
-        QCOMPARE(widget->parentWidget(), window_->centralWidget());
+        QCOMPARE(widget->parentWidget(), window_->contentArea());
         QVERIFY(widget->isVisible());
         QVERIFY(widget->isEnabled());
         QCOMPARE(widget->geometry(), design);
 
-        // Larger, then smaller than designed: each control keeps its distance
-        // to its anchored edges and stretches between opposite ones.
-        for (const QSize& content : {QSize(1704, 1221), QSize(1300, 960)}) {
-            resizeContent(*window_, content);
-            QCOMPARE(window_->centralWidget()->size(), content);
-            QCOMPARE(widget->geometry(), expectedPlace(design, anchors, content.width() - 1404,
-                                                       content.height() - 1021));
-        }
+        // Larger than designed: each control keeps its distance to its
+        // anchored edges and stretches between opposite ones.
+        resizeContent(*window_, QSize(1704, 1221));
+        QCOMPARE(window_->centralWidget()->size(), QSize(1704, 1221));
+        QCOMPARE(widget->geometry(), expectedPlace(design, anchors, 300, 200));
+        // Smaller: the controls keep their designed places and the content scrolls.
+        resizeContent(*window_, QSize(1300, 960));
+        QCOMPARE(window_->centralWidget()->size(), QSize(1300, 960));
+        QCOMPARE(widget->geometry(), design);
+        QCOMPARE(window_->contentArea()->size(), MainWindow::DesignSize);
     }
 
     void tabOrderFollowsTheControlTable() {
@@ -150,7 +152,7 @@ private Q_SLOTS:
         QWidget* widget = window_->mainLB();
         do {
             if (widget->focusPolicy() & Qt::TabFocus && !widget->objectName().isEmpty() &&
-                widget->parentWidget() == window_->centralWidget())
+                widget->parentWidget() == window_->contentArea())
                 chain.append(widget->objectName());
             widget = widget->nextInFocusChain();
         } while (widget != window_->mainLB());

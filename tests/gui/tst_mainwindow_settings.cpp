@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QScreen>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -191,7 +192,8 @@ private Q_SLOTS:
         writeSettings(fixture.settingsFile(), "abc\n-5\n0\n99999999999999\n");
         auto window = fixture.open();
         QCOMPARE(window->width(), 64);
-        QCOMPARE(window->height(), 32000);
+        // No taller than the screen's free area, frame included.
+        QCOMPARE(window->frameGeometry().height(), window->screen()->availableGeometry().height());
     }
 
     void anUnwritablePreferencesFolderIsPassedOver() {

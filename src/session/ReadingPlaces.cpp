@@ -1,0 +1,106 @@
+// Where the reading session is: the place it shows, the line that names it,
+// and Back and Forward through the places visited.
+
+#include "base/NumberText.h"
+#include "session/ReadingSession.h"
+#include "startup/LoadedData.h"
+
+namespace corvane {
+
+namespace {
+
+// The first and last verse numbers of the rows shown (rows without one are
+// passed over); 0 when there is none.
+std::pair<qint64, qint64> verseRange(const QList<QStringList>& rows) {
+    qint64 first = 0;
+    qint64 last = 0;
+    for (const QStringList& row : rows) {
+        const qint64 verse = ReadNumber(row.at(2));
+        if (verse == 0)
+            continue;
+        if (first == 0)
+            first = verse;
+        last = verse;
+    }
+    return {first, last};
+}
+
+} // namespace
+
+QString ReadingSession::location() const {
+    if (textSigla_.isEmpty())
+        return tr("No laisse shown");
+    const ManuscriptObj* witness = hasRegistries() ? data_->manuscript(textSigla_) : nullptr;
+    const QString reference = witness ? witness->EMLdic.value(textLaisse_) : QString();
+    QString text = tr("Witness %1, laisse %2").arg(textSigla_, NumberText(ReadNumber(textLaisse_)));
+    text += reference.isEmpty() ? tr(" (no Dravelle number)")
+                                : tr(" (Dravelle %1)").arg(NumberText(ReadNumber(reference)));
+    const auto [first, last] = verseRange(textRows_);
+    if (first != 0)
+        text += first == last ? tr(", verse %1").arg(NumberText(first))
+                              : tr(", verses %1–%2").arg(NumberText(first), NumberText(last));
+    return text;
+}
+
+ReadingPlace ReadingSession::currentPlace() const {
+    return ReadingPlace{textSigla_, textLaisse_, markedVerse_, listSigla_, listQuery_, -1, -1};
+}
+
+void ReadingSession::visitCurrentPlace() {
+    if (textSigla_.isEmpty())
+        return;
+    history_.visit(currentPlace());
+    Q_EMIT historyChanged();
+}
+
+// Brings back what the window showed at the place: the witness menu set to
+// the witness the lookup was made in, the lists it filled with the row that
+// was picked, and the laisse with its marked verse. The status line is left
+// as it is; the location line names the place.
+void ReadingSession::showPlace(const ReadingPlace& place) {
+    if (!hasRegistries())
+        return;
+    const qsizetype menu = witnessItems().indexOf(place.listWitness);
+    if (menu >= 0 && menu != witnessMenu_ && !isUnreadableWitness(static_cast<int>(menu))) {
+        witnessMenu_ = static_cast<int>(menu);
+        Q_EMIT witnessMenuChanged();
+    }
+    if (place.listQuery.isEmpty())
+        clearLists();
+    else
+        fillLists(place.listWitness, place.listQuery);
+    if (place.pickedList >= 0 && place.pickedList < ListCount) {
+        CorrespondenceList& list = lists_.at(static_cast<size_t>(place.pickedList));
+        if (place.pickedRow >= 0 && place.pickedRow < list.rows.size()) {
+            list.selected = place.pickedRow;
+            Q_EMIT listChanged(place.pickedList);
+        }
+    }
+    currentSigla_ = place.witness;
+    GetLaisseText(place.laisse, place.verse, true);
+}
+
+bool ReadingSession::goBack() {
+    return showHistoryPlace(history_.back());
+}
+
+bool ReadingSession::goForward() {
+    return showHistoryPlace(history_.forward());
+}
+
+bool ReadingSession::showHistoryPlace(const ReadingPlace* place) {
+    if (!place)
+        return false;
+    showPlace(ReadingPlace(*place));
+    Q_EMIT historyChanged();
+    return true;
+}
+
+void ReadingSession::restoreHistory(const ReadingHistory& history) {
+    history_ = history;
+    if (const ReadingPlace* place = history_.current())
+        showPlace(ReadingPlace(*place));
+    Q_EMIT historyChanged();
+}
+
+} // namespace corvane

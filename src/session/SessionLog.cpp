@@ -1,0 +1,7 @@
+#include "session/SessionLog.h"
+
+namespace corvane {
+
+Q_LOGGING_CATEGORY(lcSession, "corvane.session")
+
+} // namespace corvane

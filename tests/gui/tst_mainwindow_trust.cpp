@@ -1,0 +1,126 @@
+// The window's faults a scholar meets first, on the real window: the citation
+// names the witness whose lines are shown, a damaged archive entry never
+// shows as text, and a looked-up verse is scrolled into view.
+#include "WindowDriver.h"
+#include "WindowFixture.h"
+#include "base/BuildConfig.h"
+#include "support/ZipBuilder.h"
+#include "support/ZipDamage.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+using namespace corvane;
+using namespace corvane::test;
+using namespace Qt::Literals::StringLiterals;
+
+class MainWindowTrustTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QGuiApplication::setQuitOnLastWindowClosed(false); }
+
+    void citationNamesTheWitnessShown_data() {
+        QTest::addColumn<bool>("byRow"); // false: witness menu changed without OK
+        QTest::newRow("witness chosen in the menu, OK not pressed") << false;
+        QTest::newRow("click on a row whose witness has no laisse") << true;
+    }
+    void citationNamesTheWitnessShown() {
+        QFETCH(bool, byRow);
+        WindowFixture fixture;
+        auto window = fixture.open();
+        lookUp(*window, u"2"_s);
+        const QList<QStringList> shown = window->mainLB()->shownRows();
+        if (byRow) {
+            // The demo table names a witness the data set does not hold.
+            const QList<QStringList> rows = window->correspondanceLB(0)->shownRows();
+            window->session().pickCorrespondence(0, int(rows.size()) - 1);
+        } else {
+            window->manuscriptPU()->setCurrentIndex(1); // T
+        }
+        QCOMPARE(window->mainLB()->shownRows(), shown);
+        clickRow(window->mainLB(), 0);
+        clickRow(window->mainLB(), int(shown.size()) - 1, Qt::ShiftModifier);
+        window->copyBT()->menu()->actions().at(2)->trigger();
+        const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(lines.constLast(),
+                 u"P "_s + shown.constFirst().at(2) + u'-' + shown.constLast().at(2));
+    }
+
+    void damagedEntryIsReportedAndNeverShown() {
+        QTemporaryDir root;
+        const QString program = root.filePath(u"program"_s);
+        QDir().mkpath(program);
+        QDir().mkpath(root.filePath(u"temp"_s));
+        writeSmallDataSet(root.path());
+        QByteArray laisse;
+        for (int verse = 1; verse <= 400; ++verse)
+            laisse += "1r\t1\t" + QByteArray::number(verse) + "\tVerse " +
+                      QByteArray::number(verse) + " of P\n";
+        writeFile(root.path(), u"Data/Manuscripts/P/Texte.txt"_s, laisse);
+        const QString archive = program + u"/Data.zip"_s;
+        QVERIFY(ZipBuilder(QString::fromUtf8(build::DataPassword))
+                    .addTree(root.filePath(u"Data"_s))
+                    .write(archive));
+        QVERIFY(damageEntry(archive, u"Data/Manuscripts/P/Texte.txt"_s, 2048));
+
+        ThisApp app;
+        QStringList messages;
+        StartupPaths paths{program, root.filePath(u"temp"_s), root.filePath(u"config"_s)};
+        QCOMPARE(app.OpenThis(paths, [&](const QString& m) { messages.append(m); }),
+                 StartupOutcome::Ready);
+        QCOMPARE(messages.size(), 1);
+        const QString damaged = QDir::toNativeSeparators(
+            root.filePath(u"temp/CorvaneData/Data/Manuscripts/P/Texte.txt"_s));
+        QVERIFY2(messages.first().contains(damaged + u": damaged in the archive"_s),
+                 qPrintable(messages.first()));
+
+        MainWindow window(app);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        lookUp(window, u"1"_s);
+        QCOMPARE(window.mainLB()->topLevelItemCount(), 0);
+        QCOMPARE(window.statusST()->text(), u"Sorry, the text of P is not yet available."_s);
+        QVERIFY(window.close());
+        app.Close();
+    }
+
+    void lookedUpVerseIsInView() {
+        WindowFixture fixture;
+        QByteArray text;
+        QByteArray verses;
+        for (int verse = 1; verse <= 300; ++verse) {
+            text += "1r\t1\t" + QByteArray::number(verse) + "\tLine " + QByteArray::number(verse) +
+                    '\n';
+            verses += QByteArray::number(verse) + "\t1\n";
+        }
+        // Witness T: one long laisse, so a late verse lies far below the list's top.
+        QByteArray positions;
+        for (int line = 1; line <= 300; ++line)
+            positions += (line > 1 ? "," : "") + QByteArray::number(line);
+        writeFile(fixture.dir.path(), u"Data/Manuscripts/T/Texte.txt"_s, text);
+        writeFile(fixture.dir.path(), u"Data/Manuscripts/T/LV.txt"_s, "1\t" + positions + '\n');
+        writeFile(fixture.dir.path(), u"Data/Manuscripts/T/VL.txt"_s, verses);
+        ThisApp app;
+        QVERIFY(app.LoadData(fixture.dir.filePath(u"Data"_s), [](const QString&) {}) ==
+                StartupOutcome::Ready);
+        MainWindow window(app);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.sizePU()->setEditText(u"24"_s);
+        window.manuscriptPU()->setCurrentIndex(1);
+        window.laisseVersePU()->setCurrentIndex(1);
+        lookUp(window, u"257"_s);
+        QCOMPARE(window.session().textSelection(), QList<int>{256});
+        ListBox* list = window.mainLB();
+        const QRect row = list->visualItemRect(list->topLevelItem(256));
+        QVERIFY2(list->viewport()->rect().contains(row),
+                 qPrintable(u"row at %1, viewport height %2"_s.arg(row.y()).arg(
+                     list->viewport()->height())));
+    }
+};
+
+QTEST_MAIN(MainWindowTrustTest)
+#include "tst_mainwindow_trust.moc"
