@@ -6,6 +6,7 @@
 #include "base/BuildConfig.h"
 #include "startup/ThisApp.h"
 #include "support/DataFixture.h"
+#include "support/EnvironmentGuard.h"
 #include "support/ZipBuilder.h"
 
 #include <QCoreApplication>
@@ -115,6 +116,7 @@ private Q_SLOTS:
     }
 
     void runningProgramSearchesBesideItselfThenTheDataLocations() {
+        const test::EnvironmentGuard environment{"XDG_DATA_HOME", "XDG_DATA_DIRS"};
         qputenv("XDG_DATA_HOME", "/home/reader/.local/share");
         qputenv("XDG_DATA_DIRS", "/usr/local/share:/usr/share/");
         const QString program = QCoreApplication::applicationDirPath();
