@@ -7,11 +7,13 @@
 #include "gui/MainWindow.h"
 #include "gui/SearchField.h"
 #include "gui/WindowTexts.h"
+#include "startup/StartupPaths.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,8 +58,16 @@ ST* multiLineLabel(int index, const QString& text, const QColor& colour, QWidget
     return control;
 }
 
+// The logo pictures lie in "resources" beside the program in a build folder
+// and beside the installed Data.zip once installed.
 QString programResources() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("resources"));
+    const QStringList folders = StartupPaths::programSearchFolders();
+    for (const QString& folder : folders) {
+        const QString resources = QDir(folder).filePath(QStringLiteral("resources"));
+        if (QFileInfo(resources).isDir())
+            return resources;
+    }
+    return QDir(folders.constFirst()).filePath(QStringLiteral("resources"));
 }
 
 } // namespace

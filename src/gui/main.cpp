@@ -1,8 +1,60 @@
+#include "base/BuildConfig.h"
 #include "gui/App.h"
 #include "gui/MainWindow.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// --help and --version, and nothing else: the window takes no arguments of its
+// own (Qt's options such as -platform are taken by the application object).
+void describeOptions(QCommandLineParser& parser) {
+    QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(corvane::build::Version));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "Reader and concordance for the manuscripts of an epic poem."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+// Help and the version are answered without a window system: from a terminal
+// with no display, over ssh, or by packaging tools.
+bool asksForInformation(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        for (const char* option : {"-h", "--help", "--help-all", "-v", "--version"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (asksForInformation(argc, argv)) {
+        QCoreApplication information(argc, argv);
+        QCommandLineParser parser;
+        describeOptions(parser);
+        parser.process(information); // prints and ends the program
+        return 0;
+    }
     corvane::App app(argc, argv);
+    {
+        QCommandLineParser parser;
+        describeOptions(parser);
+        parser.process(app); // ends the program on an unknown option
+        if (!parser.positionalArguments().isEmpty()) {
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(QCoreApplication::translate(
+                             "main", "corvane takes no arguments; see corvane --help")));
+            return 1;
+        }
+    }
     if (!app.Open())
         return 1;
     corvane::MainWindow window(app.state());

@@ -1,5 +1,6 @@
 #include "startup/StartupPaths.h"
 
+#include "base/BuildConfig.h"
 #include "base/SystemCall.h"
 
 #include <QCoreApplication>
@@ -75,10 +76,37 @@ std::optional<StartupPaths> StartupPaths::system(QString* error) {
         return std::nullopt;
     }
     StartupPaths paths;
-    paths.programFolder = QCoreApplication::applicationDirPath();
+    const QStringList folders = programSearchFolders();
+    paths.programFolder = folders.constFirst();
+    paths.dataFolders = folders.mid(1);
     paths.tempFolder = *temp;
     paths.preferencesRoot = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return paths;
+}
+
+QStringList StartupPaths::searchFolders() const {
+    QStringList folders;
+    for (const QString& folder : QStringList{programFolder} + dataFolders) {
+        const QString clean = QDir::cleanPath(folder);
+        if (!folder.isEmpty() && !folders.contains(clean))
+            folders.append(clean);
+    }
+    return folders;
+}
+
+QStringList StartupPaths::programSearchFolders() {
+    const QString program = QCoreApplication::applicationDirPath();
+    StartupPaths paths;
+    paths.programFolder = program;
+    // The prefix's own data folder first, so that an installation outside the
+    // system's data locations (an /opt prefix) still finds its own files.
+    paths.dataFolders.append(
+        QDir(program).filePath(QString::fromUtf8(build::InstalledDataFromProgram)));
+    const QStringList locations =
+        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString& location : locations)
+        paths.dataFolders.append(QDir(location).filePath(QStringLiteral("corvane")));
+    return paths.searchFolders();
 }
 
 } // namespace corvane

@@ -10,6 +10,8 @@
 
 namespace corvane {
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QString child(const QString& folder, const QString& name) {
@@ -42,6 +44,20 @@ LoadProblems skippedEntryProblems(const ExtractionReport& report, const QString&
     return problems;
 }
 
+// The historical request, then what a user needs to act on it: the exact
+// file name (capitals count) and every folder that was searched.
+QString missingArchiveMessage(const QStringList& folders) {
+    QString message =
+        QStringLiteral("Please put `data.zip' file in the same folder/directory as Corvane.") +
+        u"\n\n"_s +
+        QCoreApplication::translate("ThisApp", "Corvane looks for a file named exactly \"%1\" "
+                                               "(capitals count) in these folders, in this order:")
+            .arg(QStringLiteral("Data.zip"));
+    for (const QString& folder : folders)
+        message += u"\n"_s + QDir::toNativeSeparators(folder);
+    return message;
+}
+
 } // namespace
 
 ThisApp::ThisApp() : DataPW(QString::fromUtf8(build::DataPassword)) {}
@@ -49,14 +65,15 @@ ThisApp::ThisApp() : DataPW(QString::fromUtf8(build::DataPassword)) {}
 ThisApp::~ThisApp() = default;
 
 StartupOutcome ThisApp::OpenThis(const StartupPaths& paths, const MessageSink& showMessage) {
-    // The archive beside the program.
-    const QString archive = child(paths.programFolder, QStringLiteral("Data.zip"));
-    if (!QFileInfo::exists(archive)) {
-        showMessage(
-            QStringLiteral("Please put `data.zip' file in the same folder/directory as Corvane."));
-        return StartupOutcome::Quit;
+    // The archive beside the program, else the installed one.
+    const QStringList folders = paths.searchFolders();
+    for (const QString& folder : folders) {
+        const QString archive = child(folder, QStringLiteral("Data.zip"));
+        if (QFileInfo(archive).isFile())
+            return OpenThis(archive, paths, showMessage);
     }
-    return OpenThis(archive, paths, showMessage);
+    showMessage(missingArchiveMessage(folders));
+    return StartupOutcome::Quit;
 }
 
 StartupOutcome ThisApp::OpenThis(const QString& archive, const StartupPaths& paths,

@@ -74,7 +74,10 @@ private Q_SLOTS:
         QCOMPARE(app.OpenThis(machine.paths, machine.sink()), StartupOutcome::Quit);
         QCOMPARE(machine.messages,
                  QStringList{QStringLiteral(
-                     "Please put `data.zip' file in the same folder/directory as Corvane.")});
+                                 "Please put `data.zip' file in the same folder/directory as "
+                                 "Corvane.\n\nCorvane looks for a file named exactly \"Data.zip\" "
+                                 "(capitals count) in these folders, in this order:\n") +
+                             machine.paths.programFolder});
         QCOMPARE(QDir(machine.paths.tempFolder).isEmpty(), true);
         QCOMPARE(QDir(machine.paths.preferencesRoot).isEmpty(), true);
         QCOMPARE(app.DataFolder, QString());
