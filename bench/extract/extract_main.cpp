@@ -24,13 +24,12 @@ int main(int argc, char** argv) {
     }
     const QString password =
         args.size() == 3 ? args.at(2) : QString::fromUtf8(corvane::build::DataPassword);
-    QString error;
     QElapsedTimer timer;
     timer.start();
-    const bool ok = corvane::UnzipData(args.at(0), args.at(1), password, &error);
+    const corvane::ExtractionReport report = corvane::UnzipData(args.at(0), args.at(1), password);
     const qint64 elapsed = timer.nsecsElapsed();
-    if (!ok) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    if (report.stopped()) {
+        std::fprintf(stderr, "%s\n", qPrintable(report.writeError));
         return 1;
     }
     if (time)

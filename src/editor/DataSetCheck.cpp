@@ -127,9 +127,9 @@ CheckReport CheckArchive(const QString& archive, const QString& password) {
         report.unreadable = tr("cannot create a temporary folder: %1").arg(scratch.errorString());
         return report;
     }
-    QString error;
-    if (!UnzipData(archive, scratch.path(), password, &error)) {
-        report.unreadable = error;
+    const ExtractionReport extraction = UnzipData(archive, scratch.path(), password);
+    if (extraction.stopped()) {
+        report.unreadable = extraction.writeError;
         return report;
     }
     // Extraction makes the folders of every entry, even of one that does

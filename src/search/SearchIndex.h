@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/TextSpan.h"
+
 #include "search/FtsExtension.h"
 #include "search/VerseRecords.h"
 
@@ -30,12 +32,6 @@ struct SearchHit {
     QList<MatchedTokens> matched;
 };
 
-// A word's place in a verse's text as stored: UTF-16 code units.
-struct TextSpan {
-    qsizetype start = 0;
-    qsizetype length = 0;
-    friend bool operator==(const TextSpan&, const TextSpan&) = default;
-};
 
 struct SearchResult {
     QList<SearchHit> hits; // by reference laisse, witness (registry order), verse

@@ -80,13 +80,13 @@ private Q_SLOTS:
 
         QTemporaryDir opened;
         QVERIFY(opened.isValid());
-        QVERIFY(UnzipData(archive, opened.path(), QString::fromUtf8(Password), &error));
+        QVERIFY(!UnzipData(archive, opened.path(), QString::fromUtf8(Password)).stopped());
         QCOMPARE(tree(opened.filePath(u"Data"_s)), tree(data_));
 
         // Without the password no entry opens, so no file comes out.
         QTemporaryDir locked;
         QVERIFY(locked.isValid());
-        QVERIFY(UnzipData(archive, locked.path(), u"wrong"_s, &error));
+        QVERIFY(!UnzipData(archive, locked.path(), u"wrong"_s).stopped());
         QCOMPARE(tree(locked.path()), (QMap<QString, QByteArray>()));
     }
 
