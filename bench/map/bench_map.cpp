@@ -27,13 +27,21 @@ namespace {
 constexpr double WarmUpSeconds = 0.3;
 constexpr int ViewWidth = 1600;
 
+// "<what>/<label>/<side>", built by appending: GCC 12 at -O3 warns falsely
+// (-Wrestrict) on chained std::string additions.
+std::string caseName(const char* what, const std::string& label, const char* side) {
+    std::string name = what;
+    name.append("/").append(label).append("/").append(side);
+    return name;
+}
+
 void registerFor(const std::string& label, std::shared_ptr<const LoadedData> data) {
     auto map = std::make_shared<const PoemMap>(BuildPoemMap(*data));
     std::printf("%s: %lld places, %lld bands\n", label.c_str(),
                 static_cast<long long>(map->places.size()),
                 static_cast<long long>(map->bands.size()));
 
-    benchmark::RegisterBenchmark(("BuildMap/" + label + "/corvane").c_str(),
+    benchmark::RegisterBenchmark(caseName("BuildMap", label, "corvane").c_str(),
                                  [data](benchmark::State& state) {
                                      for (auto _ : state) {
                                          PoemMap built = BuildPoemMap(*data);
@@ -42,7 +50,7 @@ void registerFor(const std::string& label, std::shared_ptr<const LoadedData> dat
                                  })
         ->Unit(benchmark::kMillisecond)
         ->MinWarmUpTime(WarmUpSeconds);
-    benchmark::RegisterBenchmark(("BuildMap/" + label + "/baseline").c_str(),
+    benchmark::RegisterBenchmark(caseName("BuildMap", label, "baseline").c_str(),
                                  [data](benchmark::State& state) {
                                      for (auto _ : state)
                                          for (const Correspondance& table : data->Correspondances) {
@@ -55,7 +63,7 @@ void registerFor(const std::string& label, std::shared_ptr<const LoadedData> dat
 
     const MapLayout layout = MapLayout::whole(*map, ViewWidth);
     const int height = int(layout.bandsHeight());
-    benchmark::RegisterBenchmark(("Draw/" + label + "/corvane").c_str(),
+    benchmark::RegisterBenchmark(caseName("Draw", label, "corvane").c_str(),
                                  [map, height](benchmark::State& state) {
                                      QImage image(ViewWidth, height, QImage::Format_RGB32);
                                      const MapLayout layout = MapLayout::whole(*map, ViewWidth);
@@ -68,7 +76,7 @@ void registerFor(const std::string& label, std::shared_ptr<const LoadedData> dat
         ->Unit(benchmark::kMillisecond)
         ->MinWarmUpTime(WarmUpSeconds);
     benchmark::RegisterBenchmark(
-        ("Draw/" + label + "/baseline").c_str(),
+        caseName("Draw", label, "baseline").c_str(),
         [map, height](benchmark::State& state) {
             QImage image(ViewWidth, height, QImage::Format_RGB32);
             const MapLayout layout = MapLayout::whole(*map, ViewWidth);
@@ -106,7 +114,7 @@ int main(int argc, char** argv) {
         std::printf("scale %d: %s\n", scale, qPrintable(source));
         auto data = LoadedData::load(
             folder, [](const QString& message) { qFatal("%s", qPrintable(message)); });
-        registerFor("x" + std::to_string(scale), std::move(data));
+        registerFor(std::string("x").append(std::to_string(scale)), std::move(data));
     }
 
     RatioReporter reporter;

@@ -63,8 +63,8 @@ void MainWindow::openLaisse(const QString& siglum, qint64 ownLaisse) {
         return;
     // As the reader would: the witness, its own numbering, "Laisse", the number, OK.
     manuscriptPU_->setCurrentIndex(int(witness));
-    editionPU_->setCurrentIndex(0);
-    laisseVersePU_->setCurrentIndex(0);
+    editionPU_->setCurrentIndex(ReadingSession::ElectronicEdition);
+    laisseVersePU_->setCurrentIndex(ReadingSession::LaisseMode);
     searchTF_->setText(NumberText(ownLaisse));
     session_.OKpressed();
 }
