@@ -2,6 +2,7 @@
 
 #include "search/FtsExtension.h"
 #include "search/VerseRecords.h"
+#include "text/TextSpan.h"
 
 #include <QList>
 #include <QMap>
@@ -28,13 +29,6 @@ struct SearchQuery {
 struct SearchHit {
     VerseRecord verse;
     QList<MatchedTokens> matched;
-};
-
-// A word's place in a verse's text as stored: UTF-16 code units.
-struct TextSpan {
-    qsizetype start = 0;
-    qsizetype length = 0;
-    friend bool operator==(const TextSpan&, const TextSpan&) = default;
 };
 
 struct SearchResult {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/TextSpan.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,13 +44,6 @@ struct SynopsisColumn {
 enum class VariantKind {
     Orthographic, // the words differ only in case, diacritics, markings or spelling
     Substantive,  // another word, a word more or a word less
-};
-
-// A stretch of a verse: UTF-16 code units of the text as stored.
-struct TextSpan {
-    qsizetype start = 0;
-    qsizetype length = 0;
-    friend bool operator==(const TextSpan&, const TextSpan&) = default;
 };
 
 // Where a witness's verse reads otherwise than the base witness's verse on
