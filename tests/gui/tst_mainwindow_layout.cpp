@@ -344,7 +344,7 @@ private Q_SLOTS:
         QCOMPARE(menus.at(0)->text(), u"ファイル"_s);
         QCOMPARE(menus.at(1)->text(), u"編集"_s);
         const QList<QAction*> items = menus.at(menu)->menu()->actions();
-        QCOMPARE(items.size(), menu == 0 ? 4 : 10);
+        QCOMPARE(items.size(), menu == 0 ? 6 : 10);
         const QAction* item = items.at(position);
         QCOMPARE(item->objectName(), name);
         QCOMPARE(item->isSeparator(), caption.isEmpty());
