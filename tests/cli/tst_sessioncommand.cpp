@@ -153,6 +153,8 @@ private Q_SLOTS:
             QCOMPARE(parse(line).contains(u"error"), false);
         QCOMPARE(lines.at(2), lines.at(1));
         QCOMPARE(lines.at(5), lines.at(4));
+    }
+
     // back and forward bring back the text and lists of the places visited.
     void history() {
         const QStringList lines =
