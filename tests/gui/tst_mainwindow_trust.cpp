@@ -68,7 +68,10 @@ private Q_SLOTS:
 
         ThisApp app;
         QStringList messages;
-        StartupPaths paths{program, {}, root.filePath(u"temp"_s), root.filePath(u"config"_s)};
+        StartupPaths paths;
+        paths.programFolder = program;
+        paths.tempFolder = root.filePath(u"temp"_s);
+        paths.preferencesRoot = root.filePath(u"config"_s);
         QCOMPARE(app.OpenThis(paths, [&](const QString& m) { messages.append(m); }),
                  StartupOutcome::Ready);
         QCOMPARE(messages.size(), 1);
