@@ -81,7 +81,10 @@ if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
     cp /etc/apt/sources.list.d/debian.sources "$root/etc/apt/sources.list.d/"
 fi
 # Downloaded packages from earlier runs, linked in (copied across file systems).
-cp -al "$debs/." "$root/var/cache/apt/archives/" 2>/dev/null || cp -a "$debs/." "$root/var/cache/apt/archives/"
+for deb in "$debs"/*.deb; do
+    [[ -e $deb ]] || continue
+    ln "$deb" "$root/var/cache/apt/archives/" 2>/dev/null || cp "$deb" "$root/var/cache/apt/archives/"
+done
 chmod 1777 "$root/tmp" "$root/dev/shm" 2>/dev/null || true
 mount -t proc proc "$root/proc"
 
