@@ -1,6 +1,7 @@
 #include "gui/MainWindow.h"
 
 #include "base/NumberText.h"
+#include "base/SameElements.h"
 #include "gui/AnchorLayout.h"
 #include "gui/ControlGroups.h"
 #include "gui/LogoCanvas.h"
@@ -112,7 +113,11 @@ void MainWindow::showSearchHit(const QString& witness, const QString& laisse,
         mainLB_->scrollToItem(selected.constFirst(), QAbstractItemView::PositionAtCenter);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The dock outlives this class's part of the object while QWidget closes its
+    // children, and its visibility signal must not reach a half-destroyed window.
+    searchDock_->disconnect(this);
+}
 
 ST* MainWindow::st(int index) const {
     return index >= 0 && index < int(st_.size()) ? st_.at(index) : nullptr;
@@ -264,7 +269,7 @@ void MainWindow::showText() {
         shownTextRevision_ = session_.textRevision();
         mainLB_->setRows(session_.textRows());
     }
-    if (mainLB_->selectedRows() != session_.textSelection())
+    if (!sameElements(mainLB_->selectedRows(), session_.textSelection()))
         mainLB_->selectRows(session_.textSelection());
     // The verse a lookup marks is brought into view, and the arrow keys move on from it.
     if (newRows && !session_.textSelection().isEmpty())
@@ -289,7 +294,7 @@ void MainWindow::showList(int index) {
         list->setRows(shown.rows);
     }
     const QList<int> selection = shown.selected >= 0 ? QList<int>{shown.selected} : QList<int>{};
-    if (list->selectedRows() != selection)
+    if (!sameElements(list->selectedRows(), selection))
         list->selectRows(selection);
 }
 

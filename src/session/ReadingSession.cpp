@@ -1,6 +1,7 @@
 #include "session/ReadingSession.h"
 
 #include "base/NumberText.h"
+#include "base/SameElements.h"
 #include "session/CopyForms.h"
 #include "startup/LoadedData.h"
 #include "startup/WitnessRegistry.h"
@@ -288,9 +289,7 @@ bool ReadingSession::selectTextRows(QList<int> rows) {
             return false;
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    // std::ranges::equal, not QList's ==: Qt 6.4 hands memcmp the null data
-    // pointer of two empty lists.
-    if (std::ranges::equal(rows, textSelection_))
+    if (sameElements(rows, textSelection_))
         return true;
     textSelection_ = rows;
     Q_EMIT textChanged();
