@@ -14,6 +14,14 @@ if(CORVANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Every library the fuzzers link is instrumented for coverage; only the fuzz
+# targets themselves link libFuzzer's main (fuzz/CMakeLists.txt).
+if(CORVANE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Generated header with the build settings (archive password, home page).
 function(corvane_escape_c_string out value)
     string(REPLACE "\\" "\\\\" value "${value}")

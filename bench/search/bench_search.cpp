@@ -73,6 +73,9 @@ void registerFor(const std::string& label, std::shared_ptr<const LoadedData> dat
 
     const Query queries[] = {
         {"Word", QStringLiteral("vaillant"), QStringLiteral("vaillant")},
+        // A proper name: in a quarter of one per cent of the verses, where most
+        // demo words stand in one verse of a hundred or more.
+        {"Name", QStringLiteral("maurin"), QStringLiteral("maurin")},
         {"Phrase", QStringLiteral("\"tint l'escu\""), QStringLiteral("tint l escu")},
     };
     for (const Query& query : queries) {

@@ -17,6 +17,12 @@ EntryName parseEntryName(const QString& name) {
         result.refusal = QStringLiteral("it holds a backslash");
         return result;
     }
+    // A file name cannot hold a NUL: the system would cut the name there and
+    // write some other file than the one this entry names.
+    if (name.contains(QChar(0))) {
+        result.refusal = QStringLiteral("it holds a NUL character");
+        return result;
+    }
     const QStringList fields = name.split(u'/');
     bool first = true;
     for (qsizetype i = 0; i < fields.size(); ++i) {

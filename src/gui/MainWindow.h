@@ -124,7 +124,7 @@ protected:
 private:
     // Building (MainWindowControls.cpp).
     void buildControls(const MainWindowOptions& options);
-    void place(QWidget* control, int left, int top, int width, int height, unsigned anchors);
+    void place(QWidget* control); // at its row of DesignedPlaces()
     void connectControls();
     void connectSynopsis();
     void openControls();

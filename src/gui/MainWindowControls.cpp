@@ -2,6 +2,7 @@
 #include "base/BuildConfig.h"
 #include "gui/AnchorLayout.h"
 #include "gui/ControlGroups.h"
+#include "gui/DesignedPlaces.h"
 #include "gui/LogoCanvas.h"
 #include "gui/MainMenuBar.h"
 #include "gui/MainWindow.h"
@@ -25,10 +26,6 @@
 namespace corvane {
 
 namespace {
-
-constexpr unsigned LT = AnchorLeft | AnchorTop;
-constexpr unsigned TR = AnchorTop | AnchorRight;
-constexpr unsigned RB = AnchorRight | AnchorBottom;
 
 QComboBox* popUpMenu(const QString& name, const QStringList& items, int selected, QWidget* parent) {
     auto* menu = new QComboBox(parent);
@@ -72,9 +69,13 @@ QString programResources() {
 
 } // namespace
 
-void MainWindow::place(QWidget* control, int left, int top, int width, int height,
-                       unsigned anchors) {
-    layout_->addAnchored(control, QRect(left, top, width, height), anchors);
+// A control missing from the design table is a fault of this file, found by
+// the first start of the window in any test.
+void MainWindow::place(QWidget* control) {
+    const DesignedPlace* designed = findDesignedPlace(control->objectName());
+    if (!designed)
+        qFatal("no designed place for the control %s", qPrintable(control->objectName()));
+    layout_->addAnchored(control, designed->geometry, designed->anchors);
 }
 
 void MainWindow::buildControls(const MainWindowOptions& options) {
@@ -96,71 +97,68 @@ void MainWindow::buildControls(const MainWindowOptions& options) {
     const QUrl homePage =
         options.homePage.isEmpty() ? QUrl(QString::fromUtf8(build::HomePage)) : options.homePage;
 
-    mainLB_ = new ListBox({QStringLiteral("Folio"), QStringLiteral("Laisse"),
-                           QStringLiteral("Verse"), QStringLiteral("Text")},
-                          {10, 10, 10}, QAbstractItemView::ExtendedSelection, 2, content);
+    mainLB_ = new ListBox({tr("Folio"), tr("Laisse"), tr("Verse"), tr("Text")}, {10, 10, 10},
+                          QAbstractItemView::ExtendedSelection, 2, content);
     mainLB_->setObjectName(QStringLiteral("MainLB"));
-    place(mainLB_, 28, 107, 1037, 869, AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
+    place(mainLB_);
 
     manuscriptPU_ = popUpMenu(QStringLiteral("ManuscriptPU"), ReadingSession::witnessItems(),
                               session_.witnessMenu(), content);
-    place(manuscriptPU_, 28, 26, 140, 20, LT);
+    place(manuscriptPU_);
     editionPU_ = popUpMenu(QStringLiteral("EditionPU"), ReadingSession::editionItems(),
                            session_.edition(), content);
-    place(editionPU_, 169, 26, 140, 20, LT);
+    place(editionPU_);
     laisseVersePU_ = popUpMenu(QStringLiteral("LaisseVersePU"), ReadingSession::modeItems(),
                                session_.mode(), content);
-    place(laisseVersePU_, 310, 26, 140, 20, LT);
+    place(laisseVersePU_);
 
     searchTF_ = new SearchField(content);
     searchTF_->setObjectName(QStringLiteral("SearchTF"));
     searchTF_->setMaxLength(std::numeric_limits<int>::max());
     searchTF_->setText(session_.searchText());
-    place(searchTF_, 453, 26, 80, 22, LT);
+    place(searchTF_);
 
-    searchBT_ = new QPushButton(QStringLiteral("OK"), content);
+    searchBT_ = new QPushButton(tr("OK"), content);
     searchBT_->setObjectName(QStringLiteral("SearchBT"));
     searchBT_->setDefault(true);
-    place(searchBT_, 538, 27, 40, 20, LT);
+    place(searchBT_);
 
-    st_[0] = label(0, QStringLiteral("Manuscript"), content);
-    place(st_[0], 30, 5, 140, 20, LT);
-    st_[1] = label(1, QStringLiteral("Edition"), content);
-    place(st_[1], 172, 5, 140, 20, LT);
-    st_[2] = label(2, QStringLiteral("Laisse/Verse"), content);
-    place(st_[2], 310, 5, 140, 20, LT);
+    st_[0] = label(0, tr("Manuscript"), content);
+    place(st_[0]);
+    st_[1] = label(1, tr("Edition"), content);
+    place(st_[1]);
+    st_[2] = label(2, tr("Laisse/Verse"), content);
+    place(st_[2]);
     st_[3] = multiLineLabel(3, texts::credits(), texts::accentB(), content);
-    place(st_[3], 169, 981, 749, 40, AnchorLeft | AnchorRight | AnchorBottom);
+    place(st_[3]);
 
     statusST_ = new QLineEdit(session_.status(), content);
     statusST_->setObjectName(QStringLiteral("StatusST"));
     statusST_->setCursorPosition(0);
     setTextColour(statusST_, QPalette::Text, texts::accentA());
     setTextColour(statusST_, QPalette::Base, texts::statusBackground());
-    place(statusST_, 28, 82, 1037, 22, AnchorLeft | AnchorTop | AnchorRight);
+    place(statusST_);
 
-    const int listTops[] = {107, 327, 550, 779};
     for (int i = 0; i < ReadingSession::ListCount; ++i) {
         correspondanceLB_[i] = new CorrespondanceLB(i, content);
         correspondanceLB_[i]->setSortsOnHeadingClick(true);
-        place(correspondanceLB_[i], 1080, listTops[i], 300, 200, TR);
+        place(correspondanceLB_[i]);
     }
-    const int titleTops[] = {83, 305, 528, 756};
     for (int i = 0; i < ReadingSession::ListCount; ++i) {
         msST_[i] = new MsST(i, session_.list(i).title, content);
-        place(msST_[i], 1076, titleTops[i], 100, 20, TR);
+        place(msST_[i]);
     }
 
     canvas1_ = new LogoCanvas(resources, QStringLiteral("Belmor_Logo"), homePage, content);
     canvas1_->setObjectName(QStringLiteral("Canvas1"));
-    place(canvas1_, 29, 981, 100, 33, AnchorLeft | AnchorBottom);
+    place(canvas1_);
 
     st_[5] = multiLineLabel(5, texts::listHelp(), texts::accentA(), content);
-    place(st_[5], 1076, 5, 302, 71, TR);
+    place(st_[5]);
 
     fontPU_ = new QComboBox(content);
     fontPU_->setObjectName(QStringLiteral("FontPU"));
-    place(fontPU_, 1188, 990, 118, 20, RB);
+    place(fontPU_);
 
     sizePU_ = new QComboBox(content);
     sizePU_->setObjectName(QStringLiteral("SizePU"));
@@ -172,31 +170,31 @@ void MainWindow::buildControls(const MainWindowOptions& options) {
         sizePU_->setCurrentIndex(row);
     else
         sizePU_->setEditText(session_.sizeText());
-    place(sizePU_, 1321, 989, 58, 20, RB);
+    place(sizePU_);
 
-    st_[6] = label(6, QStringLiteral("Font: "), content);
+    st_[6] = label(6, tr("Font: "), content);
     st_[6]->setAlignment(Qt::AlignCenter);
-    place(st_[6], 1077, 991, 89, 20, RB);
+    place(st_[6]);
 
     copyBT_ = new QToolButton(content);
     copyBT_->setObjectName(QStringLiteral("CopyBT"));
-    copyBT_->setText(QStringLiteral("Copy the selection"));
+    copyBT_->setText(tr("Copy the selection"));
     copyBT_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     copyBT_->setPopupMode(QToolButton::InstantPopup);
     copyBT_->setMenu(new QMenu(copyBT_));
-    place(copyBT_, 310, 57, 140, 22, LT);
+    place(copyBT_);
 
-    prevNextLaisse_[0] = new PrevNextLaisse(0, QStringLiteral("Prevous Laisse"), content);
-    place(prevNextLaisse_[0], 28, 58, 120, 20, LT);
-    prevNextLaisse_[1] = new PrevNextLaisse(1, QStringLiteral("Next Laisse"), content);
-    place(prevNextLaisse_[1], 150, 58, 120, 20, LT);
+    prevNextLaisse_[0] = new PrevNextLaisse(0, tr("Prevous Laisse"), content);
+    place(prevNextLaisse_[0]);
+    prevNextLaisse_[1] = new PrevNextLaisse(1, tr("Next Laisse"), content);
+    place(prevNextLaisse_[1]);
 
     st_[7] = multiLineLabel(7, texts::instructions(), texts::accentA(), content);
-    place(st_[7], 590, 5, 447, 70, TR);
+    place(st_[7]);
 
     canvas2_ = new LogoCanvas(resources, QStringLiteral("ProjVaudrel2"), homePage, content);
     canvas2_->setObjectName(QStringLiteral("Canvas2"));
-    place(canvas2_, 965, 981, 100, 33, RB);
+    place(canvas2_);
 }
 
 void MainWindow::connectControls() {

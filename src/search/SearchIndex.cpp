@@ -11,31 +11,23 @@ namespace corvane {
 
 namespace {
 
-// The verses themselves, and two contentless FTS5 tables of their words whose
-// rowids are the verses' ids. The ids follow the order hits are listed in,
-// so a search needs no sorting.
+// Two contentless FTS5 tables of the verses' words whose rowids are the
+// verses' places in the list the index keeps: a hit is read back as an id and
+// its matched words, and its record comes from memory, not from SQLite. The
+// ids follow the order hits are listed in, so a search needs no sorting.
 constexpr const char* Schema = R"(
-CREATE TABLE verse(id INTEGER PRIMARY KEY, witness TEXT, witness_order INTEGER, folio TEXT,
-                   laisse TEXT, reference TEXT, reference_verse TEXT, verse TEXT, text TEXT);
 CREATE VIRTUAL TABLE verse_words USING fts5(words, tokenize='corvane', content='', columnsize=0);
 CREATE VIRTUAL TABLE verse_spelling USING fts5(words, tokenize='corvane spelling', content='',
                                                columnsize=0);
 )";
 
-// Bit n of ?2 set: witness n of the registry order is searched.
 constexpr const char* WordsQuery = R"(
-SELECT v.witness, v.witness_order, v.folio, v.laisse, v.reference, v.reference_verse, v.verse,
-       v.text, corvane_hits(verse_words)
-FROM verse_words JOIN verse AS v ON v.id = verse_words.rowid
-WHERE verse_words MATCH ?1 AND ((?2 >> v.witness_order) & 1)
-ORDER BY verse_words.rowid)";
+SELECT rowid, corvane_hits(verse_words) FROM verse_words WHERE verse_words MATCH ?1
+ORDER BY rowid)";
 
 constexpr const char* SpellingQuery = R"(
-SELECT v.witness, v.witness_order, v.folio, v.laisse, v.reference, v.reference_verse, v.verse,
-       v.text, corvane_hits(verse_spelling)
-FROM verse_spelling JOIN verse AS v ON v.id = verse_spelling.rowid
-WHERE verse_spelling MATCH ?1 AND ((?2 >> v.witness_order) & 1)
-ORDER BY verse_spelling.rowid)";
+SELECT rowid, corvane_hits(verse_spelling) FROM verse_spelling WHERE verse_spelling MATCH ?1
+ORDER BY rowid)";
 
 qint64 witnessMask(const QStringList& witnesses) {
     if (witnesses.isEmpty())
@@ -74,10 +66,9 @@ bool SearchIndex::create() {
 }
 
 bool SearchIndex::insert(const QList<VerseRecord>& verses, const ProgressFn& progress) {
-    sqlite::Statement verse(*db_, "INSERT INTO verse VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
     sqlite::Statement words(*db_, "INSERT INTO verse_words(rowid, words) VALUES(?1, ?2)");
     sqlite::Statement spelling(*db_, "INSERT INTO verse_spelling(rowid, words) VALUES(?1, ?2)");
-    if (!verse.isValid() || !words.isValid() || !spelling.isValid() || !db_->exec("BEGIN")) {
+    if (!words.isValid() || !spelling.isValid() || !db_->exec("BEGIN")) {
         qCWarning(lcSearch) << "cannot fill the search index:" << db_->errorMessage();
         return false;
     }
@@ -85,16 +76,6 @@ bool SearchIndex::insert(const QList<VerseRecord>& verses, const ProgressFn& pro
     QStringList spelled;
     for (qsizetype id = 0; id < verses.size(); ++id) {
         const VerseRecord& record = verses.at(id);
-        verse.bind(1, id);
-        verse.bind(2, record.witness);
-        verse.bind(3, record.witnessOrder);
-        verse.bind(4, record.folio);
-        verse.bind(5, record.laisse);
-        verse.bind(6, record.reference);
-        verse.bind(7, record.referenceVerse);
-        verse.bind(8, record.verse);
-        verse.bind(9, record.text);
-
         folded.clear();
         spelled.clear();
         for (const Folding::Word& word : Folding::words(record.text, Folding::Spelling::On)) {
@@ -106,7 +87,7 @@ bool SearchIndex::insert(const QList<VerseRecord>& verses, const ProgressFn& pro
         spelling.bind(1, id);
         spelling.bind(2, spelled.join(u' '));
 
-        for (sqlite::Statement* statement : {&verse, &words, &spelling}) {
+        for (sqlite::Statement* statement : {&words, &spelling}) {
             (void)statement->step();
             if (statement->failed()) {
                 qCWarning(lcSearch) << "cannot fill the search index:" << db_->errorMessage();
@@ -117,7 +98,7 @@ bool SearchIndex::insert(const QList<VerseRecord>& verses, const ProgressFn& pro
         if (progress && id % 1024 == 0 && !progress(id, verses.size()))
             return false;
     }
-    verseCount_ = verses.size();
+    verses_ = verses;
     return db_->exec("COMMIT");
 }
 
@@ -132,19 +113,18 @@ SearchResult SearchIndex::search(const SearchQuery& query) const {
         return result;
     }
     select.bind(1, query.text);
-    select.bind(2, witnessMask(query.witnesses));
+    const qint64 mask = witnessMask(query.witnesses);
     while (select.step()) {
-        SearchHit hit;
-        hit.verse.witness = select.text(0);
-        hit.verse.witnessOrder = static_cast<int>(select.integer(1));
-        hit.verse.folio = select.text(2);
-        hit.verse.laisse = select.text(3);
-        hit.verse.reference = select.text(4);
-        hit.verse.referenceVerse = select.text(5);
-        hit.verse.verse = select.text(6);
-        hit.verse.text = select.text(7);
-        hit.matched = DecodeMatchedTokens(select.blob(8));
-        result.hits.append(std::move(hit));
+        const qint64 id = select.integer(0);
+        if (id < 0 || id >= verses_.size()) {
+            qCWarning(lcSearch) << "the search index answered an unknown verse" << id;
+            continue;
+        }
+        const VerseRecord& verse = verses_.at(id);
+        if (verse.witnessOrder < 0 || verse.witnessOrder > 62 ||
+            ((mask >> verse.witnessOrder) & 1) == 0)
+            continue;
+        result.hits.append({verse, DecodeMatchedTokens(select.blob(1))});
     }
     if (select.failed()) {
         result.hits.clear();

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "text/TextSpan.h"
-
 #include "search/FtsExtension.h"
 #include "search/VerseRecords.h"
+#include "text/TextSpan.h"
 
 #include <QList>
 #include <QMap>
@@ -32,7 +31,6 @@ struct SearchHit {
     QList<MatchedTokens> matched;
 };
 
-
 struct SearchResult {
     QList<SearchHit> hits; // by reference laisse, witness (registry order), verse
     QString error;         // a short message for the user when the query cannot be read
@@ -59,7 +57,7 @@ public:
                                                             const ProgressFn& progress = {});
 
     [[nodiscard]] SearchResult search(const SearchQuery& query) const;
-    [[nodiscard]] qsizetype verseCount() const { return verseCount_; }
+    [[nodiscard]] qsizetype verseCount() const { return verses_.size(); }
 
     // The matched words of a hit as places in its text.
     [[nodiscard]] static QList<TextSpan> spans(const SearchHit& hit);
@@ -70,7 +68,7 @@ private:
     [[nodiscard]] bool insert(const QList<VerseRecord>& verses, const ProgressFn& progress);
 
     std::unique_ptr<sqlite::Database> db_;
-    qsizetype verseCount_ = 0;
+    QList<VerseRecord> verses_; // by id: the order hits are listed in
 };
 
 } // namespace corvane

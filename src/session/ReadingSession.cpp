@@ -84,15 +84,15 @@ QStringList ReadingSession::sizeItems() {
 }
 
 QStringList ReadingSession::copyItems() {
-    return {u"1: Row data."_s, u"2: Remove markings."_s, u"3: Arrange for citation."_s};
+    return {tr("1: Row data."), tr("2: Remove markings."), tr("3: Arrange for citation.")};
 }
 
 QString ReadingSession::initialStatus() {
-    return u"You can get the laisse text from laisse of verse number."_s;
+    return tr("You can get the laisse text from laisse of verse number.");
 }
 
 QString ReadingSession::untitledList() {
-    return u"名称未設定"_s;
+    return tr("名称未設定");
 }
 
 // When start-up could not find the data, there are no witnesses and no
@@ -195,7 +195,7 @@ void ReadingSession::lookUpVerse(qint64 verse) {
     if (!laisse) {
         clearTextRows();
         Q_EMIT textChanged();
-        setStatus(u"Verse "_s + typed + u" does not exist."_s);
+        setStatus(tr("Verse %1 does not exist.").arg(typed));
         return;
     }
     if (reference)
@@ -247,18 +247,18 @@ void ReadingSession::showLaisse(const QString& laisseText, qint64 markVerse, boo
     if (edition_ == DravelleEdition && !ownNumbering) {
         const std::optional<QString> own = lookup(witness->MELdic, laisseText);
         if (!own) {
-            setStatus(u"Laisse "_s + NumberText(currentLaisseNum_) + u" does not exist."_s);
+            setStatus(tr("Laisse %1 does not exist.").arg(NumberText(currentLaisseNum_)));
             return;
         }
         key = *own;
     }
     const std::optional<QString> positions = lookup(witness->LVdic, key);
     if (!positions) {
-        setStatus(u"Laisse "_s + key + u" does not exist."_s);
+        setStatus(tr("Laisse %1 does not exist.").arg(key));
         return;
     }
     if (witness->TextFi.isEmpty() || !QFileInfo(witness->TextFi).isFile()) {
-        setStatus(u"Sorry, the text of "_s + witness->MySigla + u" is not yet available."_s);
+        setStatus(tr("Sorry, the text of %1 is not yet available.").arg(witness->MySigla));
         return;
     }
     const std::optional<QList<QStringList>> lines =

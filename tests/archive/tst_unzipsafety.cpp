@@ -78,7 +78,13 @@ private Q_SLOTS:
         QCOMPARE(readFile(out(u"Data/after.txt"_qs)), QByteArray("after"));
     }
 
-    void getPathRefusesUnsafeNames_data() { refusedNamesWriteNothing_data(); }
+    void getPathRefusesUnsafeNames_data() {
+        refusedNamesWriteNothing_data();
+        // Found by fuzz_entry_name: an archive cannot carry such a name through
+        // libzip, but the parser must not hand it on to the file system.
+        QTest::newRow("NUL inside a field (fuzz find)")
+            << QString::fromUtf8("faat/Manu`crata\0\0./.\xAE/txt", 25);
+    }
     void getPathRefusesUnsafeNames() {
         QFETCH(QString, entryName);
         QString error;

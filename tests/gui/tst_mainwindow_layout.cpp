@@ -1,5 +1,7 @@
 #include "WindowDriver.h"
 #include "WindowFixture.h"
+#include "gui/AnchorLayout.h"
+#include "gui/DesignedPlaces.h"
 #include "gui/LogoCanvas.h"
 #include "gui/MainMenuBar.h"
 
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSet>
 #include <QToolButton>
 
 using namespace corvane;
@@ -17,57 +20,18 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A control's place in a content area of the designed 1404 x 1021, and the
-// edges it keeps its distance to, as the window's design gives them.
-struct Placed {
-    const char* name;
-    const char* className;
-    QRect design;
-    const char* anchors;
-};
-
-const Placed Controls[] = {
-    {"MainLB", "corvane::ListBox", {28, 107, 1037, 869}, "LTRB"},
-    {"ManuscriptPU", "QComboBox", {28, 26, 140, 20}, "LT"},
-    {"EditionPU", "QComboBox", {169, 26, 140, 20}, "LT"},
-    {"LaisseVersePU", "QComboBox", {310, 26, 140, 20}, "LT"},
-    {"SearchTF", "corvane::SearchField", {453, 26, 80, 22}, "LT"},
-    {"SearchBT", "QPushButton", {538, 27, 40, 20}, "LT"},
-    {"ST(0)", "corvane::ST", {30, 5, 140, 20}, "LT"},
-    {"ST(1)", "corvane::ST", {172, 5, 140, 20}, "LT"},
-    {"ST(2)", "corvane::ST", {310, 5, 140, 20}, "LT"},
-    {"ST(3)", "corvane::ST", {169, 981, 749, 40}, "LRB"},
-    {"StatusST", "QLineEdit", {28, 82, 1037, 22}, "LTR"},
-    {"CorrespondanceLB(0)", "corvane::CorrespondanceLB", {1080, 107, 300, 200}, "TR"},
-    {"CorrespondanceLB(1)", "corvane::CorrespondanceLB", {1080, 327, 300, 200}, "TR"},
-    {"CorrespondanceLB(2)", "corvane::CorrespondanceLB", {1080, 550, 300, 200}, "TR"},
-    {"CorrespondanceLB(3)", "corvane::CorrespondanceLB", {1080, 779, 300, 200}, "TR"},
-    {"MsST(0)", "corvane::MsST", {1076, 83, 100, 20}, "TR"},
-    {"MsST(1)", "corvane::MsST", {1076, 305, 100, 20}, "TR"},
-    {"MsST(2)", "corvane::MsST", {1076, 528, 100, 20}, "TR"},
-    {"MsST(3)", "corvane::MsST", {1076, 756, 100, 20}, "TR"},
-    {"Canvas1", "corvane::LogoCanvas", {29, 981, 100, 33}, "LB"},
-    {"ST(5)", "corvane::ST", {1076, 5, 302, 71}, "TR"},
-    {"FontPU", "QComboBox", {1188, 990, 118, 20}, "RB"},
-    {"SizePU", "QComboBox", {1321, 989, 58, 20}, "RB"},
-    {"ST(6)", "corvane::ST", {1077, 991, 89, 20}, "RB"},
-    {"CopyBT", "QToolButton", {310, 57, 140, 22}, "LT"},
-    {"PrevNextLaisse(0)", "corvane::PrevNextLaisse", {28, 58, 120, 20}, "LT"},
-    {"PrevNextLaisse(1)", "corvane::PrevNextLaisse", {150, 58, 120, 20}, "LT"},
-    {"ST(7)", "corvane::ST", {590, 5, 447, 70}, "TR"},
-    {"Canvas2", "corvane::LogoCanvas", {965, 981, 100, 33}, "RB"},
-};
-
-// Where a control must stand once the content area has grown by dx and dy.
-QRect expectedPlace(QRect design, const QString& anchors, int dx, int dy) {
+// Where a control must stand once the content area has grown by dx and dy:
+// written out here, apart from the layout's own arithmetic, so that one checks
+// the other.
+QRect expectedPlace(QRect design, Anchors anchors, int dx, int dy) {
     QRect r = design;
-    if (anchors.contains(u'L') && anchors.contains(u'R'))
+    if ((anchors & AnchorLeft) && (anchors & AnchorRight))
         r.setWidth(design.width() + dx);
-    else if (anchors.contains(u'R'))
+    else if (anchors & AnchorRight)
         r.translate(dx, 0);
-    if (anchors.contains(u'T') && anchors.contains(u'B'))
+    if ((anchors & AnchorTop) && (anchors & AnchorBottom))
         r.setHeight(design.height() + dy);
-    else if (anchors.contains(u'B'))
+    else if (anchors & AnchorBottom)
         r.translate(0, dy);
     return r;
 }
@@ -115,17 +79,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("className");
         QTest::addColumn<QRect>("design");
-        QTest::addColumn<QString>("anchors");
-        for (const Placed& placed : Controls)
+        QTest::addColumn<Anchors>("anchors");
+        for (const DesignedPlace& placed : DesignedPlaces())
             QTest::newRow(placed.name)
                 << QString::fromLatin1(placed.name) << QString::fromLatin1(placed.className)
-                << placed.design << QString::fromLatin1(placed.anchors);
+                << placed.geometry << placed.anchors;
     }
     void controlTable() {
         QFETCH(QString, name);
         QFETCH(QString, className);
         QFETCH(QRect, design);
-        QFETCH(QString, anchors);
+        QFETCH(Anchors, anchors);
         const QList<QWidget*> found = window_->findChildren<QWidget*>(name);
         QCOMPARE(found.size(), 1);
         QWidget* widget = found.first();
@@ -145,6 +109,56 @@ private Q_SLOTS:
         QCOMPARE(window_->centralWidget()->size(), QSize(1300, 960));
         QCOMPARE(widget->geometry(), design);
         QCOMPARE(window_->contentArea()->size(), MainWindow::DesignSize);
+    }
+
+    // Every control of the content area has its row in the design table, and
+    // the table has 29 rows with 29 distinct names, each inside the design area.
+    void designTableCoversTheWindow() {
+        QSet<QString> names;
+        for (const DesignedPlace& placed : DesignedPlaces()) {
+            names.insert(QString::fromLatin1(placed.name));
+            QVERIFY2(QRect(QPoint(0, 0), MainWindow::DesignSize).contains(placed.geometry),
+                     placed.name);
+        }
+        QCOMPARE(names.size(), qsizetype(std::size(DesignedPlaces())));
+        QCOMPARE(names.size(), 29);
+        for (QWidget* child :
+             window_->contentArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(names.contains(child->objectName()), qPrintable(child->objectName()));
+    }
+
+    // The layout's rule on its own: anchored to one edge of an axis a control
+    // keeps its distance to it, anchored to both it stretches, to neither it
+    // stays where it was designed.
+    void anchoringArithmetic_data() {
+        QTest::addColumn<Anchors>("anchors");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("expected");
+        const Anchors L = AnchorLeft, T = AnchorTop, R = AnchorRight, B = AnchorBottom;
+        // Designed at (100, 50) 200 x 40 in an area of 1000 x 800.
+        QTest::newRow("left top, grown") << (L | T) << QSize(1300, 900) << QRect(100, 50, 200, 40);
+        QTest::newRow("top right, grown") << (T | R) << QSize(1300, 900) << QRect(400, 50, 200, 40);
+        QTest::newRow("right bottom, grown")
+            << (R | B) << QSize(1300, 900) << QRect(400, 150, 200, 40);
+        QTest::newRow("left bottom, grown")
+            << (L | B) << QSize(1300, 900) << QRect(100, 150, 200, 40);
+        QTest::newRow("left right, grown")
+            << (L | R) << QSize(1300, 900) << QRect(100, 50, 500, 40);
+        QTest::newRow("all four, grown")
+            << (L | T | R | B) << QSize(1300, 900) << QRect(100, 50, 500, 140);
+        QTest::newRow("none, grown") << Anchors(0) << QSize(1300, 900) << QRect(100, 50, 200, 40);
+        QTest::newRow("all four, design size")
+            << (L | T | R | B) << QSize(1000, 800) << QRect(100, 50, 200, 40);
+        QTest::newRow("top right, narrower") << (T | R) << QSize(900, 800) << QRect(0, 50, 200, 40);
+        QTest::newRow("left right, narrower than the control")
+            << (L | R) << QSize(600, 800) << QRect(100, 50, 0, 40);
+    }
+    void anchoringArithmetic() {
+        QFETCH(Anchors, anchors);
+        QFETCH(QSize, size);
+        QFETCH(QRect, expected);
+        QCOMPARE(AnchorLayout::place(QRect(100, 50, 200, 40), anchors, QSize(1000, 800), size),
+                 expected);
     }
 
     void tabOrderFollowsTheControlTable() {

@@ -101,7 +101,7 @@ bool ReadingSession::pickCorrespondence(int listIndex, int row) {
 
     const QStringList& cells = list.rows.at(row);
     currentSigla_ = cells.at(0);
-    setStatus(u"This is the text of ms. "_s + cells.at(0));
+    setStatus(tr("This is the text of ms. ") + cells.at(0));
     if (cells.at(2).isEmpty())
         return true;
     const qint64 laisse = ReadNumber(QStringView(cells.at(2)).split(u',').constFirst());
