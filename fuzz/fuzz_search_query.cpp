@@ -10,7 +10,7 @@
 using namespace corvane;
 
 namespace {
-std::unique_ptr<SearchIndex> index;
+std::unique_ptr<SearchIndex> searchIndex;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const auto data = LoadedData::load(fuzz::demoDataFolder(), [](const QString&) {});
     if (!data)
         std::abort();
-    index = SearchIndex::build(ReadVerseRecords(*data));
-    if (!index)
+    searchIndex = SearchIndex::build(ReadVerseRecords(*data));
+    if (!searchIndex)
         std::abort();
     return 0;
 }
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (data[0] & 2)
         query.witnesses = {QStringLiteral("P"), QStringLiteral("V4")};
     query.text = QString::fromUtf8(fuzz::bytes(data + 1, size - 1));
-    const SearchResult result = index->search(query);
+    const SearchResult result = searchIndex->search(query);
     for (const SearchHit& hit : result.hits) {
         for (const TextSpan& span : SearchIndex::spans(hit))
             if (span.start < 0 || span.length < 0 ||

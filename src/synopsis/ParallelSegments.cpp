@@ -102,7 +102,7 @@ QList<ParallelSegment> ParallelSegments(const QStringList& witnesses,
                 firstFolded = folded;
             allFoldAlike = allFoldAlike && folded == firstFolded;
             auto same = std::find_if(segment.readings.begin(), segment.readings.end(),
-                                     [&](const auto& r) { return r.text == text; });
+                                     [&text = text](const auto& r) { return r.text == text; });
             if (same == segment.readings.end())
                 segment.readings.append({text, {witnesses.at(static_cast<qsizetype>(v))}});
             else
