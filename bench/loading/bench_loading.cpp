@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios(1.5);
-    reporter.PrintRatios(1.0, "plain");
+    reporter.PrintRatios(1.5, "plain");
     benchmark::Shutdown();
     return 0;
 }
