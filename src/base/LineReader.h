@@ -66,9 +66,10 @@ private:
     std::unique_ptr<char[]> buffer_;
     qsizetype chunk_;    // what the buffer grows to
     qsizetype capacity_; // what it holds now
-    qint64 bufferStart_ = 0; // file offset of the buffer's first byte
-    qsizetype pos_ = 0;      // start of the unread part
+    qsizetype pos_ = 0;  // start of the unread part
     qsizetype end_ = 0;  // end of the bytes in the buffer
+    // The file offset of the buffer's first byte.
+    qint64 bufferStart_ = 0;
     // Where the next LF / CR was found, or end_ at the time of the search when
     // there was none: the bytes before it hold no such character.
     mutable qsizetype nextLf_ = 0;

@@ -42,8 +42,9 @@ qint64 ReadOnlyFile::read(char* data, qint64 size) {
 
 bool ReadOnlyFile::readAt(char* data, qint64 size, qint64 offset) {
     while (size > 0) {
-        const ssize_t got = RetryOnInterrupt(
-            [&] { return ::pread(fd_, data, static_cast<size_t>(size), static_cast<off_t>(offset)); });
+        const ssize_t got = RetryOnInterrupt([&] {
+            return ::pread(fd_, data, static_cast<size_t>(size), static_cast<off_t>(offset));
+        });
         if (got <= 0) {
             error_ = got < 0 ? SystemErrorText(errno) : QStringLiteral("the file ended early");
             return false;
