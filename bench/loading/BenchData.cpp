@@ -43,7 +43,9 @@ bool runGenerator(int scale, const QString& tree) {
 } // namespace
 
 QString PrepareDataSet(int scale, const QString& scratch, QString* source) {
-    const QByteArray named = qgetenv(scale == 1 ? "CORVANE_BENCH_DATA" : "CORVANE_BENCH_DATA_X10");
+    const QByteArray named = qgetenv(scale == 1    ? "CORVANE_BENCH_DATA"
+                                     : scale == 10 ? "CORVANE_BENCH_DATA_X10"
+                                                   : "CORVANE_BENCH_DATA_X100");
     if (!named.isEmpty()) {
         *source = QStringLiteral("from the environment: ") + QString::fromLocal8Bit(named);
         return QString::fromLocal8Bit(named);

@@ -4,8 +4,9 @@
 
 namespace corvane::bench {
 
-// The "Data" folder to measure at a scale (1 or 10): the folder named by the
-// environment (CORVANE_BENCH_DATA for 1, CORVANE_BENCH_DATA_X10 for 10), else
+// The "Data" folder to measure at a scale (1, 10 or 100): the folder named by
+// the environment (CORVANE_BENCH_DATA for 1, CORVANE_BENCH_DATA_X10 for 10,
+// CORVANE_BENCH_DATA_X100 for 100), else
 // one written by the demo data generator into scratch, else a stand-in of
 // the same shape written here. *source says which.
 [[nodiscard]] QString PrepareDataSet(int scale, const QString& scratch, QString* source);

@@ -37,14 +37,14 @@ void RatioReporter::ReportRuns(const std::vector<Run>& reports) {
     }
 }
 
-void RatioReporter::PrintRatios(double target) const {
+void RatioReporter::PrintRatios(double target, const std::string& against) const {
     std::printf("\n%-26s %11s %11s %7s %11s %11s %7s\n", "median of repetitions", "cpu ms",
-                "baseline", "ratio", "real ms", "baseline", "ratio");
+                against.c_str(), "ratio", "real ms", against.c_str(), "ratio");
     for (const auto& [name, ours] : times_) {
         const std::string base = withoutSuffix(name, "/corvane");
         if (base.empty())
             continue;
-        const auto theirs = times_.find(base + "/baseline");
+        const auto theirs = times_.find(base + "/" + against);
         if (theirs == times_.end())
             continue;
         const double cpu = median(ours.cpu) * 1e3;
@@ -55,9 +55,9 @@ void RatioReporter::PrintRatios(double target) const {
                     cpuBase, cpu / cpuBase, real, realBase, real / realBase,
                     cpu / cpuBase <= target ? "" : "  above target");
     }
-    std::printf("target: cpu time within %.2fx of the baseline (the real time of a shared "
+    std::printf("target: cpu time within %.2fx of the %s (the real time of a shared "
                 "machine also counts waiting for it)\n",
-                target);
+                target, against.c_str());
 }
 
 } // namespace corvane::bench

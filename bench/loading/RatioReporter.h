@@ -8,12 +8,14 @@
 namespace corvane::bench {
 
 // The console report, followed by one line per measured case that sets the
-// median time of "<case>/corvane" beside that of "<case>/baseline", so that
-// every figure stands next to a baseline taken in the same run.
+// median time of "<case>/corvane" beside that of "<case>/baseline" (or of
+// another variant of the case), so that every figure stands next to a
+// baseline taken in the same run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& reports) override;
-    void PrintRatios(double target) const;
+    // Each "<case>/corvane" beside "<case>/<against>".
+    void PrintRatios(double target, const std::string& against = "baseline") const;
 
 private:
     struct Times {

@@ -1,6 +1,9 @@
 // Loading the whole data set (every witness's index files and every table) and
 // reading the lines of one laisse, each beside a plain std::getline baseline
-// over the same files, at the demo's size and at ten times that size.
+// over the same files, at the demo's size and at ten and a hundred times that
+// size. A laisse is read through the witness's line index ("corvane") and
+// from the top of the text ("plain", the reader without the index), so the
+// two stand side by side; building the index is measured on its own.
 #include "BaselineLoad.h"
 #include "BenchData.h"
 #include "RatioReporter.h"
@@ -8,6 +11,7 @@
 #include "startup/LoadedData.h"
 #include "startup/WitnessRegistry.h"
 #include "witness/LaisseText.h"
+#include "witness/LineIndex.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,9 +32,11 @@ struct Laisse {
 };
 
 struct DataSet {
-    std::string label; // "x1", "x10"
+    std::string label; // "x1", "x10", "x100"
     QString data;      // the "Data" folder
-    QString longest;   // Texte.txt of the witness with the longest text
+    // The witness with the longest text, loaded on its own (the whole set at
+    // x100 would hold some 2.4 GB during the run).
+    std::shared_ptr<const ManuscriptObj> longest;
     std::vector<std::pair<std::string, Laisse>> laisses; // first, middle, last
 };
 
@@ -48,9 +54,9 @@ std::shared_ptr<const LoadedData> loadAll(const QString& data) {
 }
 
 // The witness with the longest Texte.txt and its first, middle and last
-// laisse in its own numbering.
+// laisse in its own numbering; prints what the line indexes of all texts hold.
 DataSet describe(const std::string& label, const QString& data) {
-    DataSet set{label, data, {}, {}};
+    DataSet set{label, data, nullptr, {}};
     const std::shared_ptr<const LoadedData> app = loadAll(data);
     if (!app->Problems.isEmpty())
         qFatal("%s", qPrintable(DescribeLoadProblems(app->Problems)));
@@ -63,7 +69,8 @@ DataSet describe(const std::string& label, const QString& data) {
     QStringList keys = longest->LVdic.keys();
     std::sort(keys.begin(), keys.end(),
               [](const QString& a, const QString& b) { return ReadNumber(a) < ReadNumber(b); });
-    set.longest = longest->TextFi;
+    set.longest = std::make_shared<const ManuscriptObj>(longest->MySigla,
+                                                        data + QStringLiteral("/Manuscripts"));
     for (const auto& [which, at] :
          {std::pair{"first", qsizetype(0)}, std::pair{"middle", keys.size() / 2},
           std::pair{"last", keys.size() - 1}})
@@ -71,10 +78,68 @@ DataSet describe(const std::string& label, const QString& data) {
     std::printf("%s: %s, longest text %s (%lld laisses)\n", label.c_str(),
                 qPrintable(QDir::toNativeSeparators(data)), qPrintable(longest->MySigla),
                 static_cast<long long>(keys.size()));
+    qint64 lines = 0;
+    qint64 bytes = 0;
+    for (const QString& siglum : Sigla()) {
+        if (const std::optional<LineIndex> index =
+                LineIndex::build(app->manuscript(siglum)->TextFi)) {
+            lines += index->lineCount();
+            bytes += index->memoryBytes();
+        }
+    }
+    std::printf("%s: line indexes of all texts: %lld lines, %.2f MB; longest text %.2f MB, its "
+                "index %.2f MB\n",
+                label.c_str(), static_cast<long long>(lines), bytes / 1e6,
+                QFileInfo(longest->TextFi).size() / 1e6, longest->textIndex()->memoryBytes() / 1e6);
     return set;
 }
 
-void registerFor(const DataSet& set) {
+void registerFor(const DataSet& set, bool withLoading) {
+    benchmark::RegisterBenchmark(("Index/" + set.label + "/longest").c_str(),
+                                 [text = set.longest->TextFi](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         benchmark::DoNotOptimize(LineIndex::build(text));
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->MinWarmUpTime(WarmUpSeconds);
+    for (const auto& [which, laisse] : set.laisses) {
+        const std::string name = "Laisse/" + set.label + "/" + which;
+        const std::shared_ptr<const ManuscriptObj> witness = set.longest;
+        benchmark::RegisterBenchmark((name + "/corvane").c_str(),
+                                     [witness, laisse](benchmark::State& state) {
+                                         for (auto _ : state) {
+                                             auto lines = ReadLaisseLines(
+                                                 *witness, WantedLines(laisse.positions));
+                                             benchmark::DoNotOptimize(lines);
+                                         }
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->MinWarmUpTime(WarmUpSeconds);
+        benchmark::RegisterBenchmark((name + "/plain").c_str(),
+                                     [text = witness->TextFi, laisse](benchmark::State& state) {
+                                         for (auto _ : state) {
+                                             auto lines = ReadLaisseLines(
+                                                 text, WantedLines(laisse.positions));
+                                             benchmark::DoNotOptimize(lines);
+                                         }
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->MinWarmUpTime(WarmUpSeconds);
+        benchmark::RegisterBenchmark(
+            (name + "/baseline").c_str(),
+            [text = local(witness->TextFi),
+             positions = laisse.positions.toStdString()](benchmark::State& state) {
+                for (auto _ : state) {
+                    auto lines = ReadLinesStd(text, positions);
+                    benchmark::DoNotOptimize(lines);
+                }
+            })
+            ->Unit(benchmark::kMillisecond)
+            ->MinWarmUpTime(WarmUpSeconds);
+    }
+    if (!withLoading)
+        return;
+
     const std::string load = "LoadAll/" + set.label;
     benchmark::RegisterBenchmark((load + "/corvane").c_str(),
                                  [set](benchmark::State& state) {
@@ -108,31 +173,6 @@ void registerFor(const DataSet& set) {
         })
         ->Unit(benchmark::kMillisecond)
         ->MinWarmUpTime(WarmUpSeconds);
-
-    for (const auto& [which, laisse] : set.laisses) {
-        const std::string name = "Laisse/" + set.label + "/" + which;
-        benchmark::RegisterBenchmark((name + "/corvane").c_str(),
-                                     [text = set.longest, laisse](benchmark::State& state) {
-                                         for (auto _ : state) {
-                                             auto lines = ReadLaisseLines(
-                                                 text, WantedLines(laisse.positions));
-                                             benchmark::DoNotOptimize(lines);
-                                         }
-                                     })
-            ->Unit(benchmark::kMillisecond)
-            ->MinWarmUpTime(WarmUpSeconds);
-        benchmark::RegisterBenchmark(
-            (name + "/baseline").c_str(),
-            [text = local(set.longest),
-             positions = laisse.positions.toStdString()](benchmark::State& state) {
-                for (auto _ : state) {
-                    auto lines = ReadLinesStd(text, positions);
-                    benchmark::DoNotOptimize(lines);
-                }
-            })
-            ->Unit(benchmark::kMillisecond)
-            ->MinWarmUpTime(WarmUpSeconds);
-    }
 }
 
 } // namespace
@@ -146,16 +186,20 @@ int main(int argc, char** argv) {
     QTemporaryDir scratch;
     if (!scratch.isValid())
         qFatal("no scratch folder");
-    for (const int scale : {1, 10}) {
+    for (const int scale : {1, 10, 100}) {
         QString source;
         const QString data = PrepareDataSet(scale, scratch.path(), &source);
         std::printf("scale %d: %s\n", scale, qPrintable(source));
-        registerFor(describe(QStringLiteral("x%1").arg(scale).toStdString(), data));
+        // Loading x100 takes a minute of a shared machine per run and some
+        // 2.4 GB; the index is built on first use, so loading does not
+        // depend on it.
+        registerFor(describe(QStringLiteral("x%1").arg(scale).toStdString(), data), scale <= 10);
     }
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios(1.5);
+    reporter.PrintRatios(1.5, "plain");
     benchmark::Shutdown();
     return 0;
 }

@@ -55,6 +55,7 @@ bool LineReader::refill() {
     if (pos_ > 0) {
         std::memmove(buffer_.get(), buffer_.get() + pos_, static_cast<size_t>(end_ - pos_));
         end_ -= pos_;
+        bufferStart_ += pos_;
         nextLf_ = std::max<qsizetype>(nextLf_ - pos_, 0);
         nextCr_ = std::max<qsizetype>(nextCr_ - pos_, 0);
         pos_ = 0;

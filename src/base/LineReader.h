@@ -44,6 +44,12 @@ public:
     // Number of the line last returned, counted from 1 (0 before the first).
     [[nodiscard]] qint64 lineNumber() const { return lineNumber_; }
 
+    // Where in the file the next line starts: past the byte-order mark before
+    // the first line, past the whole line end (CR LF counts as one) after
+    // each line, the file's size once readLine has reported its end. Lets an
+    // index find a line again without reading the lines before it.
+    [[nodiscard]] qint64 position() const { return bufferStart_ + pos_; }
+
     // About how many lines the file holds, from its size and the length of
     // the lines in the first chunk; lets a loader size its dictionary once.
     // Call it before the first readLine.
@@ -62,6 +68,8 @@ private:
     qsizetype capacity_; // what it holds now
     qsizetype pos_ = 0;  // start of the unread part
     qsizetype end_ = 0;  // end of the bytes in the buffer
+    // The file offset of the buffer's first byte.
+    qint64 bufferStart_ = 0;
     // Where the next LF / CR was found, or end_ at the time of the search when
     // there was none: the bytes before it hold no such character.
     mutable qsizetype nextLf_ = 0;

@@ -40,6 +40,22 @@ qint64 ReadOnlyFile::read(char* data, qint64 size) {
     return got;
 }
 
+bool ReadOnlyFile::readAt(char* data, qint64 size, qint64 offset) {
+    while (size > 0) {
+        const ssize_t got = RetryOnInterrupt([&] {
+            return ::pread(fd_, data, static_cast<size_t>(size), static_cast<off_t>(offset));
+        });
+        if (got <= 0) {
+            error_ = got < 0 ? SystemErrorText(errno) : QStringLiteral("the file ended early");
+            return false;
+        }
+        data += got;
+        size -= got;
+        offset += got;
+    }
+    return true;
+}
+
 #else
 
 ReadOnlyFile::~ReadOnlyFile() = default;
@@ -62,6 +78,23 @@ qint64 ReadOnlyFile::read(char* data, qint64 size) {
     if (got < 0)
         error_ = file_.errorString();
     return got;
+}
+
+bool ReadOnlyFile::readAt(char* data, qint64 size, qint64 offset) {
+    if (!file_.seek(offset)) {
+        error_ = file_.errorString();
+        return false;
+    }
+    while (size > 0) {
+        const qint64 got = file_.read(data, size);
+        if (got <= 0) {
+            error_ = got < 0 ? file_.errorString() : QStringLiteral("the file ended early");
+            return false;
+        }
+        data += got;
+        size -= got;
+    }
+    return true;
 }
 
 #endif

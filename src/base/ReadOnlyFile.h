@@ -28,6 +28,10 @@ public:
     // Up to size bytes; 0 at the end of the file, -1 on an error.
     [[nodiscard]] qint64 read(char* data, qint64 size);
 
+    // Exactly size bytes from the given offset, whatever read() has consumed;
+    // false on an error or when the file ends first.
+    [[nodiscard]] bool readAt(char* data, qint64 size, qint64 offset);
+
     // What went wrong with the last open or read.
     [[nodiscard]] QString errorString() const { return error_; }
 

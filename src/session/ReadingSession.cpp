@@ -262,7 +262,7 @@ void ReadingSession::showLaisse(const QString& laisseText, qint64 markVerse, boo
         return;
     }
     const std::optional<QList<QStringList>> lines =
-        ReadLaisseLines(witness->TextFi, WantedLines(*positions));
+        ReadLaisseLines(*witness, WantedLines(*positions));
     if (!lines)
         return;
 

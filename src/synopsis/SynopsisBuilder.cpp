@@ -79,7 +79,7 @@ void readLines(SynopsisColumn& column, const ManuscriptObj& w) {
         column.state = SynopsisColumn::State::NoTextFile;
         return;
     }
-    const std::optional<QList<QStringList>> lines = ReadLaisseLines(w.TextFi, wanted);
+    const std::optional<QList<QStringList>> lines = ReadLaisseLines(w, wanted);
     if (!lines) {
         qCWarning(lcSynopsis) << "cannot read" << w.TextFi;
         column.state = SynopsisColumn::State::Unreadable;

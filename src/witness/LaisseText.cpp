@@ -2,17 +2,14 @@
 
 #include "base/LineReader.h"
 #include "base/NumberText.h"
+#include "witness/LineIndex.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace corvane {
 
-namespace {
-
-// The line cut at tabs, each field decoded: as QString::split would give
-// them, without decoding the line twice or growing the list.
-QStringList SplitFields(QByteArrayView line) {
+QStringList SplitTextLine(QByteArrayView line) {
     QStringList fields;
     fields.reserve(line.count('\t') + 1);
     QByteArrayView field;
@@ -23,8 +20,6 @@ QStringList SplitFields(QByteArrayView line) {
     }
     return fields;
 }
-
-} // namespace
 
 QSet<qint64> WantedLines(QStringView positions) {
     QSet<qint64> wanted;
@@ -54,12 +49,20 @@ std::optional<QList<QStringList>> ReadLaisseLines(const QString& textFile, QSet<
     while (next != ahead.cend() && reader.readLine(line)) {
         if (reader.lineNumber() != *next)
             continue;
-        lines.append(SplitFields(line));
+        lines.append(SplitTextLine(line));
         ++next;
     }
     if (reader.failed())
         return std::nullopt;
     return lines;
+}
+
+std::optional<QList<QStringList>> ReadLaisseLines(const ManuscriptObj& witness,
+                                                  QSet<qint64> wanted) {
+    if (const LineIndex* index = witness.textIndex())
+        if (std::optional<QList<QStringList>> lines = index->read(witness.TextFi, wanted))
+            return lines;
+    return ReadLaisseLines(witness.TextFi, std::move(wanted));
 }
 
 } // namespace corvane

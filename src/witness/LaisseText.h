@@ -1,5 +1,8 @@
 #pragma once
 
+#include "witness/ManuscriptObj.h"
+
+#include <QByteArrayView>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -8,6 +11,10 @@
 #include <optional>
 
 namespace corvane {
+
+// A line of Texte.txt cut at tabs, each field decoded as UTF-8, as
+// QString::split would give them.
+[[nodiscard]] QStringList SplitTextLine(QByteArrayView line);
 
 // The set of line numbers named by an LVdic value ("5,3,3" gives {3, 5}); each
 // position is read as a number, so text that is not a number gives 0.
@@ -20,6 +27,14 @@ namespace corvane {
 // file cannot be opened or a read error cuts it short (a laisse is never shown
 // with lines silently missing).
 [[nodiscard]] std::optional<QList<QStringList>> ReadLaisseLines(const QString& textFile,
+                                                                QSet<qint64> wanted);
+
+// The same lines of the witness's text, found through its line index, which
+// is built on the first call (see LineIndex.h), so that the last laisse of a
+// long text comes as fast as the first. Falls back to reading from the first
+// line when the text could not be indexed or changed size since; the answer
+// is the same either way.
+[[nodiscard]] std::optional<QList<QStringList>> ReadLaisseLines(const ManuscriptObj& witness,
                                                                 QSet<qint64> wanted);
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/LoadProblem.h"
+#include "witness/LineIndex.h"
 
 #include <QHash>
 #include <QString>
@@ -12,7 +13,8 @@ namespace corvane {
 // MV.txt, ML.txt). Keys and values are the field texts exactly as they stand
 // in the files, so a key is only found by the same canonical decimal text.
 // The object never changes after construction; Texte.txt itself is read only
-// when a laisse is shown (see LaisseText.h).
+// when a laisse is shown (see LaisseText.h), through an index of its lines
+// made when the first laisse is shown.
 class ManuscriptObj {
 public:
     using Dic = QHash<QString, QString>;
@@ -34,6 +36,13 @@ public:
     Dic MELdic; // reference-edition laisse -> witness laisse
     Dic EMLdic; // witness laisse -> reference-edition laisse
     Dic EMVdic; // witness verse -> reference-edition verse
+
+    // Where each line of TextFi starts, read on the first call; nullptr when
+    // TextFi cannot be read.
+    [[nodiscard]] const LineIndex* textIndex() const { return textIndex_.of(TextFi); }
+
+private:
+    LazyLineIndex textIndex_;
 };
 
 } // namespace corvane

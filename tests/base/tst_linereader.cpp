@@ -15,6 +15,8 @@ class TestLineReader : public QObject {
 private Q_SLOTS:
     void lines_data();
     void lines();
+    void positions_data() { lines_data(); }
+    void positions();
     void largeFile();
     void unopenable();
     void takePiece_data();
@@ -84,6 +86,31 @@ void TestLineReader::lines() {
     QCOMPARE(got, expected);
     QVERIFY(!reader.failed());
     QVERIFY(!reader.readLine(line)); // stays at the end
+}
+
+// position() before each line is where the line stands in the file, and the
+// bytes up to the next position are the line and its whole line end: what a
+// line index keeps to find the line again without reading those before it.
+void TestLineReader::positions() {
+    QFETCH(QByteArray, content);
+    QFETCH(qsizetype, chunk);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    LineReader reader(test::writeFile(dir.path(), u"f.txt"_s, content), chunk);
+    QVERIFY(reader.isOpen());
+    QByteArrayView line;
+    qint64 start = reader.position();
+    while (reader.readLine(line)) {
+        const qint64 next = reader.position();
+        QCOMPARE(content.mid(start, line.size()), line.toByteArray());
+        const QByteArray end = content.mid(start + line.size(), next - start - line.size());
+        QVERIFY2(end == "\n" || end == "\r" || end == "\r\n" ||
+                     (end.isEmpty() && next == content.size()),
+                 end.toHex().constData());
+        start = next;
+    }
+    QCOMPARE(reader.position(), qint64(content.size()));
 }
 
 // Beyond the first read the buffer grows and lines straddle many reads.
