@@ -21,6 +21,9 @@ public:
         return it == map_.cend() ? nullptr : &it.value();
     }
 
+    // The value stored under the key, default-constructed first for a new key.
+    [[nodiscard]] V& operator[](QStringView key) { return map_[fold(key)]; }
+
     // Stores the value, replacing any value the key had.
     void set(QStringView key, V value) { map_.insert(fold(key), std::move(value)); }
 

@@ -3,6 +3,9 @@
 #include "base/LineReader.h"
 #include "base/Logging.h"
 
+#include <QCoreApplication>
+#include <QHash>
+
 namespace corvane {
 
 Correspondance::Correspondance(const QString& name) : Name(name) {}
@@ -12,14 +15,15 @@ bool Correspondance::additem(const QString& file) {
     if (!reader.isOpen())
         return false;
 
-    // Tables have a handful of columns, each named on almost every line: the
-    // bytes of the spellings met so far find the column without decoding and
-    // folding the name of every cell.
-    QList<std::pair<QByteArray, qsizetype>> spellings;
+    // Each spelling met so far finds its column from the cell's bytes, without
+    // decoding and folding the name of every cell; hashed, as a malformed
+    // table may name a new column on every line.
+    QHash<QByteArray, qsizetype> spellings;
     const auto columnOf = [&](QByteArrayView name) {
-        for (const auto& [bytes, position] : std::as_const(spellings))
-            if (bytes == name)
-                return position;
+        // A key over the line's own bytes: no copy for a spelling already met.
+        const auto met = spellings.constFind(QByteArray::fromRawData(name.data(), name.size()));
+        if (met != spellings.cend())
+            return met.value();
         const QString text = QString::fromUtf8(name);
         qsizetype position = 0;
         if (const qsizetype* known = itemNameDic.find(text)) {
@@ -29,7 +33,7 @@ bool Correspondance::additem(const QString& file) {
             Items.append(CorrespItem(text));
             itemNameDic.set(text, position);
         }
-        spellings.append({name.toByteArray(), position});
+        spellings.insert(name.toByteArray(), position);
         return position;
     };
 
@@ -64,8 +68,8 @@ QString CorrespondenceLine::laissesText() const {
     return texts.join(u',');
 }
 
-QList<CorrespondenceLine> Correspondance::query(const QString& column,
-                                                const QString& laisse) const {
+QList<CorrespondenceLine> Correspondance::query(const QString& column, const QString& laisse,
+                                                QString* tooLarge) const {
     const qsizetype* position = itemNameDic.find(column);
     if (!position)
         return {};
@@ -73,6 +77,13 @@ QList<CorrespondenceLine> Correspondance::query(const QString& column,
     Items[*position].getRefNum(laisse, rows);
     if (rows.isEmpty())
         return {};
+    if (qint64(rows.size()) * qint64(Items.size()) > AnswerLimit) {
+        qCInfo(lcData, "%s: the answer for %s %s is too large to show", qPrintable(Name),
+               qPrintable(column), qPrintable(laisse));
+        if (tooLarge)
+            *tooLarge = tooLargeMessage(column, laisse, rows.size());
+        return {};
+    }
 
     QList<CorrespondenceLine> lines;
     lines.reserve(Items.size());
@@ -89,8 +100,21 @@ QList<CorrespondenceLine> Correspondance::query(const QString& column,
     return lines;
 }
 
+QString Correspondance::tooLargeMessage(const QString& column, const QString& laisse,
+                                        qsizetype rows) const {
+    return QCoreApplication::translate(
+               "Correspondance",
+               "Too large to show: %1 %2 stands in %3 rows of table %4, which has %5 "
+               "columns (more than %6 groups of laisses).")
+        .arg(column, laisse, QString::number(rows), Name, QString::number(Items.size()),
+             QString::number(AnswerLimit));
+}
+
 QString Correspondance::getCorrespondance(const QString& column, const QString& laisse) const {
-    const QList<CorrespondenceLine> lines = query(column, laisse);
+    QString tooLarge;
+    const QList<CorrespondenceLine> lines = query(column, laisse, &tooLarge);
+    if (!tooLarge.isEmpty())
+        return tooLarge;
     if (lines.isEmpty())
         return QStringLiteral("None");
     QStringList texts;
