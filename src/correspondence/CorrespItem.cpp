@@ -18,14 +18,13 @@ QString DisplayLaisse(QStringView entry) {
 CorrespItem::CorrespItem(const QString& name) : Name(name) {}
 
 void CorrespItem::append(const QString& entry, qint64 row) {
-    if (LaisseNumDic.contains(entry)) {
+    if (!LaisseNumDic.insertNew(entry, row)) {
         Supp_LN.append(entry);
         Supp_Ref.append(row);
         suppRowsOfEntry_[entry].append(row);
         suppEntriesOfRow_[row].append(entry);
         return;
     }
-    LaisseNumDic.set(entry, row);
     const auto known = RefNumDic.find(row);
     if (known != RefNumDic.end())
         *known += u", " + entry;

@@ -25,14 +25,11 @@ bool Correspondance::additem(const QString& file) {
         if (met != spellings.cend())
             return met.value();
         const QString text = QString::fromUtf8(name);
-        qsizetype position = 0;
-        if (const qsizetype* known = itemNameDic.find(text)) {
-            position = *known;
-        } else {
-            position = Items.size();
+        qsizetype position = Items.size();
+        if (itemNameDic.insertNew(text, position))
             Items.append(CorrespItem(text));
-            itemNameDic.set(text, position);
-        }
+        else
+            position = itemNameDic.value(text);
         spellings.insert(name.toByteArray(), position);
         return position;
     };
