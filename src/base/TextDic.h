@@ -22,7 +22,7 @@ public:
     }
 
     // The value stored under the key, default-constructed first for a new key.
-    [[nodiscard]] V& operator[](QStringView key) { return map_[fold(key)]; }
+    [[nodiscard]] V& operator[](const QString& key) { return map_[key.toCaseFolded()]; }
 
     // Stores the value unless the key already has one; returns whether it did.
     // A key already folded (as numbers are) is stored without a copy.

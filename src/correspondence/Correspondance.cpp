@@ -16,21 +16,32 @@ bool Correspondance::additem(const QString& file) {
         return false;
 
     // Each spelling met so far finds its column from the cell's bytes, without
-    // decoding and folding the name of every cell; hashed, as a malformed
-    // table may name a new column on every line.
-    QHash<QByteArray, qsizetype> spellings;
+    // decoding and folding the name of every cell. A table has a handful of
+    // columns, compared in turn; a malformed one may name a new column on
+    // every line, and those past the first few are hashed.
+    constexpr qsizetype FewSpellings = 16;
+    QList<std::pair<QByteArray, qsizetype>> few;
+    QHash<QByteArray, qsizetype> many;
     const auto columnOf = [&](QByteArrayView name) {
-        // A key over the line's own bytes: no copy for a spelling already met.
-        const auto met = spellings.constFind(QByteArray::fromRawData(name.data(), name.size()));
-        if (met != spellings.cend())
-            return met.value();
+        for (const auto& [bytes, position] : std::as_const(few))
+            if (bytes == name)
+                return position;
+        if (!many.isEmpty()) {
+            // A key over the line's own bytes: no copy for a spelling already met.
+            const auto met = many.constFind(QByteArray::fromRawData(name.data(), name.size()));
+            if (met != many.cend())
+                return met.value();
+        }
         const QString text = QString::fromUtf8(name);
         qsizetype position = Items.size();
         if (itemNameDic.insertNew(text, position))
             Items.append(CorrespItem(text));
         else
             position = itemNameDic.value(text);
-        spellings.insert(name.toByteArray(), position);
+        if (few.size() < FewSpellings)
+            few.append({name.toByteArray(), position});
+        else
+            many.insert(name.toByteArray(), position);
         return position;
     };
 
