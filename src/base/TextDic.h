@@ -21,6 +21,19 @@ public:
         return it == map_.cend() ? nullptr : &it.value();
     }
 
+    // The value stored under the key, default-constructed first for a new key.
+    [[nodiscard]] V& operator[](const QString& key) { return map_[key.toCaseFolded()]; }
+
+    // Stores the value unless the key already has one; returns whether it did.
+    // A key already folded (as numbers are) is stored without a copy.
+    bool insertNew(const QString& key, V value) {
+        QString folded = key.toCaseFolded();
+        if (map_.contains(folded))
+            return false;
+        map_.emplace(std::move(folded), std::move(value));
+        return true;
+    }
+
     // Stores the value, replacing any value the key had.
     void set(QStringView key, V value) { map_.insert(fold(key), std::move(value)); }
 

@@ -18,12 +18,13 @@ QString DisplayLaisse(QStringView entry) {
 CorrespItem::CorrespItem(const QString& name) : Name(name) {}
 
 void CorrespItem::append(const QString& entry, qint64 row) {
-    if (LaisseNumDic.contains(entry)) {
+    if (!LaisseNumDic.insertNew(entry, row)) {
         Supp_LN.append(entry);
         Supp_Ref.append(row);
+        suppRowsOfEntry_[entry].append(row);
+        suppEntriesOfRow_[row].append(entry);
         return;
     }
-    LaisseNumDic.set(entry, row);
     const auto known = RefNumDic.find(row);
     if (known != RefNumDic.end())
         *known += u", " + entry;
@@ -34,18 +35,17 @@ void CorrespItem::append(const QString& entry, qint64 row) {
 void CorrespItem::getRefNum(const QString& laisse, QList<qint64>& rows) const {
     if (const qint64* first = LaisseNumDic.find(laisse))
         rows.append(*first);
-    for (qsizetype k = 0; k < Supp_LN.size(); ++k)
-        if (Supp_LN[k].compare(laisse, Qt::CaseInsensitive) == 0)
-            rows.append(Supp_Ref[k]);
+    if (const QList<qint64>* repeats = suppRowsOfEntry_.find(laisse))
+        rows.append(*repeats);
 }
 
 void CorrespItem::getLaisseNum(qint64 row, QStringList& laisses) const {
     const auto first = RefNumDic.constFind(row);
     if (first != RefNumDic.cend())
         laisses.append(first.value());
-    for (qsizetype k = 0; k < Supp_Ref.size(); ++k)
-        if (Supp_Ref[k] == row)
-            laisses.append(Supp_LN[k]);
+    const auto repeats = suppEntriesOfRow_.constFind(row);
+    if (repeats != suppEntriesOfRow_.cend())
+        laisses.append(repeats.value());
 
     // A row where one line named this column more than once with new entries
     // holds them joined by ", "; each is shown on its own, so none is lost.

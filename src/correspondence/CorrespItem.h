@@ -13,7 +13,9 @@ namespace corvane {
 // row, as the correspondence file lists them. Rows are the file's lines,
 // numbered from 0 ("reference numbers"). Each cell is recorded once: its first
 // appearance in LaisseNumDic/RefNumDic, every later appearance of the same
-// entry in the parallel lists Supp_LN/Supp_Ref.
+// entry in the parallel lists Supp_LN/Supp_Ref. The repeats are also indexed
+// by entry and by row, so that a lookup reads only what it asks for: a table
+// that repeats one entry on every line costs no more than its size.
 class CorrespItem {
 public:
     explicit CorrespItem(const QString& name = {});
@@ -30,6 +32,10 @@ public:
     // Appends the laisses of the row, then normalises every element of the
     // list for display ("0" and "" become "-", others the format 000).
     void getLaisseNum(qint64 row, QStringList& laisses) const;
+
+private:
+    TextDic<QList<qint64>> suppRowsOfEntry_;      // entry -> rows of its repeats
+    QHash<qint64, QStringList> suppEntriesOfRow_; // row -> entries repeated there
 };
 
 } // namespace corvane

@@ -3,6 +3,9 @@
 #include "base/LineReader.h"
 #include "base/Logging.h"
 
+#include <QCoreApplication>
+#include <QHash>
+
 namespace corvane {
 
 Correspondance::Correspondance(const QString& name) : Name(name) {}
@@ -12,24 +15,33 @@ bool Correspondance::additem(const QString& file) {
     if (!reader.isOpen())
         return false;
 
-    // Tables have a handful of columns, each named on almost every line: the
-    // bytes of the spellings met so far find the column without decoding and
-    // folding the name of every cell.
-    QList<std::pair<QByteArray, qsizetype>> spellings;
+    // Each spelling met so far finds its column from the cell's bytes, without
+    // decoding and folding the name of every cell. A table has a handful of
+    // columns, compared in turn; a malformed one may name a new column on
+    // every line, and those past the first few are hashed.
+    constexpr qsizetype FewSpellings = 16;
+    QList<std::pair<QByteArray, qsizetype>> few;
+    QHash<QByteArray, qsizetype> many;
     const auto columnOf = [&](QByteArrayView name) {
-        for (const auto& [bytes, position] : std::as_const(spellings))
+        for (const auto& [bytes, position] : std::as_const(few))
             if (bytes == name)
                 return position;
-        const QString text = QString::fromUtf8(name);
-        qsizetype position = 0;
-        if (const qsizetype* known = itemNameDic.find(text)) {
-            position = *known;
-        } else {
-            position = Items.size();
-            Items.append(CorrespItem(text));
-            itemNameDic.set(text, position);
+        if (!many.isEmpty()) {
+            // A key over the line's own bytes: no copy for a spelling already met.
+            const auto met = many.constFind(QByteArray::fromRawData(name.data(), name.size()));
+            if (met != many.cend())
+                return met.value();
         }
-        spellings.append({name.toByteArray(), position});
+        const QString text = QString::fromUtf8(name);
+        qsizetype position = Items.size();
+        if (itemNameDic.insertNew(text, position))
+            Items.append(CorrespItem(text));
+        else
+            position = itemNameDic.value(text);
+        if (few.size() < FewSpellings)
+            few.append({name.toByteArray(), position});
+        else
+            many.insert(name.toByteArray(), position);
         return position;
     };
 
@@ -64,8 +76,8 @@ QString CorrespondenceLine::laissesText() const {
     return texts.join(u',');
 }
 
-QList<CorrespondenceLine> Correspondance::query(const QString& column,
-                                                const QString& laisse) const {
+QList<CorrespondenceLine> Correspondance::query(const QString& column, const QString& laisse,
+                                                QString* tooLarge) const {
     const qsizetype* position = itemNameDic.find(column);
     if (!position)
         return {};
@@ -73,6 +85,13 @@ QList<CorrespondenceLine> Correspondance::query(const QString& column,
     Items[*position].getRefNum(laisse, rows);
     if (rows.isEmpty())
         return {};
+    if (qint64(rows.size()) * qint64(Items.size()) > AnswerLimit) {
+        qCInfo(lcData, "%s: the answer for %s %s is too large to show", qPrintable(Name),
+               qPrintable(column), qPrintable(laisse));
+        if (tooLarge)
+            *tooLarge = tooLargeMessage(column, laisse, rows.size());
+        return {};
+    }
 
     QList<CorrespondenceLine> lines;
     lines.reserve(Items.size());
@@ -89,8 +108,21 @@ QList<CorrespondenceLine> Correspondance::query(const QString& column,
     return lines;
 }
 
+QString Correspondance::tooLargeMessage(const QString& column, const QString& laisse,
+                                        qsizetype rows) const {
+    return QCoreApplication::translate(
+               "Correspondance",
+               "Too large to show: %1 %2 stands in %3 rows of table %4, which has %5 "
+               "columns (more than %6 groups of laisses).")
+        .arg(column, laisse, QString::number(rows), Name, QString::number(Items.size()),
+             QString::number(AnswerLimit));
+}
+
 QString Correspondance::getCorrespondance(const QString& column, const QString& laisse) const {
-    const QList<CorrespondenceLine> lines = query(column, laisse);
+    QString tooLarge;
+    const QList<CorrespondenceLine> lines = query(column, laisse, &tooLarge);
+    if (!tooLarge.isEmpty())
+        return tooLarge;
     if (lines.isEmpty())
         return QStringLiteral("None");
     QStringList texts;

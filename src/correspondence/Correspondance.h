@@ -37,14 +37,25 @@ public:
     // was) or a read error cuts it short (the table keeps the rows read).
     [[nodiscard]] bool additem(const QString& file);
 
+    // The most groups of laisses (columns x rows found) an answer holds. A
+    // larger one, from a table that repeats a laisse on thousands of lines or
+    // names thousands of columns, could not be read on screen: it is not built.
+    static constexpr qint64 AnswerLimit = 100'000;
+
     // Which laisses of every column stand in the rows of the given column's
     // laisse: one line per column, in column order; empty when the column or
-    // the laisse is not in the table.
-    [[nodiscard]] QList<CorrespondenceLine> query(const QString& column,
-                                                  const QString& laisse) const;
+    // the laisse is not in the table, and when the answer would be larger
+    // than AnswerLimit, which *tooLarge then says in words.
+    [[nodiscard]] QList<CorrespondenceLine> query(const QString& column, const QString& laisse,
+                                                  QString* tooLarge = nullptr) const;
 
-    // The same answer as text: lines "Name TAB groups" joined by CR, or "None".
+    // The same answer as text: lines "Name TAB groups" joined by CR, "None",
+    // or the message of an answer too large to show.
     [[nodiscard]] QString getCorrespondance(const QString& column, const QString& laisse) const;
+
+private:
+    [[nodiscard]] QString tooLargeMessage(const QString& column, const QString& laisse,
+                                          qsizetype rows) const;
 };
 
 // Appends one table per ".txt" file of folder to tables, in file-name order

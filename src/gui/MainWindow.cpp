@@ -141,19 +141,24 @@ PrevNextLaisse* MainWindow::prevNextLaisse(int index) const {
 // the fit is made again with it.
 void MainWindow::fitToScreen() {
     const QRect wanted = geometry();
+    const QRect fitted = fittedToScreen(wanted);
+    if (fitted != wanted)
+        setGeometry(fitted);
+}
+
+QRect MainWindow::fittedToScreen(QRect wanted) const {
     QScreen* screen = QGuiApplication::screenAt(wanted.center());
     if (!screen)
         screen = QGuiApplication::screenAt(wanted.topLeft());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return;
+        return wanted;
     const QRect frame = frameGeometry();
-    const QMargins margins(wanted.left() - frame.left(), wanted.top() - frame.top(),
-                           frame.right() - wanted.right(), frame.bottom() - wanted.bottom());
-    const QRect fitted = fitWithin(wanted, screen->availableGeometry(), margins);
-    if (fitted != wanted)
-        setGeometry(fitted);
+    const QRect now = geometry();
+    const QMargins margins(now.left() - frame.left(), now.top() - frame.top(),
+                           frame.right() - now.right(), frame.bottom() - now.bottom());
+    return fitWithin(wanted, screen->availableGeometry(), margins);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -131,6 +131,8 @@ private:
     void describeControls(); // MainWindowDescriptions.cpp
     void connectKeys();      // MainWindowKeys.cpp
     void fitToScreen();
+    // Wanted (a geometry without the frame) within the free area of its screen.
+    [[nodiscard]] QRect fittedToScreen(QRect wanted) const;
 
     // The handlers: each forwards one user action to the session.
     void onManuscriptPU(int position);

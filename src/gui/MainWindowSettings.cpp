@@ -7,22 +7,8 @@
 #include "startup/ThisApp.h"
 
 #include <QComboBox>
-#include <algorithm>
 
 namespace corvane {
-
-namespace {
-
-// Stored values are applied as they are, but within what a window can take:
-// positions as far as a desktop may reach, sizes up to the window's maximum.
-int position(qint64 value) {
-    return int(std::clamp<qint64>(value, -1'000'000, 1'000'000));
-}
-int extent(qint64 value) {
-    return int(std::clamp<qint64>(value, 0, 32000));
-}
-
-} // namespace
 
 void MainWindow::applySettings() {
     if (app_.PreferenceFolder.isEmpty())
@@ -42,16 +28,18 @@ void MainWindow::applySettings() {
     // Each value as if the user had made that change, in the file's order;
     // a short file applies the values it has.
     QRect frame = geometry();
+    // The values come bounded from the file; the screen bounds them further,
+    // so the window never takes a size it cannot show, even before it is shown.
     if (count > 0)
-        frame.moveLeft(position(values->at(0)));
+        frame.moveLeft(int(values->at(0)));
     if (count > 1)
-        frame.moveTop(position(values->at(1)));
+        frame.moveTop(int(values->at(1)));
     if (count > 2)
-        frame.setWidth(extent(values->at(2)));
+        frame.setWidth(int(values->at(2)));
     if (count > 3)
-        frame.setHeight(extent(values->at(3)));
+        frame.setHeight(int(values->at(3)));
     if (count > 0)
-        setGeometry(frame);
+        setGeometry(fittedToScreen(frame));
 
     QComboBox* const menus[] = {manuscriptPU_, editionPU_, laisseVersePU_, fontPU_};
     for (int i = 0; i < 4 && 4 + i < count; ++i) {

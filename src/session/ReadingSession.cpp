@@ -78,7 +78,7 @@ QStringList ReadingSession::modeItems() {
 
 QStringList ReadingSession::sizeItems() {
     QStringList items;
-    for (int size = 10; size <= 32; size += 2)
+    for (int size = SmallestSize; size <= LargestSize; size += 2)
         items.append(QString::number(size));
     return items;
 }

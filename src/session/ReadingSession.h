@@ -56,9 +56,11 @@ public:
     [[nodiscard]] static QStringList witnessItems(); // P, T, L, C, V7, V4, O
     // The witnesses that the witness menu names but does not open for reading.
     [[nodiscard]] static bool isUnreadableWitness(int position);
+    static constexpr int SmallestSize = 10; // the size menu's first and last text sizes
+    static constexpr int LargestSize = 32;
     [[nodiscard]] static QStringList editionItems(); // Electronic Edition, Dravelle
     [[nodiscard]] static QStringList modeItems();    // Laisse, Verse
-    [[nodiscard]] static QStringList sizeItems();    // 10 ... 32
+    [[nodiscard]] static QStringList sizeItems();    // SmallestSize ... LargestSize
     [[nodiscard]] static QStringList copyItems();    // 1: Row data. ...
 
     // The texts the window shows before any action.

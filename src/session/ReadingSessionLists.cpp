@@ -78,12 +78,16 @@ void ReadingSession::fillList(int index, const Correspondance& table, const QStr
     ++list.revision;
     list.title = table.Name;
 
-    for (const CorrespondenceLine& line : table.query(siglum, query)) {
+    QString tooLarge;
+    for (const CorrespondenceLine& line : table.query(siglum, query, &tooLarge)) {
         const QString laisses = line.laissesText();
         list.rows.append(
             {line.column, laisses, ownNumbers(data_->manuscript(line.column), laisses)});
     }
     Q_EMIT listChanged(index);
+    // The list stays empty; the status line says why.
+    if (!tooLarge.isEmpty())
+        setStatus(tooLarge);
 }
 
 bool ReadingSession::pickCorrespondence(int listIndex, int row) {

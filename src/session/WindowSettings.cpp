@@ -1,10 +1,12 @@
 #include "session/WindowSettings.h"
 
-#include "base/LineReader.h"
 #include "base/NumberText.h"
+#include "base/ReadOnlyFile.h"
+#include "session/ReadingSession.h"
 #include "session/SavedText.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace corvane {
 
@@ -18,6 +20,28 @@ constexpr QStringView LineEnd = u"\r\n";
 constexpr QStringView LineEnd = u"\n";
 #endif
 
+// Where the line at the start of text ends: its first CR or LF, or the end.
+qsizetype lineEnd(QByteArrayView text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' || text[i] == '\r')
+            return i;
+    return text.size();
+}
+
+// The value of the line at index, within what that line may mean.
+qint64 bounded(qsizetype index, qint64 value) {
+    if (index < 2)
+        return std::clamp(value, -WindowSettings::PositionLimit, WindowSettings::PositionLimit);
+    if (index < 4)
+        return std::clamp<qint64>(value, 0, WindowSettings::ExtentLimit);
+    // A text size of 0 stands for the default size, as any size below does.
+    if (index == 8)
+        return value <= 0 ? 0
+                          : std::clamp<qint64>(value, ReadingSession::SmallestSize,
+                                               ReadingSession::LargestSize);
+    return value;
+}
+
 } // namespace
 
 QString WindowSettings::filePath(const QString& preferenceFolder) {
@@ -25,15 +49,28 @@ QString WindowSettings::filePath(const QString& preferenceFolder) {
 }
 
 std::optional<QList<qint64>> WindowSettings::readValues(const QString& file) {
-    LineReader reader(file);
-    if (!reader.isOpen())
+    ReadOnlyFile in;
+    if (!in.open(file))
         return std::nullopt;
+    QByteArray head(HeadBytes, Qt::Uninitialized);
+    qint64 size = 0;
+    for (qint64 got = 1; got > 0 && size < HeadBytes; size += got) {
+        got = in.read(head.data() + size, HeadBytes - size);
+        if (got < 0)
+            return std::nullopt;
+    }
+    head.truncate(size);
+
+    QByteArrayView rest(head);
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
     QList<qint64> values;
-    QByteArrayView line;
-    while (reader.readLine(line))
-        values.append(ReadNumber(QString::fromUtf8(line)));
-    if (reader.failed())
-        return std::nullopt;
+    while (!rest.isEmpty() && values.size() < LineCount) {
+        const qsizetype end = lineEnd(rest);
+        values.append(bounded(values.size(), ReadNumber(QString::fromUtf8(rest.first(end)))));
+        rest = rest.sliced(end);
+        rest = rest.sliced(rest.startsWith("\r\n") ? 2 : std::min<qsizetype>(rest.size(), 1));
+    }
     return values;
 }
 

@@ -23,9 +23,21 @@ struct WindowSettings {
 
     [[nodiscard]] static QString filePath(const QString& preferenceFolder);
 
-    // Every line read as an integer (fraction cut, non-numbers 0), in order;
-    // CR LF, LF and CR all end a line. nullopt when there is no file or it
-    // cannot be read. A caller applies as many values as there are, up to nine.
+    // Where a stored window may stand and how large it may be: what a desktop
+    // and a window can take. The screen it opens on bounds it further.
+    static constexpr qsizetype LineCount = 9;
+    static constexpr qint64 PositionLimit = 1'000'000;
+    static constexpr qint64 ExtentLimit = 32'000;
+    // Only the start of the file is read: nine lines are a few dozen bytes.
+    static constexpr qint64 HeadBytes = 4096;
+
+    // The first nine lines, each read as an integer (fraction cut, non-numbers
+    // 0), in order; CR LF, LF and CR all end a line. Values are bounded by
+    // their line's meaning: positions to +-PositionLimit, sizes to 0 ...
+    // ExtentLimit, the text size to the size menu's range or 0 (the default
+    // size, as 0 and below were); menu rows are left to the menus. Nothing
+    // past the first HeadBytes bytes is read. nullopt when there is no file or
+    // it cannot be read. A caller applies as many values as there are.
     [[nodiscard]] static std::optional<QList<qint64>> readValues(const QString& file);
 
     // Writes the nine lines atomically: the previous file survives a failed

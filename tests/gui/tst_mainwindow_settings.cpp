@@ -196,6 +196,30 @@ private Q_SLOTS:
         QCOMPARE(window->frameGeometry().height(), window->screen()->availableGeometry().height());
     }
 
+    // A file no run writes: huge sizes and text size. The window stays within
+    // its screen, the text within the size menu's range, and what is saved
+    // again is what was shown.
+    void hostileValuesAreBoundedAndNotSavedAgain() {
+        WindowFixture fixture;
+        const QByteArray huge = "99999999999999999999";
+        writeSettings(fixture.settingsFile(), "-" + huge + '\n' + huge + '\n' + huge + '\n' + huge +
+                                                  "\n0\n0\n0\n-1\n" + huge + '\n');
+        QRect shown;
+        {
+            auto window = fixture.open();
+            const QRect available = window->screen()->availableGeometry();
+            QVERIFY2(available.contains(window->frameGeometry()),
+                     qPrintable(numbers(window->frameGeometry())));
+            QCOMPARE(window->sizePU()->currentText(), u"32"_s);
+            QCOMPARE(window->mainLB()->font().pointSizeF(), 32.0);
+            shown = window->geometry();
+            QVERIFY(window->close());
+        }
+        const QStringList lines = fileLines(fixture.settingsFile());
+        QCOMPARE(lines.mid(0, 4).join(u' '), numbers(shown));
+        QCOMPARE(lines.value(8), u"32"_s);
+    }
+
     void anUnwritablePreferencesFolderIsPassedOver() {
         WindowFixture fixture;
         // A file stands where the preferences folder should be.

@@ -1,6 +1,7 @@
 #include "SessionFixture.h"
 #include "session/ReadingSession.h"
 #include "startup/ThisApp.h"
+#include "support/DataFixture.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -429,6 +430,33 @@ private Q_SLOTS:
         QCOMPARE(session.CurrentSigla(), u"C"_s);
         QCOMPARE(verses(session), QStringList({u"23"_s, u"24"_s}));
         QCOMPARE(session.CurrentLaisseNum(), 12);
+    }
+
+    // A table naming P 012 on 317 lines of 317 columns: its list stays empty,
+    // the status line says why, and the laisse itself is shown.
+    void anAnswerTooLargeToShow() {
+        QTemporaryDir dir;
+        test::writeReadingDataSet(dir.path());
+        QByteArray line = "P=012";
+        for (int column = 1; column < 317; ++column)
+            line += "\tc" + QByteArray::number(column) + "=1";
+        test::writeFile(dir.path(), u"Data/Correspondances/R_Pairs.txt"_s,
+                        QByteArray(line + '\n').repeated(317));
+        ThisApp app;
+        QStringList messages;
+        QCOMPARE(
+            app.LoadData(dir.filePath(u"Data"_s), [&](const QString& m) { messages.append(m); }),
+            StartupOutcome::Ready);
+
+        ReadingSession session(app.data());
+        lookUp(session, P, 0, 0, u"12"_s);
+        QCOMPARE(session.list(2).title, u"R_Pairs"_s);
+        QCOMPARE(session.list(2).rows, Rows());
+        QCOMPARE(session.status(), u"Too large to show: P 012 stands in 317 rows of table "
+                                   u"R_Pairs, which has 317 columns (more than 100000 groups "
+                                   u"of laisses)."_s);
+        QCOMPARE(verses(session), QStringList({u"23"_s, u"24"_s}));
+        QCOMPARE(messages, QStringList());
     }
 
     void fragmentRow() {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -94,13 +95,54 @@ private Q_SLOTS:
         QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
                                                        "5\n6\n")
                                          << QList<qint64>{5, 6};
-        QTest::newRow("more than nine") << QByteArray("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n")
-                                        << QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        QTest::newRow("more than nine: the nine read")
+            << QByteArray("1\n2\n3\n4\n5\n6\n7\n8\n12\n10\n11\n")
+            << QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 12};
         QTest::newRow("fewer than nine") << QByteArray("100\n200\n") << QList<qint64>{100, 200};
         QTest::newRow("empty file") << QByteArray() << QList<qint64>();
     }
 
     void readValues() {
+        QFETCH(QByteArray, content);
+        QFETCH(QList<qint64>, values);
+        QTemporaryDir dir;
+        const QString file = test::writeFile(dir.path(), u"Mainwindow.txt"_s, content);
+        QCOMPARE(WindowSettings::readValues(file), values);
+    }
+
+    // Files no run of the program writes: every value within what its line
+    // may mean, and nothing read past the nine lines or the file's first 4 KiB.
+    void hostileFiles_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QList<qint64>>("values");
+        const QByteArray huge = "99999999999999999999";
+        const QByteArray eightLines = "0\n0\n800\n600\n0\n0\n0\n-1\n";
+        QTest::newRow("huge width and height") << QByteArray("0\n0\n" + huge + '\n' + huge + '\n')
+                                               << QList<qint64>{0, 0, 32000, 32000};
+        QTest::newRow("positions far off any desktop")
+            << QByteArray('-' + huge + "\n3000000\n") << QList<qint64>{-1'000'000, 1'000'000};
+        QTest::newRow("negative width and height")
+            << QByteArray("5\n5\n-300\n-" + huge + '\n') << QList<qint64>{5, 5, 0, 0};
+        QTest::newRow("rows left to the menus")
+            << QByteArray("0\n0\n800\n600\n" + huge + "\n-7\n3\n99999\n")
+            << QList<qint64>{0, 0, 800, 600, std::numeric_limits<qint64>::max(), -7, 3, 99999};
+        QTest::newRow("huge text size: the menu's largest")
+            << QByteArray(eightLines + huge + '\n')
+            << QList<qint64>{0, 0, 800, 600, 0, 0, 0, -1, 32};
+        QTest::newRow("tiny text size: the menu's smallest")
+            << QByteArray(eightLines + "3\n") << QList<qint64>{0, 0, 800, 600, 0, 0, 0, -1, 10};
+        QTest::newRow("text size 0 and below: the default size")
+            << QByteArray(eightLines + "-" + huge + '\n')
+            << QList<qint64>{0, 0, 800, 600, 0, 0, 0, -1, 0};
+        QTest::newRow("a million blank lines: nine read")
+            << QByteArray(1'000'000, '\n') << QList<qint64>(9, 0);
+        QTest::newRow("one endless line: its start read")
+            << QByteArray(1'000'000, '7') << QList<qint64>{1'000'000};
+        QTest::newRow("lines past the first 4 KiB unread")
+            << QByteArray(QByteArray(4094, ' ') + "5\n6\n7\n") << QList<qint64>{5};
+    }
+
+    void hostileFiles() {
         QFETCH(QByteArray, content);
         QFETCH(QList<qint64>, values);
         QTemporaryDir dir;
