@@ -39,6 +39,8 @@ QString describeSkippedEntry(const SkippedEntry& entry) {
         return tr("cannot be opened in the archive, not used (%1)").arg(entry.detail);
     case SkippedEntry::Reason::Damaged:
         return tr("damaged in the archive, not used (%1)").arg(entry.detail);
+    case SkippedEntry::Reason::Outside:
+        return tr("outside the folder %1, not extracted").arg(entry.detail);
     }
     return {};
 }

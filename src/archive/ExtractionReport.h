@@ -22,6 +22,7 @@ struct SkippedEntry {
         RefusedName, // its name could lead outside the extraction folder
         WillNotOpen, // wrong password, unknown method or encryption, damaged header
         Damaged,     // a read or CRC error: its data cannot be trusted
+        Outside,     // it lies outside the one folder extraction was limited to
     };
     QString name; // as stored in the archive
     Reason reason;

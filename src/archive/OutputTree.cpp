@@ -79,7 +79,8 @@ int OutputTree::enter(const QStringList& folders, QString* errorString) {
         const QByteArray name = QFile::encodeName(folders.at(depth));
         int fd = openFolderAt(parentFd, name);
         if (fd < 0 && errno == ENOENT) {
-            if (::mkdirat(parentFd, name.constData(), 0777) != 0 && errno != EEXIST) {
+            // Only the user may enter: the files below hold decrypted text.
+            if (::mkdirat(parentFd, name.constData(), 0700) != 0 && errno != EEXIST) {
                 if (errorString)
                     *errorString = cannotCreate(folders, depth, SystemErrorText(errno));
                 return -1;
@@ -122,8 +123,9 @@ bool ReplacingFile::create(int* error) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempName_ = ".corvane-" + QByteArray::number(qint64(::getpid())) + '-' +
                     QByteArray::number(counter++) + ".part";
+        // Readable by the user alone, whatever the umask: decrypted text.
         fd_ = ::openat(folderFd_, tempName_.constData(),
-                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd_ >= 0)
             return true;
         if (errno != EEXIST && errno != EINTR)

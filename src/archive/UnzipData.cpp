@@ -123,7 +123,7 @@ void removeEarlierFile(int folderFd, const QString& leaf) {
 } // namespace
 
 ExtractionReport UnzipData(const QString& archive, const QString& targetFolder,
-                           const QString& password) {
+                           const QString& password, const QString& onlyFolder) {
     ExtractionReport report;
     OutputTree tree(targetFolder);
     if (!tree.open(&report.writeError))
@@ -154,6 +154,14 @@ ExtractionReport UnzipData(const QString& archive, const QString& targetFolder,
         const EntryName parsed = parseEntryName(name);
         if (parsed.isRefused()) {
             skip(report, name, SkippedEntry::Reason::RefusedName, parsed.refusal);
+            continue;
+        }
+        if (!onlyFolder.isEmpty() &&
+            (parsed.folders.isEmpty() || parsed.folders.constFirst() != onlyFolder)) {
+            if (isMacResourceEntry(name))
+                qCDebug(lcArchive) << "skipped" << name;
+            else
+                skip(report, name, SkippedEntry::Reason::Outside, onlyFolder);
             continue;
         }
         // The folders of every entry are made, also for the entries skipped below.

@@ -23,11 +23,18 @@ namespace corvane {
 // entries (AES, as 7-Zip and WinZip write them, with 0 in the CRC field):
 // accepted only for an AES entry whose whole stated size was read.
 //
-// The report lists what was written and what was skipped with the reason;
-// extraction stops only when an output file or folder cannot be created or
-// written (report.writeError says which and why in one sentence).
+// With onlyFolder set, only the entries inside the folder of that name at the
+// top of the archive are extracted; every other one is skipped (reason
+// Outside) and makes no folder, so nothing else the target folder holds can
+// be reached by an entry name. "__MACOSX" entries are then only logged.
+//
+// Files are created readable by the user alone and folders enterable by the
+// user alone. The report lists what was written and what was skipped with
+// the reason; extraction stops only when an output file or folder cannot be
+// created or written (report.writeError says which and why in one sentence).
 [[nodiscard]] ExtractionReport UnzipData(const QString& archive, const QString& targetFolder,
-                                         const QString& password);
+                                         const QString& password,
+                                         const QString& onlyFolder = QString());
 
 // The path that an entry name designates below baseFolder ("/" separated),
 // after creating the missing folders on the way (never the item itself).

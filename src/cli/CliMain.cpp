@@ -1,5 +1,6 @@
 #include "cli/CliMain.h"
 
+#include "base/QuitOnSignal.h"
 #include "startup/ThisApp.h"
 
 #include <QCoreApplication>
@@ -222,9 +223,14 @@ int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTex
         app.Close();
         return 1;
     }
+    // A termination signal during start-up: quit before the command.
+    if (QuitOnSignal::received() != 0) {
+        app.Close();
+        return QuitOnSignal::exitCode();
+    }
     const int code = command.run({*request, *request->arguments, app.data(), in, out, err});
     app.Close();
-    return code;
+    return QuitOnSignal::received() != 0 ? QuitOnSignal::exitCode() : code;
 }
 
 } // namespace corvane

@@ -1,5 +1,7 @@
 #include "base/BuildConfig.h"
+#include "base/QuitOnSignal.h"
 #include "cli/CliMain.h"
+#include "cli/SignalEndedInput.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -30,7 +32,11 @@ int main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corvane-cli"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(corvane::build::Version));
-    QTextStream in(stdin);
+    // A termination signal ends the input and the run as the end of the input would.
+    const corvane::QuitOnSignal quitOnSignal;
+    corvane::SignalEndedInput input;
+    input.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    QTextStream in(&input);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments();

@@ -1,4 +1,5 @@
 #include "base/BuildConfig.h"
+#include "base/QuitOnSignal.h"
 #include "gui/App.h"
 #include "gui/MainWindow.h"
 
@@ -55,8 +56,15 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // From here on a termination signal quits as the user would, so the
+    // extracted data goes with the program.
+    const corvane::QuitOnSignal quitOnSignal;
     if (!app.Open())
         return 1;
+    if (corvane::QuitOnSignal::received() != 0) {
+        app.Close();
+        return corvane::QuitOnSignal::exitCode();
+    }
     corvane::MainWindow window(app.state());
     window.show();
     return corvane::App::exec();

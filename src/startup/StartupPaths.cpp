@@ -1,6 +1,7 @@
 #include "startup/StartupPaths.h"
 
 #include "base/BuildConfig.h"
+#include "base/Logging.h"
 #include "base/SystemCall.h"
 
 #include <QCoreApplication>
@@ -24,13 +25,45 @@ QString systemError() {
     return SystemErrorText(errno);
 }
 
+// Why the folder is not one only this user can enter (not a real folder, a
+// link, another owner, open to others), or nullopt when it is.
+std::optional<QString> whyNotPrivate(const QByteArray& native) {
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0)
+        return systemError();
+    if (S_ISLNK(info.st_mode))
+        return QStringLiteral("it is a symbolic link");
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("it is not a folder");
+    if (info.st_uid != ::getuid())
+        return QStringLiteral("it belongs to another user");
+    if ((info.st_mode & 07777) != 0700)
+        return QStringLiteral("others may enter it (mode %1)")
+            .arg(info.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    return std::nullopt;
+}
+
+// The session's runtime folder, when it is as private as the fallback below:
+// the extracted text must not be readable through a folder someone else owns
+// or opened to all.
+std::optional<QString> runtimeFolder() {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty())
+        return std::nullopt;
+    const QString path = QDir::cleanPath(QFile::decodeName(runtime));
+    if (const std::optional<QString> why = whyNotPrivate(QFile::encodeName(path))) {
+        qCWarning(lcStartup).noquote() << "XDG_RUNTIME_DIR" << path << "is not used:" << *why;
+        return std::nullopt;
+    }
+    return path;
+}
+
 // The shared temporary folder is writable by everyone, so a folder there is
 // only ours if we made it, it is a real folder (not a link someone planted),
 // it belongs to us and nobody else may enter it.
 std::optional<QString> privateTempFolder(QString* error) {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty())
-        return QDir::cleanPath(QFile::decodeName(runtime));
+    if (std::optional<QString> runtime = runtimeFolder())
+        return runtime;
 
     const QString path =
         QDir(QDir::tempPath()).filePath(QStringLiteral("corvane-") + QString::number(::getuid()));

@@ -1,12 +1,18 @@
 #include "startup/ThisApp.h"
 
+#include "archive/RemoveTree.h"
 #include "archive/UnzipData.h"
 #include "base/BuildConfig.h"
+#include "base/Logging.h"
+#include "startup/ExtractionStamp.h"
 #include "startup/InstanceLock.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace corvane {
 
@@ -58,11 +64,48 @@ QString missingArchiveMessage(const QStringList& folders) {
     return message;
 }
 
+// The instances holding extracted data. A program that ends through exit()
+// (the window system's connection lost, a fatal error) skips its normal quit;
+// this hook deletes their data all the same.
+std::vector<ThisApp*>& openInstances() {
+    static std::vector<ThisApp*> instances;
+    return instances;
+}
+
+void closeAtExit() {
+    // Close() takes each instance out of the list.
+    while (!openInstances().empty())
+        openInstances().back()->Close();
+}
+
+void forget(ThisApp* app) {
+    auto& instances = openInstances();
+    instances.erase(std::remove(instances.begin(), instances.end(), app), instances.end());
+}
+
+void remember(ThisApp* app) {
+    // The list first: destroyed after the hook has run, never before.
+    auto& instances = openInstances();
+    static const bool hooked = std::atexit(closeAtExit) == 0;
+    (void)hooked;
+    instances.push_back(app);
+}
+
+QString otherArchiveMessage(const QString& archive) {
+    return QCoreApplication::translate(
+               "ThisApp", "Another running Corvane reads data that did not come from %1. "
+                          "Quit it and start Corvane again.")
+        .arg(QDir::toNativeSeparators(archive));
+}
+
 } // namespace
 
 ThisApp::ThisApp() : DataPW(QString::fromUtf8(build::DataPassword)) {}
 
-ThisApp::~ThisApp() = default;
+ThisApp::~ThisApp() {
+    // Ending without Close() leaves the data, as a crash would.
+    forget(this);
+}
 
 StartupOutcome ThisApp::OpenThis(const StartupPaths& paths, const MessageSink& showMessage) {
     // The archive beside the program, else the installed one.
@@ -97,11 +140,31 @@ StartupOutcome ThisApp::OpenThis(const QString& archive, const StartupPaths& pat
     }
     const QString dataFolder = child(workFolder, QStringLiteral("Data"));
 
-    // Extraction, unless another instance is reading what is there.
+    // Data left in the working folder is read only when a running instance
+    // extracted it from this very archive. Otherwise nobody reads it: it is a
+    // crashed or killed run's, or partial, and goes before extracting afresh.
     ExtractionReport extraction;
-    if (!lock->othersRunning() || !QFileInfo(dataFolder).isDir()) {
-        extraction = UnzipData(archive, workFolder, DataPW);
+    const ExtractionStamp stamp(workFolder);
+    const QString identity = ExtractionStamp::identity(archive);
+    const std::optional<QString> stamped = lock->othersRunning() ? stamp.read() : std::nullopt;
+    if (stamped && (identity.isEmpty() || *stamped != identity)) {
+        showMessage(otherArchiveMessage(archive));
+        DataFolder.clear();
+        return StartupOutcome::Quit;
+    }
+    if (!stamped) {
+        if (!stamp.remove(&error) || !RemoveTree(dataFolder, &error)) {
+            showMessage(error);
+            DataFolder.clear();
+            return StartupOutcome::Quit;
+        }
+        extraction = UnzipData(archive, workFolder, DataPW, QStringLiteral("Data"));
+        // Without the note a later start would take the data for nobody's.
+        if (!extraction.stopped() && extraction.fault == ArchiveFault::None)
+            (void)stamp.write(identity, &extraction.writeError);
         if (extraction.stopped()) {
+            // No decrypted text stays behind a start that ends here.
+            (void)RemoveTree(dataFolder);
             showMessage(extraction.writeError);
             DataFolder.clear();
             return StartupOutcome::Quit;
@@ -109,6 +172,8 @@ StartupOutcome ThisApp::OpenThis(const QString& archive, const StartupPaths& pat
     }
     lock->endStartup();
     lock_ = std::move(lock);
+    workFolder_ = workFolder;
+    remember(this);
 
     // The preferences folder; its creation is not examined (the settings
     // file is then simply not written).
@@ -158,13 +223,16 @@ StartupOutcome ThisApp::LoadData(const QString& dataFolder, const MessageSink& s
 void ThisApp::Close() {
     // Only a data folder that start-up extracted is ours to delete; one handed
     // to LoadData belongs to the caller.
-    if (DataFolder.isEmpty() || !lock_)
+    forget(this);
+    if (!lock_)
         return;
-    const bool last = lock_->beginQuit();
-    const QFileInfo data(DataFolder);
-    // Only the folder itself: a link planted in its place is not followed.
-    if (last && data.isDir() && !data.isSymLink())
-        QDir(DataFolder).removeRecursively();
+    if (lock_->beginQuit()) {
+        // The note first: no start may take a half-deleted folder as verified.
+        QString error;
+        if (!ExtractionStamp(workFolder_).remove(&error) ||
+            !RemoveTree(child(workFolder_, QStringLiteral("Data")), &error))
+            qCWarning(lcStartup).noquote() << error;
+    }
     lock_->release();
     lock_.reset();
 }

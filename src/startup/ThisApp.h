@@ -58,11 +58,13 @@ public:
                                           const LoadProblems& archiveProblems = {});
 
     // Quit: deletes the "Data" folder that OpenThis extracted, with its
-    // contents, unless another running instance still reads it.
+    // contents, unless another running instance still reads it. Runs by
+    // itself when the program ends through exit() before its normal quit.
     void Close();
 
 private:
     std::unique_ptr<InstanceLock> lock_;
+    QString workFolder_; // holds the extracted "Data" while lock_ is held
     std::shared_ptr<const LoadedData> data_;
 };
 

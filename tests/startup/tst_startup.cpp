@@ -2,10 +2,11 @@
 // folders, the messages, the left-over working folder, the shared working
 // folder of two running instances.
 
+#include "StartupMachine.h"
 #include "base/BuildConfig.h"
-#include "support/EnvironmentGuard.h"
 #include "startup/ThisApp.h"
 #include "support/DataFixture.h"
+#include "support/EnvironmentGuard.h"
 #include "support/ZipBuilder.h"
 
 #include <QDir>
@@ -15,47 +16,11 @@
 #include <QTest>
 
 using namespace corvane;
+using corvane::test::Machine;
 using corvane::test::writeFile;
 using corvane::test::ZipBuilder;
 
 namespace {
-
-// A program folder, a temporary folder and a preferences folder of their own.
-struct Machine {
-    QTemporaryDir root;
-    StartupPaths paths;
-    QStringList messages;
-
-    Machine() {
-        for (const char* name : {"program", "temp", "config"})
-            QDir(root.path()).mkdir(QString::fromLatin1(name));
-        paths.programFolder = root.filePath(QStringLiteral("program"));
-        paths.tempFolder = root.filePath(QStringLiteral("temp"));
-        paths.preferencesRoot = root.filePath(QStringLiteral("config"));
-    }
-
-    MessageSink sink() {
-        return [this](const QString& message) {
-            messages << message;
-        };
-    }
-
-    QString archive() const { return paths.programFolder + QStringLiteral("/Data.zip"); }
-    QString work() const { return paths.tempFolder + QStringLiteral("/CorvaneData"); }
-    QString data() const { return work() + QStringLiteral("/Data"); }
-    QString preferences() const {
-        return paths.preferencesRoot + QStringLiteral("/Belmor_SoftWare/Corvane");
-    }
-
-    // Data.zip made from the small data set, AES-encrypted with the build's password.
-    void writeDataArchive() const {
-        QTemporaryDir tree;
-        test::writeSmallDataSet(tree.path());
-        QVERIFY(ZipBuilder(QString::fromUtf8(build::DataPassword))
-                    .addTree(tree.filePath(QStringLiteral("Data")))
-                    .write(archive()));
-    }
-};
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -125,7 +90,8 @@ private Q_SLOTS:
         QCOMPARE(second.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
         QCOMPARE(machine.messages, QStringList());
         QCOMPARE(readAll(lv), original);
-        QCOMPARE(QFileInfo::exists(stale), true);
+        // Nothing of the earlier run is read as this archive's data.
+        QCOMPARE(QFileInfo::exists(stale), false);
     }
 
     void archiveWithoutDataFolder() {
@@ -153,7 +119,8 @@ private Q_SLOTS:
         QCOMPARE(app.OpenThis(machine.paths, machine.sink()), StartupOutcome::DataMissing);
         QCOMPARE(machine.messages, QStringList{QStringLiteral("Error: ThisAp/OpenThis")});
         app.Close();
-        QCOMPARE(QFileInfo(machine.data()).isFile(), true);
+        // An entry outside the folder "Data" is never extracted, "Data" itself neither.
+        QCOMPARE(QFileInfo::exists(machine.data()), false);
     }
 
     void quitDeletesDataButNotWorkingFolder() {
@@ -259,6 +226,9 @@ private Q_SLOTS:
         const test::EnvironmentGuard environment{"TMPDIR", "XDG_RUNTIME_DIR"};
         qputenv("TMPDIR", QFile::encodeName(tmp.path()));
 
+        QVERIFY(QDir(tmp.path()).mkdir(QStringLiteral("runtime")));
+        QVERIFY(QFile::setPermissions(tmp.path() + QStringLiteral("/runtime"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(tmp.path() + QStringLiteral("/runtime")));
         QString error;
         std::optional<StartupPaths> paths = StartupPaths::system(&error);
