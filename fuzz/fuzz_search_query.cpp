@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const SearchHit& hit : result.hits) {
         for (const TextSpan& span : SearchIndex::spans(hit))
             if (span.start < 0 || span.length < 0 ||
-                span.start + span.length > hit.verse.text.size())
+                span.start + span.length > hit.verse->text.size())
                 std::abort();
     }
     return 0;

@@ -99,15 +99,15 @@ void SearchResultsTree::showHits(const QList<SearchHit>& hits) {
     while (first < shown) {
         // Hits come by reference laisse: one group per run of the same one.
         qsizetype end = first;
-        while (end < shown && hits.at(end).verse.reference == hits.at(first).verse.reference)
+        while (end < shown && hits.at(end).verse->reference == hits.at(first).verse->reference)
             ++end;
         QList<const SearchHit*> group;
         for (qsizetype i = first; i < end; ++i)
             group.append(&hits.at(i));
         std::stable_sort(group.begin(), group.end(), [](const SearchHit* a, const SearchHit* b) {
-            return numberOrLast(a->verse.referenceVerse) < numberOrLast(b->verse.referenceVerse);
+            return numberOrLast(a->verse->referenceVerse) < numberOrLast(b->verse->referenceVerse);
         });
-        const QString reference = group.first()->verse.reference;
+        const QString reference = group.first()->verse->reference;
         auto* top = new QTreeWidgetItem;
         top->setText(Witness,
                      reference.isEmpty()
@@ -115,13 +115,13 @@ void SearchResultsTree::showHits(const QList<SearchHit>& hits) {
                          : tr("Laisse %1 (%n verses)", "", int(end - first)).arg(reference));
         for (const SearchHit* hit : std::as_const(group)) {
             auto* row = new QTreeWidgetItem(top);
-            row->setText(Witness, hit->verse.witness);
-            row->setText(Folio, hit->verse.folio);
-            row->setText(Laisse, hit->verse.laisse);
-            row->setText(Reference, hit->verse.reference);
-            row->setText(Verse, hit->verse.verse);
-            row->setText(ReferenceVerse, hit->verse.referenceVerse);
-            row->setText(Text, hit->verse.text);
+            row->setText(Witness, hit->verse->witness);
+            row->setText(Folio, hit->verse->folio);
+            row->setText(Laisse, hit->verse->laisse);
+            row->setText(Reference, hit->verse->reference);
+            row->setText(Verse, hit->verse->verse);
+            row->setText(ReferenceVerse, hit->verse->referenceVerse);
+            row->setText(Text, hit->verse->text);
             QList<QPoint> spans;
             for (const TextSpan& span : SearchIndex::spans(*hit))
                 spans.append(QPoint(int(span.start), int(span.length)));

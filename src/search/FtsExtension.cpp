@@ -80,7 +80,7 @@ void matchedTokens(const Fts5ExtensionApi* api, Fts5Context* fts, sqlite3_contex
         sqlite3_result_error_code(result, rc);
         return;
     }
-    QList<MatchedTokens> ranges;
+    QVarLengthArray<MatchedTokens, 8> ranges;
     ranges.reserve(instances);
     for (int i = 0; i < instances; ++i) {
         int phrase = 0;
@@ -118,8 +118,8 @@ bool RegisterFtsExtension(sqlite3* db) {
            api->xCreateFunction(api, "corvane_hits", nullptr, matchedTokens, nullptr) == SQLITE_OK;
 }
 
-QList<MatchedTokens> DecodeMatchedTokens(const QByteArray& blob) {
-    QList<MatchedTokens> ranges(blob.size() / qsizetype(sizeof(MatchedTokens)));
+MatchedRuns DecodeMatchedTokens(QByteArrayView blob) {
+    MatchedRuns ranges(blob.size() / qsizetype(sizeof(MatchedTokens)));
     if (!ranges.isEmpty())
         std::memcpy(ranges.data(), blob.constData(), ranges.size() * sizeof(MatchedTokens));
     return ranges;

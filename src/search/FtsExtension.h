@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
+#include <QByteArrayView>
+#include <QVarLengthArray>
 
 struct sqlite3;
 
@@ -32,7 +32,12 @@ struct MatchedTokens {
     friend bool operator==(const MatchedTokens&, const MatchedTokens&) = default;
 };
 
+// The matched runs of one verse. Most verses match one word or one phrase
+// once, so the first two runs are kept without a heap allocation: a search
+// with many hits allocates per list, not per hit.
+using MatchedRuns = QVarLengthArray<MatchedTokens, 2>;
+
 // The token ranges in the value corvane_hits returned.
-[[nodiscard]] QList<MatchedTokens> DecodeMatchedTokens(const QByteArray& blob);
+[[nodiscard]] MatchedRuns DecodeMatchedTokens(QByteArrayView blob);
 
 } // namespace corvane

@@ -44,7 +44,9 @@ qint64 witnessMask(const QStringList& witnesses) {
 
 } // namespace
 
-SearchIndex::SearchIndex() : db_(std::make_unique<sqlite::Database>()) {}
+SearchIndex::SearchIndex()
+    : db_(std::make_unique<sqlite::Database>()),
+      verses_(std::make_shared<const QList<VerseRecord>>()) {}
 
 SearchIndex::~SearchIndex() = default;
 
@@ -98,7 +100,7 @@ bool SearchIndex::insert(const QList<VerseRecord>& verses, const ProgressFn& pro
         if (progress && id % 1024 == 0 && !progress(id, verses.size()))
             return false;
     }
-    verses_ = verses;
+    verses_ = std::make_shared<const QList<VerseRecord>>(verses);
     return db_->exec("COMMIT");
 }
 
@@ -113,18 +115,20 @@ SearchResult SearchIndex::search(const SearchQuery& query) const {
         return result;
     }
     select.bind(1, query.text);
+    result.verses = verses_;
+    const QList<VerseRecord>& verses = *verses_;
     const qint64 mask = witnessMask(query.witnesses);
     while (select.step()) {
         const qint64 id = select.integer(0);
-        if (id < 0 || id >= verses_.size()) {
+        if (id < 0 || id >= verses.size()) {
             qCWarning(lcSearch) << "the search index answered an unknown verse" << id;
             continue;
         }
-        const VerseRecord& verse = verses_.at(id);
+        const VerseRecord& verse = verses.at(id);
         if (verse.witnessOrder < 0 || verse.witnessOrder > 62 ||
             ((mask >> verse.witnessOrder) & 1) == 0)
             continue;
-        result.hits.append({verse, DecodeMatchedTokens(select.blob(1))});
+        result.hits.append({&verse, DecodeMatchedTokens(select.blob(1))});
     }
     if (select.failed()) {
         result.hits.clear();
@@ -134,7 +138,7 @@ SearchResult SearchIndex::search(const SearchQuery& query) const {
 }
 
 QList<TextSpan> SearchIndex::spans(const SearchHit& hit) {
-    const QList<Folding::Word> words = Folding::words(hit.verse.text);
+    const QList<Folding::Word> words = Folding::words(hit.verse->text);
     QSet<qsizetype> matched;
     for (const MatchedTokens& range : hit.matched)
         for (int i = range.first; i < range.first + range.count; ++i)
@@ -149,7 +153,7 @@ QList<TextSpan> SearchIndex::spans(const SearchHit& hit) {
 QMap<QString, int> SearchResult::countsPerWitness() const {
     QMap<QString, int> counts;
     for (const SearchHit& hit : hits)
-        ++counts[hit.verse.witness];
+        ++counts[hit.verse->witness];
     return counts;
 }
 

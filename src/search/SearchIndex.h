@@ -25,16 +25,21 @@ struct SearchQuery {
     bool spelling = false;
 };
 
-// One verse that matches, and which of its words did.
+// One verse that matches, and which of its words did. The verse is the
+// index's own record, kept alive by the result the hit came in.
 struct SearchHit {
-    VerseRecord verse;
-    QList<MatchedTokens> matched;
+    const VerseRecord* verse = nullptr;
+    MatchedRuns matched;
 };
 
 struct SearchResult {
     QList<SearchHit> hits; // by reference laisse, witness (registry order), verse
     QString error;         // a short message for the user when the query cannot be read
     [[nodiscard]] QMap<QString, int> countsPerWitness() const;
+
+    // The records the hits point into: a result stays readable after the
+    // index that answered it is gone.
+    std::shared_ptr<const QList<VerseRecord>> verses;
 };
 
 // The full-text index of every verse of every witness: an in-memory SQLite
@@ -57,7 +62,7 @@ public:
                                                             const ProgressFn& progress = {});
 
     [[nodiscard]] SearchResult search(const SearchQuery& query) const;
-    [[nodiscard]] qsizetype verseCount() const { return verses_.size(); }
+    [[nodiscard]] qsizetype verseCount() const { return verses_->size(); }
 
     // The matched words of a hit as places in its text.
     [[nodiscard]] static QList<TextSpan> spans(const SearchHit& hit);
@@ -68,7 +73,9 @@ private:
     [[nodiscard]] bool insert(const QList<VerseRecord>& verses, const ProgressFn& progress);
 
     std::unique_ptr<sqlite::Database> db_;
-    QList<VerseRecord> verses_; // by id: the order hits are listed in
+    // By id: the order hits are listed in. Shared with the results, so a hit
+    // is a pointer rather than a copy of six texts.
+    std::shared_ptr<const QList<VerseRecord>> verses_;
 };
 
 } // namespace corvane

@@ -67,9 +67,9 @@ QString Statement::text(int column) const {
     return QString::fromUtf8(bytes, sqlite3_column_bytes(stmt_, column));
 }
 
-QByteArray Statement::blob(int column) const {
+QByteArrayView Statement::blob(int column) const {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
-    return QByteArray(bytes, sqlite3_column_bytes(stmt_, column));
+    return QByteArrayView(bytes, sqlite3_column_bytes(stmt_, column));
 }
 
 } // namespace corvane::sqlite

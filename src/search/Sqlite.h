@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 struct sqlite3;
@@ -48,7 +48,8 @@ public:
 
     [[nodiscard]] qint64 integer(int column) const;
     [[nodiscard]] QString text(int column) const;
-    [[nodiscard]] QByteArray blob(int column) const;
+    // Valid until the next step or reset of the statement.
+    [[nodiscard]] QByteArrayView blob(int column) const;
 
 private:
     sqlite3_stmt* stmt_ = nullptr;

@@ -2,6 +2,7 @@
 // and on an archive that the test builds.
 
 #include "base/BuildConfig.h"
+#include "support/CliProcess.h"
 #include "support/DataFixture.h"
 #include "support/ZipBuilder.h"
 
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,11 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    QStringList lines;
-    QString errors;
-};
+using Result = test::CliRun;
 
 const QByteArray Script = "# look up laisse 2 of P\ntype 2\nok\nselect 1\ncopy 2\n";
 
@@ -33,27 +29,12 @@ class CorvaneCliTest : public QObject {
 
     QTemporaryDir dir_;
 
-    Result runCli(const QStringList& arguments, const QByteArray& input,
-                  const QString& tempFolder = QString()) {
-        QProcess process;
-        if (!tempFolder.isEmpty()) {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    static Result runCli(const QStringList& arguments, const QByteArray& input,
+                         const QString& tempFolder = QString()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!tempFolder.isEmpty())
             env.insert(u"TMPDIR"_s, tempFolder);
-            process.setProcessEnvironment(env);
-        }
-        process.start(QStringLiteral(CORVANE_BIN_DIR "/corvane-cli"), arguments);
-        Result result;
-        if (!process.waitForStarted())
-            return result;
-        process.write(input);
-        process.closeWriteChannel();
-        if (!process.waitForFinished(120000))
-            return result;
-        result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.lines =
-            QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        result.errors = QString::fromUtf8(process.readAllStandardError());
-        return result;
+        return test::RunCli(arguments, input, env);
     }
 
     static void checkReading(const Result& result) {

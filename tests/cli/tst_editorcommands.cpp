@@ -2,12 +2,12 @@
 // folders: exit statuses, the report's forms, and an archive that answers a
 // reading session exactly as the folder it was packed from.
 #include "editor/EditorFixture.h"
+#include "support/CliProcess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,28 +16,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    QStringList lines;
-    QString errors;
-};
-
-Result runCli(const QStringList& arguments, const QByteArray& input = {}) {
-    QProcess process;
-    process.start(QStringLiteral(CORVANE_BIN_DIR "/corvane-cli"), arguments);
-    Result result;
-    if (!process.waitForStarted())
-        return result;
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(120000))
-        return result;
-    result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.lines =
-        QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    result.errors = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
+using Result = test::CliRun;
+using test::RunCli;
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -85,13 +65,13 @@ private Q_SLOTS:
         QFETCH(QString, folder);
         QFETCH(int, code);
         QFETCH(QStringList, lines);
-        const Result result = runCli({u"--data"_s, folder, u"check"_s});
+        const Result result = RunCli({u"--data"_s, folder, u"check"_s});
         QCOMPARE(result.code, code);
         QCOMPARE(result.lines, lines);
     }
 
     void checkJson() {
-        const Result result = runCli({u"--data"_s, broken_, u"check"_s, u"--json"_s});
+        const Result result = RunCli({u"--data"_s, broken_, u"check"_s, u"--json"_s});
         QCOMPARE(result.code, 1);
         QCOMPARE(result.lines.size(), 1);
         QJsonParseError error;
@@ -116,17 +96,17 @@ private Q_SLOTS:
         QTemporaryDir out;
         QVERIFY(out.isValid());
         const QString archive = out.filePath(u"Data.zip"_s);
-        const Result packed = runCli(QStringList{u"pack"_s, clean_, u"--out"_s, archive} + options);
+        const Result packed = RunCli(QStringList{u"pack"_s, clean_, u"--out"_s, archive} + options);
         QCOMPARE(packed.code, 0);
 
-        const Result fromFolder = runCli({u"--data"_s, clean_, u"session"_s}, Script);
-        const Result fromArchive = runCli({u"--archive"_s, archive, u"session"_s}, Script);
+        const Result fromFolder = RunCli({u"--data"_s, clean_, u"session"_s}, Script);
+        const Result fromArchive = RunCli({u"--archive"_s, archive, u"session"_s}, Script);
         QCOMPARE(fromFolder.code, 0);
         QCOMPARE(fromArchive.code, 0);
         QCOMPARE(fromArchive.lines, fromFolder.lines);
         QCOMPARE(fromArchive.errors, fromFolder.errors);
 
-        const Result checked = runCli({u"--archive"_s, archive, u"check"_s});
+        const Result checked = RunCli({u"--archive"_s, archive, u"check"_s});
         QCOMPARE(checked.code, 0);
         QCOMPARE(checked.lines, QStringList{u"0 error(s), 0 warning(s)"_s});
     }
@@ -134,8 +114,8 @@ private Q_SLOTS:
     void packingTwiceGivesTheSameBytes() {
         QTemporaryDir out;
         QVERIFY(out.isValid());
-        QCOMPARE(runCli({u"pack"_s, clean_, u"--out"_s, out.filePath(u"a.zip"_s)}).code, 0);
-        QCOMPARE(runCli({u"pack"_s, clean_, u"--out"_s, out.filePath(u"b.zip"_s)}).code, 0);
+        QCOMPARE(RunCli({u"pack"_s, clean_, u"--out"_s, out.filePath(u"a.zip"_s)}).code, 0);
+        QCOMPARE(RunCli({u"pack"_s, clean_, u"--out"_s, out.filePath(u"b.zip"_s)}).code, 0);
         const QByteArray first = readAll(out.filePath(u"a.zip"_s));
         QVERIFY(!first.isEmpty());
         QCOMPARE(readAll(out.filePath(u"b.zip"_s)), first);
@@ -145,12 +125,12 @@ private Q_SLOTS:
         QTemporaryDir out;
         QVERIFY(out.isValid());
         const QString archive = out.filePath(u"Data.zip"_s);
-        const Result refused = runCli({u"pack"_s, broken_, u"--out"_s, archive});
+        const Result refused = RunCli({u"pack"_s, broken_, u"--out"_s, archive});
         QCOMPARE(refused.code, 1);
         QVERIFY(refused.errors.contains(u"PTL.txt:1: error:"_s));
         QVERIFY(!QFile::exists(archive));
 
-        const Result forced = runCli({u"pack"_s, broken_, u"--out"_s, archive, u"--force"_s});
+        const Result forced = RunCli({u"pack"_s, broken_, u"--out"_s, archive, u"--force"_s});
         QCOMPARE(forced.code, 0);
         QVERIFY(QFile::exists(archive));
     }
@@ -162,13 +142,13 @@ private Q_SLOTS:
         const QString passwordFile = test::writeFile(out.path(), u"pw.txt"_s, secret + '\n');
         const QString archive = out.filePath(u"Data.zip"_s);
         const Result packed =
-            runCli({u"pack"_s, clean_, u"--out"_s, archive, u"--password-file"_s, passwordFile});
+            RunCli({u"pack"_s, clean_, u"--out"_s, archive, u"--password-file"_s, passwordFile});
         QCOMPARE(packed.code, 0);
         // Not the build's password: the program's archive check cannot open it.
-        const Result checked = runCli({u"--archive"_s, archive, u"check"_s});
+        const Result checked = RunCli({u"--archive"_s, archive, u"check"_s});
         QCOMPARE(checked.code, 2);
 
-        const Result refused = runCli({u"pack"_s, clean_, u"--out"_s, clean_ + u"/Data.zip"_s,
+        const Result refused = RunCli({u"pack"_s, clean_, u"--out"_s, clean_ + u"/Data.zip"_s,
                                        u"--password-file"_s, passwordFile});
         QCOMPARE(refused.code, 1);
         for (const Result& result : {packed, checked, refused}) {
@@ -191,7 +171,7 @@ private Q_SLOTS:
 
     void packUsageErrors() {
         QFETCH(QStringList, arguments);
-        const Result result = runCli(arguments);
+        const Result result = RunCli(arguments);
         QCOMPARE(result.code, 2);
         QVERIFY(!result.errors.isEmpty());
     }

@@ -1,10 +1,10 @@
 // `corvane-cli map`, run as a separate process with no display and no
 // platform chosen in the environment: it must still draw its text.
+#include "support/CliProcess.h"
 #include "support/DataFixture.h"
 
 #include <QFile>
 #include <QImageReader>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,30 +18,17 @@ class TestMapCommand : public QObject {
     QTemporaryDir dir_;
     QTemporaryDir runtime_;
 
-    struct Result {
-        int code = -1;
-        QString out;
-        QString err;
-    };
+    using Result = test::CliRun;
 
     Result run(const QStringList& arguments) {
-        QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(u"QT_QPA_PLATFORM"_s);
         env.remove(u"DISPLAY"_s);
         env.remove(u"WAYLAND_DISPLAY"_s);
         // As in a login session: without it Qt warns on standard error.
         env.insert(u"XDG_RUNTIME_DIR"_s, runtime_.path());
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(CORVANE_BIN_DIR "/corvane-cli"),
-                      QStringList{u"--data"_s, dir_.filePath(u"Data"_s)} + arguments);
-        Result result;
-        if (!process.waitForFinished(120000))
-            return result;
-        result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = QString::fromUtf8(process.readAllStandardOutput());
-        result.err = QString::fromUtf8(process.readAllStandardError());
-        return result;
+        return test::RunCli(QStringList{u"--data"_s, dir_.filePath(u"Data"_s)} + arguments, {},
+                            env);
     }
 
 private Q_SLOTS:
@@ -71,7 +58,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         const QString path = dir_.filePath(file);
         const Result result = run(arguments << path);
-        QCOMPARE(result.err, QString());
+        QCOMPARE(result.errors, QString());
         QCOMPARE(result.code, 0);
         QVERIFY(result.out.startsWith(u"Wrote "_s));
         QVERIFY(result.out.contains(u"3 witnesses over 5 places"_s));
@@ -116,7 +103,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         const Result result = run(arguments);
         QCOMPARE(result.code, code);
-        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+        QVERIFY2(result.errors.contains(message), qPrintable(result.errors));
         QCOMPARE(result.out, QString());
     }
 };

@@ -14,7 +14,7 @@ namespace {
 QStringList places(const SearchResult& result) {
     QStringList list;
     for (const SearchHit& hit : result.hits)
-        list.append(hit.verse.witness + u':' + hit.verse.verse);
+        list.append(hit.verse->witness + u':' + hit.verse->verse);
     return list;
 }
 
@@ -167,12 +167,24 @@ private Q_SLOTS:
     void referenceNumbers() {
         const SearchResult result = index_->search({u"tere"_s, {}, false});
         QCOMPARE(result.hits.size(), 1);
-        const VerseRecord& verse = result.hits.first().verse;
+        const VerseRecord& verse = *result.hits.first().verse;
         QCOMPARE(verse.folio, u"1r"_s);
         QCOMPARE(verse.laisse, u"1"_s);
         QCOMPARE(verse.reference, u"001"_s);
         QCOMPARE(verse.referenceVerse, u"1"_s);
         QCOMPARE(verse.verse, u"1"_s);
+    }
+
+    // A hit points into the index's records; the result keeps them alive, so
+    // it can be read after a new index replaced the one that answered it.
+    void resultOutlivesItsIndex() {
+        std::unique_ptr<SearchIndex> index = IndexBuilder::buildNow(*fixture_.data);
+        QVERIFY(index);
+        const SearchResult result = index->search({u"tere"_s, {}, false});
+        index.reset();
+        QCOMPARE(result.hits.size(), 1);
+        QCOMPARE(result.hits.first().verse->witness, u"P"_s);
+        QCOMPARE(SearchIndex::spans(result.hits.first()).size(), 1);
     }
 
     // The line of three fields is logged, not dropped silently.
