@@ -7,6 +7,10 @@
 #   scripts/screenshot.sh [laisse]       (default laisse: 12)
 #   scripts/screenshot.sh --map [laisse] (then opens the map of the poem with
 #                                         Ctrl+M and saves docs/map-window.png)
+#   scripts/screenshot.sh --search QUERY [laisse]
+#                                        (then searches with Ctrl+F, waits for
+#                                         the hits, activates the first and
+#                                         saves docs/search.png)
 #   BUILD_DIR=build/other scripts/screenshot.sh
 #   SCREEN=1366x768 OUTPUT=docs/screenshot-1366x768.png scripts/screenshot.sh
 #
@@ -19,14 +23,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 map=
+query=
 if [[ ${1:-} == --map ]]; then
     map=1
     shift
+elif [[ ${1:-} == --search ]]; then
+    query=${2:?--search needs a query}
+    shift 2
 fi
 laisse=${1:-12}
 build_dir=${BUILD_DIR:-build/default}
-output=${OUTPUT:-docs/screenshot.png}
-[[ -z $map ]] || output=docs/map-window.png
+default_output=docs/screenshot.png
+[[ -z $map ]] || default_output=docs/map-window.png
+[[ -z $query ]] || default_output=docs/search.png
+output=${OUTPUT:-$default_output}
 screen=${SCREEN:-1440x1100}
 
 need=()
@@ -60,7 +70,7 @@ rm -rf "$keep"
 # Runs inside the virtual X server.
 cat >"$work/shoot.sh" <<'INNER'
 set -euo pipefail
-program=$1 laisse=$2 output=$3 work=$4 map=$5
+program=$1 laisse=$2 output=$3 work=$4 map=$5 query=$6
 export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
 "$program" >"$work/program.log" 2>&1 &
 pid=$!
@@ -96,11 +106,22 @@ if [[ -n $map ]]; then
     [[ -n $window ]] || { echo "The map window did not open" >&2; exit 1; }
     sleep 1
 fi
+if [[ -n $query ]]; then
+    xdotool key ctrl+f
+    sleep 0.5
+    xdotool type --delay 80 "$query"
+    xdotool key Return
+    # The index is built after the first paint; the search waits for it.
+    sleep 4
+    # The first hit: down into the results and activate it.
+    xdotool key Tab Down Down Return
+    sleep 1
+fi
 import -window "$window" "$output"
 INNER
 
 if ! xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" \
-    bash "$work/shoot.sh" "$PWD/$build_dir/bin/corvane" "$laisse" "$work/shot.png" "$work" "$map"; then
+    bash "$work/shoot.sh" "$PWD/$build_dir/bin/corvane" "$laisse" "$work/shot.png" "$work" "$map" "$query"; then
     cp -r "$work" "$keep"
     echo "Failed; the program's output and pictures are in $keep" >&2
     exit 1

@@ -25,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
 namespace corvane {
 
@@ -78,11 +79,17 @@ MainWindow::MainWindow(const ThisApp& app, const MainWindowOptions& options, QWi
 
 // The panel docks beside the controls, never over them: the window grows by
 // the panel's width while it is docked, so every control keeps its geometry.
+// On a screen too narrow for both, the window grows only to the screen's edge
+// (moving left if it must) and the controls scroll, as they do on any screen
+// smaller than the window's design: the panel is never placed off the screen.
 void MainWindow::showSearch() {
     if (searchDock_->isHidden() && !searchDock_->isFloating() && searchWidth_ == 0) {
-        searchWidth_ = SearchDock::DockedWidth +
-                       style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-        resize(width() + searchWidth_, height());
+        QRect grown = geometry();
+        grown.setWidth(grown.width() + SearchDock::DockedWidth +
+                       style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this));
+        grown = fittedToScreen(grown);
+        searchWidth_ = std::max(0, grown.width() - width());
+        setGeometry(grown);
         searchDock_->show();
         resizeDocks({searchDock_}, {SearchDock::DockedWidth}, Qt::Horizontal);
     }

@@ -101,6 +101,11 @@ bool SearchIndex::insert(const QList<VerseRecord>& verses, const ProgressFn& pro
             return false;
     }
     verses_ = std::make_shared<const QList<VerseRecord>>(verses);
+    witnessOrders_.reserve(std::size_t(verses.size()));
+    for (const VerseRecord& record : verses)
+        witnessOrders_.push_back(record.witnessOrder >= 0 && record.witnessOrder <= 62
+                                     ? qint8(record.witnessOrder)
+                                     : qint8(-1));
     return db_->exec("COMMIT");
 }
 
@@ -124,11 +129,10 @@ SearchResult SearchIndex::search(const SearchQuery& query) const {
             qCWarning(lcSearch) << "the search index answered an unknown verse" << id;
             continue;
         }
-        const VerseRecord& verse = verses.at(id);
-        if (verse.witnessOrder < 0 || verse.witnessOrder > 62 ||
-            ((mask >> verse.witnessOrder) & 1) == 0)
+        const qint8 order = witnessOrders_[std::size_t(id)];
+        if (order < 0 || ((mask >> order) & 1) == 0)
             continue;
-        result.hits.append({&verse, DecodeMatchedTokens(select.blob(1))});
+        result.hits.append({&verses.at(id), DecodeMatchedTokens(select.blob(1))});
     }
     if (select.failed()) {
         result.hits.clear();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 namespace corvane {
 
@@ -76,6 +77,10 @@ private:
     // By id: the order hits are listed in. Shared with the results, so a hit
     // is a pointer rather than a copy of six texts.
     std::shared_ptr<const QList<VerseRecord>> verses_;
+    // The witness of each verse as its place in the registry order (-1 past
+    // the 63 a filter can tell apart): the witness filter reads this small
+    // array instead of each hit's record, a cache miss per hit.
+    std::vector<qint8> witnessOrders_;
 };
 
 } // namespace corvane

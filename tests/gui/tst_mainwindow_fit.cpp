@@ -4,10 +4,12 @@
 // included, and its controls never overlap and stay within reach.
 #include "WindowDriver.h"
 #include "WindowFixture.h"
+#include "gui/SearchDock.h"
 
 #include <QFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -86,6 +88,36 @@ private Q_SLOTS:
                                 .arg(available.height())));
         // Below the designed size the content keeps it and scrolls.
         QCOMPARE(window->contentArea()->size(), MainWindow::DesignSize);
+    }
+
+    // The search panel on a screen too narrow for the window and the panel
+    // side by side: the window grows only to the screen's edge, the panel
+    // stays on the screen at its width, and the controls scroll.
+    void searchPanelStaysOnTheScreen_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QRect>("stored");
+        QTest::newRow("laptop") << u"Laptop"_s << QRect(0, 0, 1404, 1040);
+        QTest::newRow("netbook, window at the right edge")
+            << u"Netbook"_s << QRect(1500, 100, 650, 480);
+    }
+    void searchPanelStaysOnTheScreen() {
+        QFETCH(QString, screen);
+        QFETCH(QRect, stored);
+        WindowFixture fixture;
+        writeGeometry(fixture.settingsFile(), stored);
+        auto window = fixture.open();
+        const QRect available = screenNamed(screen)->availableGeometry();
+        const int width = window->width();
+        window->showSearch();
+        QTRY_VERIFY(window->searchDock()->isVisible());
+        QTRY_VERIFY(available.contains(window->frameGeometry()));
+        const QRect panel(window->searchDock()->mapToGlobal(QPoint(0, 0)),
+                          window->searchDock()->size());
+        QVERIFY(available.contains(panel));
+        QVERIFY(panel.width() >= SearchDock::DockedWidth / 2);
+        QVERIFY(window->scrollArea()->horizontalScrollBar()->isVisible());
+        window->searchDock()->close();
+        QTRY_COMPARE(window->width(), width);
     }
 
     // At any size no control covers another, and a click at a control's
