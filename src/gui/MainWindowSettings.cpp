@@ -19,11 +19,11 @@ void MainWindow::applySettings() {
             ReadingHistory::read(ReadingHistory::filePath(app_.PreferenceFolder)))
         session_.restoreHistory(*history);
 
-    const std::optional<QList<qint64>> values =
-        WindowSettings::readValues(WindowSettings::filePath(app_.PreferenceFolder));
-    if (!values)
+    const std::optional<WindowSettings> stored =
+        WindowSettings::read(WindowSettings::filePath(app_.PreferenceFolder));
+    if (!stored)
         return;
-    const qsizetype count = values->size();
+    const qsizetype count = stored->linesRead;
 
     // Each value as if the user had made that change, in the file's order;
     // a short file applies the values it has.
@@ -31,25 +31,26 @@ void MainWindow::applySettings() {
     // The values come bounded from the file; the screen bounds them further,
     // so the window never takes a size it cannot show, even before it is shown.
     if (count > 0)
-        frame.moveLeft(int(values->at(0)));
+        frame.moveLeft(int(stored->left));
     if (count > 1)
-        frame.moveTop(int(values->at(1)));
+        frame.moveTop(int(stored->top));
     if (count > 2)
-        frame.setWidth(int(values->at(2)));
+        frame.setWidth(int(stored->width));
     if (count > 3)
-        frame.setHeight(int(values->at(3)));
+        frame.setHeight(int(stored->height));
     if (count > 0)
         setGeometry(fittedToScreen(frame));
 
     QComboBox* const menus[] = {manuscriptPU_, editionPU_, laisseVersePU_, fontPU_};
+    const qint64 rows[] = {stored->witnessRow, stored->editionRow, stored->modeRow,
+                           stored->fontRow};
     for (int i = 0; i < 4 && 4 + i < count; ++i) {
-        const qint64 row = values->at(4 + i);
         // A row the menu does not have (a font list that has shrunk) is skipped.
-        if (row >= -1 && row < menus[i]->count())
-            menus[i]->setCurrentIndex(int(row));
+        if (rows[i] >= -1 && rows[i] < menus[i]->count())
+            menus[i]->setCurrentIndex(int(rows[i]));
     }
     if (count > 8)
-        sizePU_->setEditText(QString::number(values->at(8)));
+        sizePU_->setEditText(stored->sizeText);
 }
 
 void MainWindow::saveSettings() const {

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <array>
 
 namespace corvane {
 
@@ -19,6 +20,13 @@ constexpr QStringView LineEnd = u"\r\n";
 #else
 constexpr QStringView LineEnd = u"\n";
 #endif
+
+// The file's numeric lines in their order, for reading and writing alike; the
+// ninth line, the size box's text, follows them.
+constexpr std::array<qint64 WindowSettings::*, 8> NumberLines = {
+    &WindowSettings::left,    &WindowSettings::top,        &WindowSettings::width,
+    &WindowSettings::height,  &WindowSettings::witnessRow, &WindowSettings::editionRow,
+    &WindowSettings::modeRow, &WindowSettings::fontRow};
 
 // Where the line at the start of text ends: its first CR or LF, or the end.
 qsizetype lineEnd(QByteArrayView text) {
@@ -74,10 +82,23 @@ std::optional<QList<qint64>> WindowSettings::readValues(const QString& file) {
     return values;
 }
 
+std::optional<WindowSettings> WindowSettings::read(const QString& file) {
+    const std::optional<QList<qint64>> values = readValues(file);
+    if (!values)
+        return std::nullopt;
+    WindowSettings settings;
+    settings.linesRead = values->size();
+    for (qsizetype line = 0; line < values->size() && line < qsizetype(NumberLines.size()); ++line)
+        settings.*NumberLines[std::size_t(line)] = values->at(line);
+    if (values->size() > qsizetype(NumberLines.size()))
+        settings.sizeText = QString::number(values->at(NumberLines.size()));
+    return settings;
+}
+
 bool WindowSettings::write(const QString& file, QString* errorString) const {
     QString text;
-    for (const qint64 value : {left, top, width, height, witnessRow, editionRow, modeRow, fontRow})
-        text += NumberText(value) + LineEnd;
+    for (qint64 WindowSettings::*line : NumberLines)
+        text += NumberText(this->*line) + LineEnd;
     text += sizeText + LineEnd;
 
     return SaveTextFile(file, text, errorString);

@@ -21,6 +21,10 @@ struct WindowSettings {
     qint64 fontRow = -1;
     QString sizeText;
 
+    // How many of the file's lines read() found: a short file sets only the
+    // first values, and a caller applies only those.
+    qsizetype linesRead = LineCount;
+
     [[nodiscard]] static QString filePath(const QString& preferenceFolder);
 
     // Where a stored window may stand and how large it may be: what a desktop
@@ -39,6 +43,11 @@ struct WindowSettings {
     // past the first HeadBytes bytes is read. nullopt when there is no file or
     // it cannot be read. A caller applies as many values as there are.
     [[nodiscard]] static std::optional<QList<qint64>> readValues(const QString& file);
+
+    // The same values as settings, line by line in the order write() writes
+    // them (the text size as its number's text), with linesRead saying how
+    // many the file had. nullopt when there is no file or it cannot be read.
+    [[nodiscard]] static std::optional<WindowSettings> read(const QString& file);
 
     // Writes the nine lines atomically: the previous file survives a failed
     // write. Returns false with *errorString set on failure.

@@ -61,6 +61,36 @@ private Q_SLOTS:
                  QList<qint64>({10, -20, 1404, 1021, -1, 1, 0, 57, 12}));
     }
 
+    // Reading into settings follows the same lines as writing: a written file
+    // reads back as the settings written (the size as its whole number), and
+    // a short file sets only its lines.
+    void readSettings() {
+        QTemporaryDir dir;
+        const QString file = WindowSettings::filePath(dir.path());
+        QVERIFY(sample().write(file));
+        const std::optional<WindowSettings> full = WindowSettings::read(file);
+        QVERIFY(full);
+        WindowSettings expected = sample();
+        expected.sizeText = u"12"_s;
+        QCOMPARE(full->linesRead, 9);
+        for (const auto member :
+             {&WindowSettings::left, &WindowSettings::top, &WindowSettings::width,
+              &WindowSettings::height, &WindowSettings::witnessRow, &WindowSettings::editionRow,
+              &WindowSettings::modeRow, &WindowSettings::fontRow})
+            QCOMPARE((*full).*member, expected.*member);
+        QCOMPARE(full->sizeText, expected.sizeText);
+
+        test::writeFile(dir.path(), u"Mainwindow.txt"_s, "5\n6\n700\n");
+        const std::optional<WindowSettings> part = WindowSettings::read(file);
+        QVERIFY(part);
+        QCOMPARE(part->linesRead, 3);
+        QCOMPARE(part->width, 700);
+        QCOMPARE(part->height, WindowSettings().height);
+        QCOMPARE(part->sizeText, QString());
+
+        QCOMPARE(WindowSettings::read(dir.filePath(u"missing.txt"_s)).has_value(), false);
+    }
+
     void sizeTextWrittenUnchanged() {
         QTemporaryDir dir;
         const QString file = WindowSettings::filePath(dir.path());
