@@ -9,8 +9,7 @@
 #                                         Ctrl+M and saves docs/map-window.png)
 #   scripts/screenshot.sh --search QUERY [laisse]
 #                                        (then searches with Ctrl+F, waits for
-#                                         the hits, activates the first and
-#                                         saves docs/search.png)
+#                                         the hits and saves docs/search.png)
 #   BUILD_DIR=build/other scripts/screenshot.sh
 #   SCREEN=1366x768 OUTPUT=docs/screenshot-1366x768.png scripts/screenshot.sh
 #
@@ -113,9 +112,6 @@ if [[ -n $query ]]; then
     xdotool key Return
     # The index is built after the first paint; the search waits for it.
     sleep 4
-    # The first hit: down into the results and activate it.
-    xdotool key Tab Down Down Return
-    sleep 1
 fi
 import -window "$window" "$output"
 INNER
