@@ -41,6 +41,7 @@ struct ExtractionReport {
     QStringList extracted; // entry names, in archive order
     QList<SkippedEntry> skipped;
     QString writeError;
+    bool cancelled = false; // the caller asked to stop before the last entry
 
     [[nodiscard]] bool stopped() const { return !writeError.isEmpty(); }
 };

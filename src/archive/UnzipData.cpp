@@ -123,7 +123,8 @@ void removeEarlierFile(int folderFd, const QString& leaf) {
 } // namespace
 
 ExtractionReport UnzipData(const QString& archive, const QString& targetFolder,
-                           const QString& password, const QString& onlyFolder) {
+                           const QString& password, const QString& onlyFolder,
+                           const EntryDone& entryDone) {
     ExtractionReport report;
     OutputTree tree(targetFolder);
     if (!tree.open(&report.writeError))
@@ -144,13 +145,23 @@ ExtractionReport UnzipData(const QString& archive, const QString& targetFolder,
     qsizetype attempted = 0;
     qsizetype refusedByPassword = 0;
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    QString lastName;
+    // The entry before this one is done, whichever way its turn ended.
+    const auto previousDone = [&](zip_int64_t index) {
+        return index == 0 || !entryDone || entryDone(index - 1, count, lastName);
+    };
     for (zip_int64_t index = 0; index < count; ++index) {
+        if (!previousDone(index)) {
+            report.cancelled = true;
+            return report;
+        }
         const char* rawName = zip_get_name(zip.get(), zip_uint64_t(index), ZIP_FL_ENC_GUESS);
+        lastName = rawName ? QString::fromUtf8(rawName) : QString();
         if (!rawName) {
             qCWarning(lcArchive, "entry %lld: no name, skipped", qint64(index));
             continue;
         }
-        const QString name = QString::fromUtf8(rawName);
+        const QString& name = lastName;
         const EntryName parsed = parseEntryName(name);
         if (parsed.isRefused()) {
             skip(report, name, SkippedEntry::Reason::RefusedName, parsed.refusal);
@@ -201,11 +212,29 @@ ExtractionReport UnzipData(const QString& archive, const QString& targetFolder,
             return report;
         }
     }
+    if (!previousDone(count))
+        report.cancelled = true;
     if (attempted > 0 && refusedByPassword == attempted) {
         report.fault = ArchiveFault::NoEntryOpens;
         report.faultDetail = libzipText(ZIP_ER_WRONGPASSWD);
     }
     return report;
+}
+
+QStringList ArchiveEntryNames(const QString& archive) {
+    int openError = 0;
+    const ArchiveHandle zip(
+        zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &openError));
+    QStringList names;
+    if (!zip)
+        return names;
+    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    names.reserve(count);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const char* rawName = zip_get_name(zip.get(), zip_uint64_t(index), ZIP_FL_ENC_GUESS);
+        names.append(rawName ? QString::fromUtf8(rawName) : QString());
+    }
+    return names;
 }
 
 QString GetPath(const QString& baseFolder, const QString& entryName, QString* errorString) {

@@ -3,6 +3,8 @@
 #include "archive/ExtractionReport.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 namespace corvane {
 
@@ -32,9 +34,20 @@ namespace corvane {
 // user alone. The report lists what was written and what was skipped with
 // the reason; extraction stops only when an output file or folder cannot be
 // created or written (report.writeError says which and why in one sentence).
+//
+// entryDone, when set, is called once each entry has been dealt with (written,
+// skipped or left out), with its index, the number of entries and its name,
+// so a caller can show progress or use what is already on disk. Returning
+// false stops the extraction there (report.cancelled).
+using EntryDone = std::function<bool(qsizetype index, qsizetype count, const QString& name)>;
 [[nodiscard]] ExtractionReport UnzipData(const QString& archive, const QString& targetFolder,
                                          const QString& password,
-                                         const QString& onlyFolder = QString());
+                                         const QString& onlyFolder = QString(),
+                                         const EntryDone& entryDone = {});
+
+// The names of the archive's entries in the archive's order (what entryDone
+// counts), or an empty list when it does not open.
+[[nodiscard]] QStringList ArchiveEntryNames(const QString& archive);
 
 // The path that an entry name designates below baseFolder ("/" separated),
 // after creating the missing folders on the way (never the item itself).

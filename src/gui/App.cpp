@@ -1,5 +1,7 @@
 #include "gui/App.h"
 
+#include "gui/StartupRunner.h"
+
 #include <QMessageBox>
 
 namespace corvane {
@@ -26,7 +28,12 @@ bool App::Open() {
         showMessageBox(error);
         return false;
     }
-    return state_.OpenThis(*paths, showMessageBox) != StartupOutcome::Quit;
+    StartupRunner runner(state_, showMessageBox);
+    const StartupOutcome outcome =
+        runner.run([&paths](ThisApp& app, const MessageSink& showMessage) {
+            return app.OpenThis(*paths, showMessage);
+        });
+    return outcome != StartupOutcome::Quit;
 }
 
 void App::Close() {

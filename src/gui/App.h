@@ -7,8 +7,9 @@
 namespace corvane {
 
 // The application object. Its open event runs start-up (OpenThis) to its end
-// before any window exists; its close event, at quit, removes the extracted
-// data folder. Messages of start-up are shown in modal message boxes.
+// before any window exists, on a thread of its own while a progress window
+// tells how far it is (StartupRunner); its close event, at quit, removes the
+// extracted data folder. Messages of start-up are shown in modal message boxes.
 class App : public QApplication {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 #include "base/BuildConfig.h"
 #include "base/QuitOnSignal.h"
 #include "gui/App.h"
+#include "gui/FirstPaintProbe.h"
 #include "gui/MainWindow.h"
 
 #include <QCommandLineParser>
@@ -59,13 +60,15 @@ int main(int argc, char** argv) {
     // From here on a termination signal quits as the user would, so the
     // extracted data goes with the program.
     const corvane::QuitOnSignal quitOnSignal;
-    if (!app.Open())
-        return 1;
+    const bool opened = app.Open();
     if (corvane::QuitOnSignal::received() != 0) {
         app.Close();
         return corvane::QuitOnSignal::exitCode();
     }
+    if (!opened)
+        return 1;
     corvane::MainWindow window(app.state());
+    corvane::FirstPaintProbe::attachIfAsked(&window);
     window.show();
     return corvane::App::exec();
 }

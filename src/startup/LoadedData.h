@@ -11,6 +11,9 @@
 
 namespace corvane {
 
+class StartupReporter;
+class WitnessLoader;
+
 // The data set as start-up loaded it from an extracted "Data" folder: the
 // witnesses, their descriptions and the correspondence tables, with the
 // problems met on the way. Built once, then shared read-only (const) by the
@@ -35,6 +38,16 @@ struct LoadedData {
     // showMessage as it is met; witness problems are collected in Problems.
     [[nodiscard]] static std::shared_ptr<const LoadedData> load(const QString& dataFolder,
                                                                 const MessageSink& showMessage);
+
+    // The same result, the messages in the same order, with the witnesses
+    // taken from a loader that reads them beside this thread (which reads the
+    // tables meanwhile). reporter (may be null) hears of the tables.
+    [[nodiscard]] static std::shared_ptr<const LoadedData>
+    load(const QString& dataFolder, const MessageSink& showMessage, WitnessLoader& witnesses,
+         StartupReporter* reporter = nullptr);
+
+    // The "Manuscripts" folder of a "Data" folder, as load() names it.
+    [[nodiscard]] static QString manuscriptsFolderOf(const QString& dataFolder);
 };
 
 } // namespace corvane

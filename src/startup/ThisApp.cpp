@@ -6,6 +6,7 @@
 #include "base/Logging.h"
 #include "startup/ExtractionStamp.h"
 #include "startup/InstanceLock.h"
+#include "startup/WitnessLoader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -144,6 +145,7 @@ StartupOutcome ThisApp::OpenThis(const QString& archive, const StartupPaths& pat
     // extracted it from this very archive. Otherwise nobody reads it: it is a
     // crashed or killed run's, or partial, and goes before extracting afresh.
     ExtractionReport extraction;
+    std::unique_ptr<WitnessLoader> witnesses;
     const ExtractionStamp stamp(workFolder);
     const QString identity = ExtractionStamp::identity(archive);
     const std::optional<QString> stamped = lock->othersRunning() ? stamp.read() : std::nullopt;
@@ -158,17 +160,37 @@ StartupOutcome ThisApp::OpenThis(const QString& archive, const StartupPaths& pat
             DataFolder.clear();
             return StartupOutcome::Quit;
         }
-        extraction = UnzipData(archive, workFolder, DataPW, QStringLiteral("Data"));
+        // Each witness is loaded as soon as its files are out.
+        const QString archiveName = QFileInfo(archive).fileName();
+        const QStringList entries = ArchiveEntryNames(archive);
+        reporter_.report(StartupPhase::Extracting, 0, entries.size(), archiveName);
+        witnesses = std::make_unique<WitnessLoader>(
+            LoadedData::manuscriptsFolderOf(dataFolder),
+            WitnessLoader::readiness(entries, QStringLiteral("Data")), &reporter_);
+        extraction =
+            UnzipData(archive, workFolder, DataPW, QStringLiteral("Data"),
+                      [&](qsizetype index, qsizetype count, const QString&) {
+                          reporter_.report(StartupPhase::Extracting, index + 1, count, archiveName);
+                          witnesses->entryDone(index);
+                          return !reporter_.stopRequested();
+                      });
+        witnesses->extractionEnded();
         // Without the note a later start would take the data for nobody's.
-        if (!extraction.stopped() && extraction.fault == ArchiveFault::None)
+        if (!extraction.stopped() && !extraction.cancelled &&
+            extraction.fault == ArchiveFault::None)
             (void)stamp.write(identity, &extraction.writeError);
-        if (extraction.stopped()) {
+        if (extraction.stopped() || extraction.cancelled) {
             // No decrypted text stays behind a start that ends here.
+            witnesses.reset();
             (void)RemoveTree(dataFolder);
-            showMessage(extraction.writeError);
+            if (extraction.stopped())
+                showMessage(extraction.writeError);
             DataFolder.clear();
             return StartupOutcome::Quit;
         }
+    } else {
+        witnesses = std::make_unique<WitnessLoader>(LoadedData::manuscriptsFolderOf(dataFolder),
+                                                    &reporter_);
     }
     lock->endStartup();
     lock_ = std::move(lock);
@@ -192,11 +214,18 @@ StartupOutcome ThisApp::OpenThis(const QString& archive, const StartupPaths& pat
     }
 
     // The data set itself.
-    return LoadData(dataFolder, showMessage, skippedEntryProblems(extraction, workFolder));
+    return loadData(dataFolder, showMessage, skippedEntryProblems(extraction, workFolder),
+                    *witnesses);
 }
 
 StartupOutcome ThisApp::LoadData(const QString& dataFolder, const MessageSink& showMessage,
                                  const LoadProblems& archiveProblems) {
+    WitnessLoader witnesses(LoadedData::manuscriptsFolderOf(dataFolder), &reporter_);
+    return loadData(dataFolder, showMessage, archiveProblems, witnesses);
+}
+
+StartupOutcome ThisApp::loadData(const QString& dataFolder, const MessageSink& showMessage,
+                                 const LoadProblems& archiveProblems, WitnessLoader& witnesses) {
     // From here on DataFolder names the extracted data set.
     DataFolder = dataFolder;
 
@@ -206,7 +235,13 @@ StartupOutcome ThisApp::LoadData(const QString& dataFolder, const MessageSink& s
         return StartupOutcome::DataMissing;
     }
 
-    data_ = LoadedData::load(DataFolder, showMessage);
+    data_ = LoadedData::load(DataFolder, showMessage, witnesses, &reporter_);
+    if (reporter_.stopRequested()) {
+        data_.reset();
+        Close();
+        DataFolder.clear();
+        return StartupOutcome::Quit;
+    }
     // One message for every file that is missing, damaged or incomplete.
     if (!archiveProblems.isEmpty())
         showMessage(QCoreApplication::translate(

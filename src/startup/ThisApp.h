@@ -3,6 +3,7 @@
 #include "base/LoadProblem.h"
 #include "startup/LoadedData.h"
 #include "startup/StartupPaths.h"
+#include "startup/StartupProgress.h"
 
 #include <QString>
 #include <memory>
@@ -10,6 +11,7 @@
 namespace corvane {
 
 class InstanceLock;
+class WitnessLoader;
 
 // What OpenThis tells its caller to do next.
 enum class StartupOutcome {
@@ -57,12 +59,25 @@ public:
     [[nodiscard]] StartupOutcome LoadData(const QString& dataFolder, const MessageSink& showMessage,
                                           const LoadProblems& archiveProblems = {});
 
+    // Start-up's progress goes to sink (from start-up's threads, one call at
+    // a time); set it before OpenThis.
+    void setProgressSink(ProgressSink sink) { reporter_.setSink(std::move(sink)); }
+    // From any thread, while OpenThis runs: stop as soon as possible, delete
+    // what was extracted and return Quit without a further message.
+    void requestStop() { reporter_.requestStop(); }
+    [[nodiscard]] bool stopRequested() const { return reporter_.stopRequested(); }
+
     // Quit: deletes the "Data" folder that OpenThis extracted, with its
     // contents, unless another running instance still reads it. Runs by
     // itself when the program ends through exit() before its normal quit.
     void Close();
 
 private:
+    [[nodiscard]] StartupOutcome loadData(const QString& dataFolder, const MessageSink& showMessage,
+                                          const LoadProblems& archiveProblems,
+                                          WitnessLoader& witnesses);
+
+    StartupReporter reporter_;
     std::unique_ptr<InstanceLock> lock_;
     QString workFolder_; // holds the extracted "Data" while lock_ is held
     std::shared_ptr<const LoadedData> data_;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+namespace corvane {
+
+// For timing start-up from outside the program: with the environment variable
+// CORVANE_QUIT_AFTER_FIRST_PAINT set, the window's first paint prints
+// "first-paint <nanoseconds since the epoch>" (the real-time clock, which a
+// shell can read before starting the program) and quits.
+class FirstPaintProbe : public QObject {
+    Q_OBJECT
+
+public:
+    // Watches window when the variable is set; does nothing otherwise.
+    static void attachIfAsked(QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using QObject::QObject;
+};
+
+} // namespace corvane

@@ -1,0 +1,62 @@
+#include "gui/StartupProgressWindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+StartupProgressWindow::StartupProgressWindow(int delayMs, Clock clock, QWidget* parent)
+    : QWidget(parent, Qt::Dialog), delayMs_(delayMs), clock_(std::move(clock)) {
+    setObjectName(QStringLiteral("StartupProgress"));
+    setWindowTitle(tr("Corvane is starting"));
+    timer_.start();
+
+    auto* column = new QVBoxLayout(this);
+    label_ = new QLabel(tr("Starting…"), this);
+    label_->setMinimumWidth(360);
+    column->addWidget(label_);
+    bar_ = new QProgressBar(this);
+    bar_->setRange(0, 0); // busy until the first report
+    column->addWidget(bar_);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    stop_ = new QPushButton(tr("Stop"), this);
+    row->addWidget(stop_);
+    column->addLayout(row);
+    connect(stop_, &QPushButton::clicked, this, &StartupProgressWindow::stopRequested);
+
+    QTimer::singleShot(delayMs_, this, &StartupProgressWindow::showIfDue);
+}
+
+qint64 StartupProgressWindow::elapsed() const {
+    return clock_ ? clock_() : timer_.elapsed();
+}
+
+void StartupProgressWindow::report(const StartupProgress& progress) {
+    label_->setText(describeStartupProgress(progress));
+    if (progress.total > 0) {
+        bar_->setRange(0, int(progress.total));
+        bar_->setValue(int(progress.done));
+    } else {
+        bar_->setRange(0, 0);
+    }
+    showIfDue();
+}
+
+void StartupProgressWindow::showIfDue() {
+    if (isHidden() && elapsed() >= delayMs_)
+        show();
+}
+
+void StartupProgressWindow::closeEvent(QCloseEvent* event) {
+    // The window goes with start-up, not before it.
+    event->ignore();
+    Q_EMIT stopRequested();
+}
+
+} // namespace corvane

@@ -1,0 +1,144 @@
+// Start-up seen from the window's side: the progress window appears only once
+// start-up has taken longer than its delay, start-up's messages are shown on
+// the user-interface thread in their order, and Stop ends start-up early
+// without leaving extracted data.
+
+#include "../startup/StartupMachine.h"
+#include "gui/StartupProgressWindow.h"
+#include "gui/StartupRunner.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+using namespace corvane;
+using corvane::test::Machine;
+
+class TestStartupWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void appearsOnlyAfterTheDelay_data() {
+        QTest::addColumn<qint64>("now");
+        QTest::addColumn<bool>("report"); // a report, or the timer at the delay
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("at once") << qint64(0) << true << false;
+        QTest::newRow("just before") << qint64(499) << true << false;
+        QTest::newRow("at the delay") << qint64(500) << true << true;
+        QTest::newRow("long after") << qint64(20000) << true << true;
+        QTest::newRow("timer, early") << qint64(499) << false << false;
+        QTest::newRow("timer, due") << qint64(500) << false << true;
+    }
+
+    void appearsOnlyAfterTheDelay() {
+        QFETCH(qint64, now);
+        QFETCH(bool, report);
+        QFETCH(bool, visible);
+        StartupProgressWindow window(500, [&now] { return now; });
+        if (report)
+            window.report({StartupPhase::Extracting, 3, 12, QStringLiteral("Data.zip")});
+        else
+            window.showIfDue();
+        QCOMPARE(window.isVisible(), visible);
+        if (report) {
+            QCOMPARE(window.label()->text(), QStringLiteral("Extracting Data.zip… 3 of 12 files"));
+            QCOMPARE(window.bar()->maximum(), 12);
+            QCOMPARE(window.bar()->value(), 3);
+        }
+    }
+
+    void stopAndCloseAskToStop() {
+        StartupProgressWindow window(0);
+        window.showIfDue();
+        QSignalSpy stop(&window, &StartupProgressWindow::stopRequested);
+        window.stopButton()->click();
+        QCOMPARE(stop.count(), 1);
+        window.close();
+        QCOMPARE(stop.count(), 2);
+        QCOMPARE(window.isVisible(), true); // it goes with start-up
+    }
+
+    void messagesAreShownHereInOrder() {
+        ThisApp app;
+        QStringList shown;
+        bool elsewhere = false;
+        StartupRunner runner(app, [&](const QString& message) {
+            elsewhere = elsewhere || QThread::currentThread() != qApp->thread();
+            shown << message;
+        });
+        const StartupOutcome outcome = runner.run([](ThisApp&, const MessageSink& showMessage) {
+            showMessage(QStringLiteral("one"));
+            showMessage(QStringLiteral("two"));
+            return StartupOutcome::DataMissing;
+        });
+        QCOMPARE(outcome, StartupOutcome::DataMissing);
+        QCOMPARE(shown, (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
+        QCOMPARE(elsewhere, false);
+    }
+
+    void realStartShowsProgressAndLoads() {
+        Machine machine;
+        machine.writeDataArchive();
+        ThisApp app;
+        StartupRunner runner(app, machine.sink(), 0);
+        bool appeared = false;
+        connect(&runner, &StartupRunner::started, this, [&] {
+            connect(runner.progressWindow()->bar(), &QProgressBar::valueChanged, this,
+                    [&] { appeared = appeared || runner.progressWindow()->isVisible(); });
+        });
+        const StartupOutcome outcome =
+            runner.run([&machine](ThisApp& a, const MessageSink& showMessage) {
+                return a.OpenThis(machine.paths, showMessage);
+            });
+        QCOMPARE(outcome, StartupOutcome::Ready);
+        QCOMPARE(machine.messages, QStringList());
+        QCOMPARE(app.data()->ManuscriptDic.size(), 7);
+        QCOMPARE(appeared, true);
+        app.Close();
+        QCOMPARE(QFileInfo::exists(machine.data()), false);
+    }
+
+    void stopEndsStartupWithoutData_data() {
+        QTest::addColumn<bool>("realStart");
+        QTest::newRow("while extracting") << true;
+        QTest::newRow("after the last step") << false;
+    }
+
+    void stopEndsStartupWithoutData() {
+        QFETCH(bool, realStart);
+        Machine machine;
+        machine.writeDataArchive();
+        ThisApp app;
+        StartupRunner runner(app, machine.sink(), 0);
+        connect(&runner, &StartupRunner::started, this, [&runner] {
+            QTimer::singleShot(0, runner.progressWindow()->stopButton(), &QPushButton::click);
+        });
+        const StartupOutcome outcome = runner.run([&](ThisApp& a, const MessageSink& showMessage) {
+            const auto waitForStop = [&a] {
+                while (!a.stopRequested())
+                    QThread::msleep(1);
+            };
+            if (realStart) {
+                // Held at its first report until Stop is pressed.
+                a.setProgressSink([&](const StartupProgress&) { waitForStop(); });
+                return a.OpenThis(machine.paths, showMessage);
+            }
+            const StartupOutcome done = a.OpenThis(machine.paths, showMessage);
+            waitForStop();
+            showMessage(QStringLiteral("not shown once stopping"));
+            return done;
+        });
+        QCOMPARE(outcome, StartupOutcome::Quit);
+        QCOMPARE(machine.messages, QStringList());
+        QCOMPARE(QFileInfo::exists(machine.data()), false);
+    }
+};
+
+QTEST_MAIN(TestStartupWindow)
+#include "tst_startupwindow.moc"

@@ -1,0 +1,135 @@
+// Start-up's progress reports, and a stop asked for in the middle of it:
+// each phase counts up to its total, and a stopped start leaves no data.
+
+#include "StartupMachine.h"
+#include "startup/ThisApp.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+using namespace corvane;
+using corvane::test::Machine;
+
+Q_DECLARE_METATYPE(StartupPhase)
+Q_DECLARE_METATYPE(StartupProgress)
+
+namespace {
+
+// The reports of one phase, in the order they came.
+QList<StartupProgress> ofPhase(const QList<StartupProgress>& reports, StartupPhase phase) {
+    QList<StartupProgress> found;
+    for (const StartupProgress& report : reports)
+        if (report.phase == phase)
+            found << report;
+    return found;
+}
+
+// Each report within bounds, done never going back, the last at the total.
+void checkCountsUp(const QList<StartupProgress>& reports, qsizetype total) {
+    QVERIFY(!reports.isEmpty());
+    qsizetype done = 0;
+    for (const StartupProgress& report : reports) {
+        QCOMPARE(report.total, total);
+        QVERIFY2(report.done >= done && report.done <= total,
+                 qPrintable(describeStartupProgress(report)));
+        done = report.done;
+    }
+    QCOMPARE(reports.constLast().done, total);
+}
+
+qsizetype firstOf(const QList<StartupProgress>& reports, StartupPhase phase) {
+    for (qsizetype i = 0; i < reports.size(); ++i)
+        if (reports.at(i).phase == phase)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+class TestStartupProgress : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void phasesCountUpToTheirTotals() {
+        Machine machine;
+        machine.writeDataArchive();
+        ThisApp app;
+        QList<StartupProgress> reports; // the sink is called one thread at a time
+        app.setProgressSink([&](const StartupProgress& report) { reports << report; });
+        QCOMPARE(app.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
+        app.Close();
+
+        QCOMPARE(reports.constFirst(),
+                 (StartupProgress{StartupPhase::Extracting, 0, reports.constFirst().total,
+                                  QStringLiteral("Data.zip")}));
+        const QList<StartupProgress> extracting = ofPhase(reports, StartupPhase::Extracting);
+        checkCountsUp(extracting, extracting.constFirst().total);
+        QVERIFY(extracting.constFirst().total >= 36); // 7 witnesses of 5 files, a table
+        checkCountsUp(ofPhase(reports, StartupPhase::LoadingWitnesses), 7);
+        checkCountsUp(ofPhase(reports, StartupPhase::LoadingTables), 1);
+        // The tables are read once every file is out.
+        QVERIFY(firstOf(reports, StartupPhase::LoadingTables) >
+                reports.lastIndexOf(extracting.constLast()));
+        QCOMPARE(ofPhase(reports, StartupPhase::LoadingWitnesses).constFirst().name, u"P");
+    }
+
+    void stopLeavesNoExtractedData_data() {
+        QTest::addColumn<StartupPhase>("phase");
+        QTest::addColumn<qsizetype>("done");
+        QTest::newRow("first file out") << StartupPhase::Extracting << qsizetype(1);
+        QTest::newRow("extraction over") << StartupPhase::Extracting << qsizetype(-1);
+        QTest::newRow("second witness") << StartupPhase::LoadingWitnesses << qsizetype(1);
+        QTest::newRow("tables") << StartupPhase::LoadingTables << qsizetype(0);
+    }
+
+    void stopLeavesNoExtractedData() {
+        QFETCH(StartupPhase, phase);
+        QFETCH(qsizetype, done);
+        Machine machine;
+        machine.writeDataArchive();
+        ThisApp app;
+        app.setProgressSink([&](const StartupProgress& report) {
+            if (report.phase == phase &&
+                (report.done == done || (done < 0 && report.done == report.total)))
+                app.requestStop();
+        });
+        QCOMPARE(app.OpenThis(machine.paths, machine.sink()), StartupOutcome::Quit);
+        QCOMPARE(app.stopRequested(), true);
+        QCOMPARE(machine.messages, QStringList());
+        QVERIFY(!app.data());
+        QCOMPARE(QFileInfo::exists(machine.data()), false);
+        app.Close(); // nothing more to do
+
+        // The next start is a fresh one, as after any quit.
+        ThisApp next;
+        QCOMPARE(next.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
+        QCOMPARE(machine.messages, QStringList());
+        next.Close();
+        QCOMPARE(QFileInfo::exists(machine.data()), false);
+    }
+
+    void describesWhatIsDone_data() {
+        QTest::addColumn<StartupProgress>("progress");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("extracting")
+            << StartupProgress{StartupPhase::Extracting, 3, 12, QStringLiteral("Data.zip")}
+            << QStringLiteral("Extracting Data.zip… 3 of 12 files");
+        QTest::newRow("a witness")
+            << StartupProgress{StartupPhase::LoadingWitnesses, 5, 7, QStringLiteral("V4")}
+            << QStringLiteral("Loading witness V4… (6 of 7)");
+        QTest::newRow("all witnesses")
+            << StartupProgress{StartupPhase::LoadingWitnesses, 7, 7, QString()}
+            << QStringLiteral("Witnesses loaded: 7 of 7");
+        QTest::newRow("tables") << StartupProgress{StartupPhase::LoadingTables, 0, 1, QString()}
+                                << QStringLiteral("Loading the correspondence tables…");
+    }
+
+    void describesWhatIsDone() {
+        QFETCH(StartupProgress, progress);
+        QFETCH(QString, text);
+        QCOMPARE(describeStartupProgress(progress), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartupProgress)
+#include "tst_startupprogress.moc"
