@@ -31,7 +31,7 @@ if [ -z "${CORVANE:-}" ] || [ -z "${FLOOR:-}" ]; then
 fi
 corvane=${CORVANE:-$build_dir/bin/corvane}
 floor=${FLOOR:-$build_dir/bin/corvane_startup_floor}
-demodata=${DEMODATA:-$(dirname "$corvane")/corvane-demodata}
+demodata=${DEMODATA:-$(dirname "$corvane")/../tools/corvane-demodata}
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 

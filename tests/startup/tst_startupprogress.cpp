@@ -4,7 +4,9 @@
 #include "StartupMachine.h"
 #include "startup/ThisApp.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvane;
@@ -37,6 +39,16 @@ void checkCountsUp(const QList<StartupProgress>& reports, qsizetype total) {
     QCOMPARE(reports.constLast().done, total);
 }
 
+qsizetype filesOfSmallDataSet() {
+    QTemporaryDir tree;
+    test::writeSmallDataSet(tree.path());
+    qsizetype count = 0;
+    for (QDirIterator it(tree.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();
+         it.next())
+        ++count;
+    return count;
+}
+
 qsizetype firstOf(const QList<StartupProgress>& reports, StartupPhase phase) {
     for (qsizetype i = 0; i < reports.size(); ++i)
         if (reports.at(i).phase == phase)
@@ -64,7 +76,7 @@ private Q_SLOTS:
                                   QStringLiteral("Data.zip")}));
         const QList<StartupProgress> extracting = ofPhase(reports, StartupPhase::Extracting);
         checkCountsUp(extracting, extracting.constFirst().total);
-        QVERIFY(extracting.constFirst().total >= 36); // 7 witnesses of 5 files, a table
+        QCOMPARE(extracting.constFirst().total, filesOfSmallDataSet());
         checkCountsUp(ofPhase(reports, StartupPhase::LoadingWitnesses), 7);
         checkCountsUp(ofPhase(reports, StartupPhase::LoadingTables), 1);
         // The tables are read once every file is out.
