@@ -42,7 +42,7 @@ time_run() {
     local start painted
     sync
     start=$(date +%s%N)
-    painted=$(cd "$folder" && CORVANE_QUIT_AFTER_FIRST_PAINT=1 QT_QPA_PLATFORM=$platform \
+    painted=$(cd "$folder" && CORVANE_QUIT_AFTER_FIRST_PAINT=1 QT_QPA_PLATFORM=$platform timeout 1200 \
         "$@" 2>/dev/null | awk '/^first-paint / { print $2 }')
     [ -n "$painted" ] || { echo "no first paint from $*" >&2; exit 1; }
     awk -v ns=$((painted - start)) 'BEGIN { printf "%.1f\n", ns / 1e6 }'
