@@ -33,6 +33,12 @@ corvane=${CORVANE:-$build_dir/bin/corvane}
 floor=${FLOOR:-$build_dir/bin/corvane_startup_floor}
 demodata=${DEMODATA:-$(dirname "$corvane")/../tools/corvane-demodata}
 
+# A working folder of the script's own: another running corvane (with
+# another archive) would otherwise share the extracted data and the lock.
+runtime=$data_dir/runtime
+mkdir -p "$runtime" && chmod 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
+
 median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 
 # One timed run in milliseconds from launch to the first paint the program
