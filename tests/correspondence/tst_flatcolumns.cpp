@@ -18,7 +18,7 @@ using RowLaisses = QHash<qint64, QString>;
 
 namespace {
 
-CorrespItem column(const Cells& cells) {
+CorrespItem makeColumn(const Cells& cells) {
     CorrespItem item(u"P"_s);
     for (const auto& [entry, row] : cells)
         item.append(entry, row);
@@ -97,7 +97,7 @@ void TestFlatColumns::column() {
     QFETCH(Rows, rows);
     QFETCH(QStringList, row);
 
-    const CorrespItem item = column(cells);
+    const CorrespItem item = makeColumn(cells);
     QCOMPARE(item.RefNumDic.toHash(), refNumDic);
     QCOMPARE(item.Supp_LN.toList(), suppLN);
     QCOMPARE(item.Supp_Ref.toList(), suppRef);
@@ -113,7 +113,7 @@ void TestFlatColumns::column() {
 // A copy shares the cells until one of the two appends; the other is left
 // as it was.
 void TestFlatColumns::copiesKeepTheirCells() {
-    const CorrespItem original = column(manyEntries());
+    const CorrespItem original = makeColumn(manyEntries());
     CorrespItem copy = original;
     copy.append(u"e3"_s, 30);
     copy.append(u"new"_s, 31);
