@@ -7,10 +7,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 
 using namespace corvane;
 
@@ -78,10 +80,32 @@ std::pair<QString, QString> lookup(Shape shape) {
                          : std::pair{QStringLiteral("P"), QStringLiteral("001")};
 }
 
+// The heap the process holds (glibc), to weigh a loaded table.
+qint64 heldBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
+// The memory a loaded table holds, in megabytes and as a multiple of its
+// file's size, measured once outside the timings.
+void weigh(benchmark::State& state, const QStringList& files) {
+    qint64 fileBytes = 0;
+    const qint64 before = heldBytes();
+    QList<Correspondance> tables;
+    for (const QString& file : files) {
+        tables.append(load(file));
+        fileBytes += QFileInfo(file).size();
+    }
+    const qint64 held = heldBytes() - before;
+    state.counters["heap_MB"] = double(held) / 1e6;
+    state.counters["x_file"] = double(held) / double(fileBytes);
+}
+
 void BM_Load(benchmark::State& state) {
     const QString file = tableFile(Shape(state.range(0)), state.range(1));
     for (auto _ : state)
         benchmark::DoNotOptimize(load(file));
+    weigh(state, {file});
 }
 
 void BM_Answer(benchmark::State& state) {
@@ -128,6 +152,17 @@ void BM_DemoLoad(benchmark::State& state) {
         benchmark::DoNotOptimize(load(file));
 }
 
+// All the tables of the data set, loaded together, with the memory they hold.
+void BM_DemoLoadAll(benchmark::State& state) {
+    for (auto _ : state) {
+        QList<Correspondance> tables;
+        for (const QString& file : demoTables())
+            tables.append(load(file));
+        benchmark::DoNotOptimize(tables);
+    }
+    weigh(state, demoTables());
+}
+
 // The first column's laisse 010, as a reader's lookup asks it.
 void BM_DemoAnswer(benchmark::State& state) {
     const Correspondance table = load(demoTables().value(state.range(0)));
@@ -141,5 +176,6 @@ void BM_DemoAnswer(benchmark::State& state) {
 BENCHMARK(BM_Load)->Apply(HostileSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Answer)->Apply(HostileSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DemoLoad)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DemoLoadAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DemoAnswer)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -15,37 +15,50 @@ QString DisplayLaisse(QStringView entry) {
 
 } // namespace
 
-CorrespItem::CorrespItem(const QString& name) : Name(name) {}
-
-void CorrespItem::append(const QString& entry, qint64 row) {
-    if (!LaisseNumDic.insertNew(entry, row)) {
-        Supp_LN.append(entry);
-        Supp_Ref.append(row);
-        suppRowsOfEntry_[entry].append(row);
-        suppEntriesOfRow_[row].append(entry);
-        return;
-    }
-    const auto known = RefNumDic.find(row);
-    if (known != RefNumDic.end())
-        *known += u", " + entry;
-    else
-        RefNumDic.insert(row, entry);
+CorrespItem::CorrespItem(const QString& name)
+    : Name(name), cells_(std::make_shared<ColumnCells>()) {
+    writableCells();
 }
 
-void CorrespItem::getRefNum(const QString& laisse, QList<qint64>& rows) const {
-    if (const qint64* first = LaisseNumDic.find(laisse))
-        rows.append(*first);
-    if (const QList<qint64>* repeats = suppRowsOfEntry_.find(laisse))
-        rows.append(*repeats);
+ColumnCells& CorrespItem::writableCells() {
+    if (cells_.use_count() > 1)
+        cells_ = std::make_shared<ColumnCells>(*cells_);
+    LaisseNumDic = FirstRowOfEntry(cells_.get());
+    Supp_LN = RepeatedEntries(cells_.get());
+    RefNumDic = FirstEntriesOfRow(cells_.get());
+    Supp_Ref = RepeatedRows(cells_.get());
+    return *cells_;
+}
+
+void CorrespItem::append(QStringView entry, qint64 row) {
+    writableCells().append(entry, row);
+}
+
+void CorrespItem::reserve(qsizetype cells) {
+    writableCells().reserve(cells);
+}
+
+void CorrespItem::squeeze() {
+    writableCells().squeeze();
+}
+
+void CorrespItem::getRefNum(QStringView laisse, QList<qint64>& rows) const {
+    const qint32 entry = cells_->findEntry(laisse);
+    if (entry < 0)
+        return;
+    for (qint32 cell = cells_->entry(entry).firstCell; cell >= 0;
+         cell = cells_->cell(cell).nextSame)
+        rows.append(cells_->cell(cell).row);
 }
 
 void CorrespItem::getLaisseNum(qint64 row, QStringList& laisses) const {
-    const auto first = RefNumDic.constFind(row);
-    if (first != RefNumDic.cend())
-        laisses.append(first.value());
-    const auto repeats = suppEntriesOfRow_.constFind(row);
-    if (repeats != suppEntriesOfRow_.cend())
-        laisses.append(repeats.value());
+    QString first;
+    if (cells_->firstEntriesOfRow(row, first))
+        laisses.append(first);
+    cells_->forEachCellOfRow(row, [&](qint32 cell) {
+        if (!cells_->isFirst(cell))
+            laisses.append(cells_->text(cells_->cell(cell)).toString());
+    });
 
     // A row where one line named this column more than once with new entries
     // holds them joined by ", "; each is shown on its own, so none is lost.

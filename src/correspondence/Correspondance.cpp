@@ -2,9 +2,9 @@
 
 #include "base/LineReader.h"
 #include "base/Logging.h"
+#include "correspondence/TableReading.h"
 
 #include <QCoreApplication>
-#include <QHash>
 
 namespace corvane {
 
@@ -15,40 +15,20 @@ bool Correspondance::additem(const QString& file) {
     if (!reader.isOpen())
         return false;
 
-    // Each spelling met so far finds its column from the cell's bytes, without
-    // decoding and folding the name of every cell. A table has a handful of
-    // columns, compared in turn; a malformed one may name a new column on
-    // every line, and those past the first few are hashed.
-    constexpr qsizetype FewSpellings = 16;
-    QList<std::pair<QByteArray, qsizetype>> few;
-    QHash<QByteArray, qsizetype> many;
-    const auto columnOf = [&](QByteArrayView name) {
-        for (const auto& [bytes, position] : std::as_const(few))
-            if (bytes == name)
-                return position;
-        if (!many.isEmpty()) {
-            // A key over the line's own bytes: no copy for a spelling already met.
-            const auto met = many.constFind(QByteArray::fromRawData(name.data(), name.size()));
-            if (met != many.cend())
-                return met.value();
-        }
-        const QString text = QString::fromUtf8(name);
+    ColumnFinder columns([this](const QString& spelling) {
         qsizetype position = Items.size();
-        if (itemNameDic.insertNew(text, position))
-            Items.append(CorrespItem(text));
+        if (itemNameDic.insertNew(spelling, position))
+            Items.append(CorrespItem(spelling));
         else
-            position = itemNameDic.value(text);
-        if (few.size() < FewSpellings)
-            few.append({name.toByteArray(), position});
-        else
-            many.insert(name.toByteArray(), position);
+            position = itemNameDic.value(spelling);
         return position;
-    };
-
+    });
+    PendingCells cells;
     QByteArrayView line;
     while (reader.readLine(line)) {
         const qint64 row = reader.lineNumber() - 1;
         QByteArrayView cell;
+        qsizetype cellNumber = 0;
         bool more = true;
         while (more) {
             more = TakePiece(line, '\t', cell);
@@ -62,9 +42,16 @@ bool Correspondance::additem(const QString& file) {
                 continue;
             }
             TakePiece(cell, '=', entry);
-            Items[columnOf(name)].append(QString::fromUtf8(entry), row);
+            cells.add(columns.find(name, cellNumber++), row, entry);
         }
     }
+    cells.deliver(
+        Items.size(), [this](qsizetype column, qsizetype count) { Items[column].reserve(count); },
+        [this](qsizetype column, QStringView entry, qint64 row) {
+            Items[column].append(entry, row);
+        });
+    for (CorrespItem& item : Items)
+        item.squeeze();
     return !reader.failed();
 }
 

@@ -31,9 +31,12 @@ TableGrid ReadTableGrid(const Correspondance& table) {
             rows[row].append({column, readEntry(table.Name, item.Name, row, entry)});
         };
         // Entries first seen in one row are joined by ", " there.
-        for (auto it = item.RefNumDic.cbegin(); it != item.RefNumDic.cend(); ++it)
-            for (const QStringView entry : QStringView(it.value()).split(u", "))
+        for (auto it = item.RefNumDic.cbegin(); it != item.RefNumDic.cend(); ++it) {
+            // The joined text is built for the asking: held here while cut.
+            const QString entries = it.value();
+            for (const QStringView entry : QStringView(entries).split(u", "))
                 add(it.key(), entry);
+        }
         for (qsizetype i = 0; i < item.Supp_Ref.size() && i < item.Supp_LN.size(); ++i)
             add(item.Supp_Ref.at(i), item.Supp_LN.at(i));
     }
