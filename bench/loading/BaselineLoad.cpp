@@ -64,6 +64,19 @@ StdWitness LoadWitnessStd(const std::string& folder) {
     return w;
 }
 
+std::vector<std::string> ReadFilesStd(const std::vector<std::string>& files) {
+    std::vector<std::string> read;
+    read.reserve(files.size());
+    for (const std::string& file : files) {
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        std::string& bytes = read.emplace_back(
+            static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+        in.seekg(0);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    return read;
+}
+
 StdTable LoadTableStd(const std::string& file) {
     StdTable table;
     std::ifstream in(file, std::ios::binary);

@@ -31,6 +31,10 @@ struct StdTable {
 };
 
 StdWitness LoadWitnessStd(const std::string& folder);
+
+// The floor under any loading: the files' bytes read whole into memory,
+// nothing more. Returns them.
+std::vector<std::string> ReadFilesStd(const std::vector<std::string>& files);
 StdTable LoadTableStd(const std::string& file);
 
 // The lines of the text file whose numbers (from 1) the comma-separated list

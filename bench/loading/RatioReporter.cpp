@@ -37,12 +37,13 @@ void RatioReporter::ReportRuns(const std::vector<Run>& reports) {
     }
 }
 
-void RatioReporter::PrintRatios(double target, const std::string& against) const {
+void RatioReporter::PrintRatios(double target, const std::string& against,
+                                const std::string& prefix) const {
     std::printf("\n%-26s %11s %11s %7s %11s %11s %7s\n", "median of repetitions", "cpu ms",
                 against.c_str(), "ratio", "real ms", against.c_str(), "ratio");
     for (const auto& [name, ours] : times_) {
         const std::string base = withoutSuffix(name, "/corvane");
-        if (base.empty())
+        if (base.empty() || !base.starts_with(prefix))
             continue;
         const auto theirs = times_.find(base + "/" + against);
         if (theirs == times_.end())

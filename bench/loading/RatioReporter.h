@@ -14,8 +14,10 @@ namespace corvane::bench {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& reports) override;
-    // Each "<case>/corvane" beside "<case>/<against>".
-    void PrintRatios(double target, const std::string& against = "baseline") const;
+    // Each "<case>/corvane" beside "<case>/<against>", of the cases whose
+    // name starts with prefix.
+    void PrintRatios(double target, const std::string& against = "baseline",
+                     const std::string& prefix = "") const;
 
 private:
     struct Times {

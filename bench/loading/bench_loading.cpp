@@ -1,7 +1,8 @@
 // Loading the whole data set (every witness's index files and every table) and
 // reading the lines of one laisse, each beside a plain std::getline baseline
 // over the same files, at the demo's size and at ten and a hundred times that
-// size. A laisse is read through the witness's line index ("corvane") and
+// size; loading also beside reading the files' bytes and nothing more (the
+// floor). A laisse is read through the witness's line index ("corvane") and
 // from the top of the text ("plain", the reader without the index), so the
 // two stand side by side; building the index is measured on its own.
 #include "BaselineLoad.h"
@@ -94,7 +95,7 @@ DataSet describe(const std::string& label, const QString& data) {
     return set;
 }
 
-void registerFor(const DataSet& set, bool withLoading) {
+void registerFor(const DataSet& set) {
     benchmark::RegisterBenchmark(("Index/" + set.label + "/longest").c_str(),
                                  [text = set.longest->TextFi](benchmark::State& state) {
                                      for (auto _ : state)
@@ -137,8 +138,19 @@ void registerFor(const DataSet& set, bool withLoading) {
             ->Unit(benchmark::kMillisecond)
             ->MinWarmUpTime(WarmUpSeconds);
     }
-    if (!withLoading)
-        return;
+
+    // The files loading reads, for the baseline and the floor.
+    std::vector<std::string> witnesses, tables, files;
+    for (const QString& siglum : Sigla()) {
+        const QString folder = set.data + QStringLiteral("/Manuscripts/") + siglum;
+        witnesses.push_back(local(folder));
+        for (const char* name : {"/LV.txt", "/VL.txt", "/MV.txt", "/ML.txt"})
+            files.push_back(local(folder + QLatin1String(name)));
+    }
+    const QDir folder(set.data + QStringLiteral("/Correspondances"));
+    for (const QFileInfo& table : folder.entryInfoList({QStringLiteral("*.txt")}, QDir::Files))
+        tables.push_back(local(table.absoluteFilePath()));
+    files.insert(files.end(), tables.begin(), tables.end());
 
     const std::string load = "LoadAll/" + set.label;
     benchmark::RegisterBenchmark((load + "/corvane").c_str(),
@@ -150,27 +162,28 @@ void registerFor(const DataSet& set, bool withLoading) {
                                  })
         ->Unit(benchmark::kMillisecond)
         ->MinWarmUpTime(WarmUpSeconds);
-    benchmark::RegisterBenchmark(
-        (load + "/baseline").c_str(),
-        [set](benchmark::State& state) {
-            std::vector<std::string> witnesses, tables;
-            for (const QString& siglum : Sigla())
-                witnesses.push_back(local(set.data + QStringLiteral("/Manuscripts/") + siglum));
-            const QDir folder(set.data + QStringLiteral("/Correspondances"));
-            for (const QFileInfo& table :
-                 folder.entryInfoList({QStringLiteral("*.txt")}, QDir::Files))
-                tables.push_back(local(table.absoluteFilePath()));
-            for (auto _ : state) {
-                std::vector<StdWitness> loaded;
-                for (const std::string& witness : witnesses)
-                    loaded.push_back(LoadWitnessStd(witness));
-                std::vector<StdTable> read;
-                for (const std::string& table : tables)
-                    read.push_back(LoadTableStd(table));
-                benchmark::DoNotOptimize(loaded.data());
-                benchmark::DoNotOptimize(read.data());
-            }
-        })
+    benchmark::RegisterBenchmark((load + "/baseline").c_str(),
+                                 [witnesses, tables](benchmark::State& state) {
+                                     for (auto _ : state) {
+                                         std::vector<StdWitness> loaded;
+                                         for (const std::string& witness : witnesses)
+                                             loaded.push_back(LoadWitnessStd(witness));
+                                         std::vector<StdTable> read;
+                                         for (const std::string& table : tables)
+                                             read.push_back(LoadTableStd(table));
+                                         benchmark::DoNotOptimize(loaded.data());
+                                         benchmark::DoNotOptimize(read.data());
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->MinWarmUpTime(WarmUpSeconds);
+    benchmark::RegisterBenchmark((load + "/read").c_str(),
+                                 [files](benchmark::State& state) {
+                                     for (auto _ : state) {
+                                         auto bytes = ReadFilesStd(files);
+                                         benchmark::DoNotOptimize(bytes.data());
+                                     }
+                                 })
         ->Unit(benchmark::kMillisecond)
         ->MinWarmUpTime(WarmUpSeconds);
 }
@@ -190,16 +203,15 @@ int main(int argc, char** argv) {
         QString source;
         const QString data = PrepareDataSet(scale, scratch.path(), &source);
         std::printf("scale %d: %s\n", scale, qPrintable(source));
-        // Loading x100 takes a minute of a shared machine per run and some
-        // 2.4 GB; the index is built on first use, so loading does not
-        // depend on it.
-        registerFor(describe(QStringLiteral("x%1").arg(scale).toStdString(), data), scale <= 10);
+        registerFor(describe(QStringLiteral("x%1").arg(scale).toStdString(), data));
     }
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios(1.5);
-    reporter.PrintRatios(1.5, "plain");
+    reporter.PrintRatios(1.5, "baseline", "Laisse/");
+    reporter.PrintRatios(1.5, "plain", "Laisse/");
+    reporter.PrintRatios(0.6, "baseline", "LoadAll/");
+    reporter.PrintRatios(99, "read", "LoadAll/");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,23 +1,22 @@
 #pragma once
 
 #include "base/LoadProblem.h"
+#include "witness/IndexDic.h"
 #include "witness/LineIndex.h"
 
-#include <QHash>
 #include <QString>
 
 namespace corvane {
 
 // One witness (manuscript) in memory: its siglum, the path of its text file
 // and six dictionaries read once from its four index files (LV.txt, VL.txt,
-// MV.txt, ML.txt). Keys and values are the field texts exactly as they stand
-// in the files, so a key is only found by the same canonical decimal text.
-// The object never changes after construction; Texte.txt itself is read only
-// when a laisse is shown (see LaisseText.h), through an index of its lines
-// made when the first laisse is shown.
+// MV.txt, ML.txt), each kept compactly (IndexDic.h). Keys and values are the field texts exactly as
+// they stand in the files, so a key is only found by the same canonical decimal text. The object
+// never changes after construction; Texte.txt itself is read only when a laisse is shown (see
+// LaisseText.h), through an index of its lines made when the first laisse is shown.
 class ManuscriptObj {
 public:
-    using Dic = QHash<QString, QString>;
+    using Dic = IndexDic;
 
     // An empty witness; tests fill the dictionaries by hand.
     ManuscriptObj() = default;
