@@ -35,8 +35,8 @@ struct Laisse {
 struct DataSet {
     std::string label; // "x1", "x10", "x100"
     QString data;      // the "Data" folder
-    // The witness with the longest text, loaded on its own (the whole set at
-    // x100 would hold some 2.4 GB during the run).
+    // The witness with the longest text, loaded on its own, so that the laisse
+    // cases do not keep the whole set in memory.
     std::shared_ptr<const ManuscriptObj> longest;
     std::vector<std::pair<std::string, Laisse>> laisses; // first, middle, last
 };

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The whole process: corvane-cli loading a data folder and quitting (the
 # session command on empty input) beside bench_loading_baseline doing the same
-# with std::getline and standard containers; wall time and peak resident
+# with std::getline and standard containers; CPU time (user + system: the
+# wall time of a shared machine counts waiting for it) and peak resident
 # memory from /usr/bin/time, best of RUNS runs each, and the extracted size of
 # the index files and tables, which the memory target is measured against
 # (1.3 times that size plus 30 MB for Qt).
@@ -17,8 +18,9 @@ measure() {
     best_t=; best_m=
     i=0
     while [ "$i" -lt "$runs" ]; do
-        /usr/bin/time -f '%e %M' -o /tmp/corvane-process.$$ "$@" </dev/null >/dev/null
-        read -r t m </tmp/corvane-process.$$
+        /usr/bin/time -f '%U %S %M' -o /tmp/corvane-process.$$ "$@" </dev/null >/dev/null
+        read -r u s m </tmp/corvane-process.$$
+        t=$(awk -v u="$u" -v s="$s" 'BEGIN { print u + s }')
         if [ -z "$best_t" ] || awk -v a="$t" -v b="$best_t" 'BEGIN { exit !(a < b) }'; then best_t=$t; fi
         if [ -z "$best_m" ] || [ "$m" -lt "$best_m" ]; then best_m=$m; fi
         i=$((i + 1))
@@ -27,7 +29,7 @@ measure() {
     echo "$best_t $best_m"
 }
 
-printf '%-5s %9s %9s %6s %9s %9s %6s %9s %9s %6s\n' scale "time s" baseline ratio \
+printf '%-5s %9s %9s %6s %9s %9s %6s %9s %9s %6s\n' scale "cpu s" baseline ratio \
     "peak MB" baseline ratio "files MB" "target" "/files"
 scale=1
 for data in "$2" "$3" "$4"; do

@@ -24,8 +24,9 @@ Read ReadWhole(ReadOnlyFile& file, QByteArray& bytes, QString& error) {
     const qint64 size = file.size();
     if (size > MaxFileSize)
         return Read::TooLarge;
-    // One byte more than the file holds, so its end is seen without growing.
-    bytes.resize(qsizetype(std::max<qint64>(size, 0)) + 1);
+    // One byte more than the file holds, so its end is seen without growing,
+    // and no more (resize() would leave room to grow).
+    bytes = QByteArray(qsizetype(std::max<qint64>(size, 0)) + 1, Qt::Uninitialized);
     qsizetype got = 0;
     Read result = Read::Whole;
     for (;;) {
