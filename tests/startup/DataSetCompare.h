@@ -33,8 +33,9 @@ inline void compareLoadedData(const LoadedData& actual, const LoadedData& expect
         QCOMPARE(a.Items.size(), e.Items.size());
         for (qsizetype c = 0; c < e.Items.size(); ++c) {
             QCOMPARE(a.Items.at(c).Name, e.Items.at(c).Name);
-            QCOMPARE(a.Items.at(c).Supp_LN, e.Items.at(c).Supp_LN);
-            QCOMPARE(a.Items.at(c).RefNumDic, e.Items.at(c).RefNumDic);
+            QCOMPARE(a.Items.at(c).Supp_LN.toList(), e.Items.at(c).Supp_LN.toList());
+            QCOMPARE(a.Items.at(c).Supp_Ref.toList(), e.Items.at(c).Supp_Ref.toList());
+            QCOMPARE(a.Items.at(c).RefNumDic.toHash(), e.Items.at(c).RefNumDic.toHash());
         }
     }
     QCOMPARE(actual.DescriptionDic.size(), expected.DescriptionDic.size());
