@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -49,8 +50,14 @@ void StartupProgressWindow::report(const StartupProgress& progress) {
 }
 
 void StartupProgressWindow::showIfDue() {
-    if (isHidden() && elapsed() >= delayMs_)
-        show();
+    if (!isHidden() || elapsed() < delayMs_)
+        return;
+    // No main window exists yet to stand over: the middle of the screen is
+    // where the user looks for the program just started.
+    adjustSize();
+    if (const QScreen* where = screen())
+        move(where->availableGeometry().center() - rect().center());
+    show();
 }
 
 void StartupProgressWindow::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -51,6 +52,20 @@ private Q_SLOTS:
             QCOMPARE(window.bar()->maximum(), 12);
             QCOMPARE(window.bar()->value(), 3);
         }
+    }
+
+    // Nothing else is on the screen yet: the window stands in its middle.
+    void appearsInTheMiddleOfTheScreen() {
+        StartupProgressWindow window(0);
+        window.showIfDue();
+        QVERIFY(window.isVisible());
+        const QRect available = window.screen()->availableGeometry();
+        QVERIFY(available.contains(window.frameGeometry()));
+        // Within the frame the window system adds, which is not known before
+        // the window is shown.
+        const QPoint offset = window.frameGeometry().center() - available.center();
+        QVERIFY2(std::abs(offset.x()) <= 4 && std::abs(offset.y()) <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
     }
 
     void stopAndCloseAskToStop() {
