@@ -19,11 +19,6 @@ namespace {
 using Result = test::CliRun;
 using test::RunCli;
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 const QByteArray Script = "witness P\ntype 2\nok\npick 0 1\nselect 0 1\ncopy 2\nwitness T\ntype "
                           "1\nok\nedition 1\ntype 2\nok\n";
 
@@ -116,9 +111,9 @@ private Q_SLOTS:
         QVERIFY(out.isValid());
         QCOMPARE(RunCli({u"pack"_s, clean_, u"--out"_s, out.filePath(u"a.zip"_s)}).code, 0);
         QCOMPARE(RunCli({u"pack"_s, clean_, u"--out"_s, out.filePath(u"b.zip"_s)}).code, 0);
-        const QByteArray first = readAll(out.filePath(u"a.zip"_s));
+        const QByteArray first = test::readFile(out.filePath(u"a.zip"_s));
         QVERIFY(!first.isEmpty());
-        QCOMPARE(readAll(out.filePath(u"b.zip"_s)), first);
+        QCOMPARE(test::readFile(out.filePath(u"b.zip"_s)), first);
     }
 
     void errorsHoldThePackBack() {

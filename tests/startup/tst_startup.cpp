@@ -20,15 +20,6 @@ using corvane::test::Machine;
 using corvane::test::writeFile;
 using corvane::test::ZipBuilder;
 
-namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 class TestStartup : public QObject {
     Q_OBJECT
 
@@ -81,7 +72,7 @@ private Q_SLOTS:
             QCOMPARE(first.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
             // An earlier run that did not quit cleanly leaves its files behind.
         }
-        const QByteArray original = readAll(lv);
+        const QByteArray original = test::readFile(lv);
         writeFile(machine.data(), QStringLiteral("Manuscripts/P/LV.txt"),
                   "changed by hand and much longer than the original file\n");
         writeFile(machine.data(), QStringLiteral("stale.txt"), "left over\n");
@@ -89,7 +80,7 @@ private Q_SLOTS:
         ThisApp second;
         QCOMPARE(second.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
         QCOMPARE(machine.messages, QStringList());
-        QCOMPARE(readAll(lv), original);
+        QCOMPARE(test::readFile(lv), original);
         // Nothing of the earlier run is read as this archive's data.
         QCOMPARE(QFileInfo::exists(stale), false);
     }
@@ -148,7 +139,7 @@ private Q_SLOTS:
         ThisApp second;
         QCOMPARE(second.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
         QCOMPARE(machine.messages, QStringList());
-        QCOMPARE(readAll(lv), QByteArray("1\t1,2\n"));
+        QCOMPARE(test::readFile(lv), QByteArray("1\t1,2\n"));
         QCOMPARE(second.data()->ManuscriptDic.size(), 7);
 
         first.Close();
@@ -159,8 +150,8 @@ private Q_SLOTS:
         // With nobody else running, the next start extracts afresh.
         ThisApp third;
         QCOMPARE(third.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
-        QCOMPARE(readAll(lv).isEmpty(), false);
-        QVERIFY(readAll(lv) != QByteArray("1\t1,2\n"));
+        QCOMPARE(test::readFile(lv).isEmpty(), false);
+        QVERIFY(test::readFile(lv) != QByteArray("1\t1,2\n"));
         third.Close();
     }
 

@@ -28,11 +28,6 @@ using corvane::test::ZipBuilder;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 enum class Change { None, NoWitnessFolder, FaultyLines, NoTable, DamagedEntry };
 
 // The small data set with one thing wrong, packed with its entries in the
@@ -57,7 +52,7 @@ void writeArchive(const Machine& machine, Change change, bool reversed) {
         std::reverse(files.begin(), files.end());
     ZipBuilder builder(QString::fromUtf8(build::DataPassword));
     for (const QString& file : files)
-        builder.add(QDir(tree.path()).relativeFilePath(file), readAll(file));
+        builder.add(QDir(tree.path()).relativeFilePath(file), test::readFile(file));
     QVERIFY(builder.write(machine.archive()));
     if (change == Change::DamagedEntry)
         QVERIFY(

@@ -19,6 +19,11 @@ QString writeFile(const QString& root, const QString& relativePath, const QByteA
     return QFileInfo(path).absoluteFilePath();
 }
 
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Every witness has two laisses of two verses each (lines 1-2 and 3-4 of its
 // Texte.txt), its own numbering 1 and 2, reference numbering 1 and 2, verses
 // 1-4 in both numberings. V7 has no Texte.txt. The table PTL is the worked

@@ -10,6 +10,9 @@ namespace corvane::test {
 // Returns the absolute path. Fails the calling test through qFatal on I/O error.
 QString writeFile(const QString& root, const QString& relativePath, const QByteArray& content);
 
+// The bytes of a file; empty when it cannot be read.
+QByteArray readFile(const QString& path);
+
 // Writes a small, consistent data set below root, laid out as the archive's
 // "Data" folder: Data/Manuscripts/<siglum>/{Texte,LV,VL,MV,ML}.txt for the
 // seven witnesses and Data/Correspondances/PTL.txt. Witness P has five
