@@ -99,6 +99,10 @@ int SynopsisCommand::run(const CliContext& context) const {
         context.err.flush();
         return 1;
     }
+    // The synopsis stands; what it could not follow is said beside it.
+    for (const QString& cut : outcome.cutAnswers)
+        context.err << u"corvane-cli: "_s << cut << u'\n';
+    context.err.flush();
     const QString format = arguments.value(formatOption());
     if (format == u"tei")
         context.out << SynopsisToTei(*outcome.synopsis);

@@ -123,11 +123,15 @@ void SynopsisWindow::onBuilt() {
         return;
     const SynopsisOutcome outcome = watcher_.result();
     synopsis_ = outcome.synopsis;
-    if (synopsis_)
-        status_->setText(tr("Laisse %1 of %2 in every witness; compared with %3.")
-                             .arg(synopsis_->laisse, synopsis_->witness, synopsis_->base));
-    else
+    if (synopsis_) {
+        // A table's answer too large to follow may leave a witness out: said here.
+        QStringList status{tr("Laisse %1 of %2 in every witness; compared with %3.")
+                               .arg(synopsis_->laisse, synopsis_->witness, synopsis_->base)};
+        status += outcome.cutAnswers;
+        status_->setText(status.join(u' '));
+    } else {
         status_->setText(outcome.error);
+    }
     fillTable();
     Q_EMIT synopsisShown();
     if (std::exchange(exportPending_, false))

@@ -17,7 +17,8 @@ QString nameKey(const QString& name) {
 
 } // namespace
 
-QList<PlaceFinder::Link> PlaceFinder::find(const QString& witness, qint64 reference) const {
+QList<PlaceFinder::Link> PlaceFinder::find(const QString& witness, qint64 reference,
+                                           QStringList* cut) const {
     QList<Link> reached{Link{witness, {reference}, 0}};
     QHash<QString, qsizetype> placed{{nameKey(witness), 0}};
 
@@ -32,8 +33,12 @@ QList<PlaceFinder::Link> PlaceFinder::find(const QString& witness, qint64 refere
                 // A copy: reaching a new witness grows the list that holds the set.
                 const std::set<qint64> fromLaisses = reached.at(source).references;
                 for (const qint64 laisse : fromLaisses) {
-                    for (const CorrespondenceLine& line :
-                         table.query(from.Name, Format000(laisse))) {
+                    QString tooLarge;
+                    const QList<CorrespondenceLine> lines =
+                        table.query(from.Name, Format000(laisse), &tooLarge);
+                    if (cut && !tooLarge.isEmpty() && !cut->contains(tooLarge))
+                        cut->append(tooLarge);
+                    for (const CorrespondenceLine& line : lines) {
                         const QString key = nameKey(line.column);
                         qsizetype target = placed.value(key, -1);
                         if (target >= 0 && target < levelEnd)

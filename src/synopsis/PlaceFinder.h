@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <set>
 
 namespace corvane {
@@ -36,7 +37,10 @@ public:
 
     // Every witness reached from laisse reference of witness; the starting
     // witness comes first. Names are matched without regard to letter case.
-    [[nodiscard]] QList<Link> find(const QString& witness, qint64 reference) const;
+    // A table's answer too large to follow is passed over; what it would
+    // have said is appended to *cut (each message once) when given.
+    [[nodiscard]] QList<Link> find(const QString& witness, qint64 reference,
+                                   QStringList* cut = nullptr) const;
 
 private:
     const QList<Correspondance>& tables_;

@@ -134,7 +134,8 @@ SynopsisOutcome BuildSynopsis(const LoadedData& data, const SynopsisRequest& req
     // Without a reference number the tables cannot place the laisse: the
     // looked-up witness alone has a column with text.
     const QList<PlaceFinder::Link> links =
-        reference > 0 ? PlaceFinder(data.Correspondances).find(synopsis.witness, reference)
+        reference > 0 ? PlaceFinder(data.Correspondances)
+                            .find(synopsis.witness, reference, &outcome.cutAnswers)
                       : QList<PlaceFinder::Link>{};
     for (const QString& siglum : Sigla()) {
         const bool isBase = siglum.compare(synopsis.base, Qt::CaseInsensitive) == 0;

@@ -22,10 +22,13 @@ struct SynopsisRequest {
     QStringList shown;      // the witnesses shown; empty: all
 };
 
-// A synopsis, or the message that says why there is none.
+// A synopsis, or the message that says why there is none; with a synopsis,
+// the answers of the tables too large to follow, which may leave a witness
+// out of it (each a message for the user).
 struct SynopsisOutcome {
     std::optional<Synopsis> synopsis;
     QString error;
+    QStringList cutAnswers;
 };
 
 // Builds the synopsis of the place: finds the place in every witness through

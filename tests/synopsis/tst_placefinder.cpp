@@ -77,6 +77,27 @@ private Q_SLOTS:
         }
         QCOMPARE(got.join(u'|'), reached);
     }
+
+    // A table whose answer is too large to follow is passed over, and what it
+    // would have said is handed back once, however often it was asked: here
+    // P 001 stands in 320 rows of 320 columns, and the place is carried on
+    // through the other table alone.
+    void answerTooLargeIsSaid() {
+        QString wide;
+        QString row = u"P=001"_s;
+        for (int column = 1; column < 320; ++column)
+            row += u"\tc%1=1"_s.arg(column);
+        for (int line = 0; line < 320; ++line)
+            wide += row + u'\n';
+        const QList<Correspondance> loaded = tables({u"Wide:"_s + wide, u"PT:P=001\tT=002\n"_s});
+        QStringList cut;
+        const QList<PlaceFinder::Link> links = PlaceFinder(loaded).find(u"P"_s, 1, &cut);
+        QCOMPARE(links.size(), 2);
+        QCOMPARE(links.at(1).witness, u"T"_s);
+        // The message the table gives in place of its text answer.
+        QCOMPARE(cut, QStringList{loaded.at(0).getCorrespondance(u"P"_s, u"001"_s)});
+        QVERIFY(cut.first().startsWith(u"Too large to show: P 001 stands in 320 rows"_s));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPlaceFinder)
