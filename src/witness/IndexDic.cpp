@@ -46,6 +46,19 @@ void IndexDic::insert(const QString& key, const QString& value) {
             return;
         }
     }
+    if (numeric_) {
+        const qint64 number = PlainNumber(QStringView(key));
+        const qint64 valueNumber = PlainNumber(QStringView(value));
+        if (number >= 0 && valueNumber >= 0 && DenseKeys(number, size_ + 1)) {
+            if (number >= capacity())
+                slots_.resize(size_t(number) + 1, 0);
+            quint32& there = slots_[size_t(number)];
+            size_ += there == 0;
+            there = quint32(valueNumber) + 1;
+            return;
+        }
+        makeTextual();
+    }
     const QByteArray keyUtf8 = key.toUtf8();
     const QByteArray valueUtf8 = value.toUtf8();
     const qsizetype record =
@@ -55,6 +68,25 @@ void IndexDic::insert(const QString& key, const QString& value) {
         return;
     }
     add(bytes_.constData(), static_cast<quint32>(record), keyUtf8);
+}
+
+void IndexDic::makeTextual() {
+    std::vector<quint32> numbers;
+    numbers.swap(slots_);
+    const qsizetype keys = size_;
+    numeric_ = false;
+    size_ = 0;
+    bytes_.clear();
+    reserve(keys);
+    for (size_t number = 0; number < numbers.size(); ++number) {
+        if (numbers[number] == 0)
+            continue;
+        const QByteArray key = QByteArray::number(quint64(number));
+        const QByteArray value = QByteArray::number(numbers[number] - 1);
+        const qsizetype record =
+            AppendRecord(bytes_, keySecond_ ? value : key, keySecond_ ? key : value);
+        add(bytes_.constData(), static_cast<quint32>(record), key);
+    }
 }
 
 QString IndexDic::value(QStringView key, const QString& fallback) const {
@@ -82,9 +114,9 @@ qsizetype IndexDic::memoryBytes() const {
 bool operator==(const IndexDic& a, const IndexDic& b) {
     if (a.size_ != b.size_)
         return false;
-    for (qsizetype slot = a.nextUsed(0); slot < a.capacity(); slot = a.nextUsed(slot + 1)) {
-        const qsizetype there = b.findBytes(a.keyBytes(a.slots_[slot] - 1));
-        if (there < 0 || b.valueAt(there) != a.valueAt(slot))
+    for (auto it = a.cbegin(); it != a.cend(); ++it) {
+        const qsizetype there = b.findSlot(it.key());
+        if (there < 0 || b.valueAt(there) != it.value())
             return false;
     }
     return true;
@@ -105,16 +137,22 @@ QByteArrayView IndexDic::valueBytes(quint32 record) const {
 }
 
 QString IndexDic::keyAt(qsizetype slot) const {
+    if (numeric_)
+        return QString::number(slot);
     return QString::fromUtf8(keyBytes(slots_[slot] - 1));
 }
 
 QString IndexDic::valueAt(qsizetype slot) const {
+    if (numeric_)
+        return QString::number(slots_[slot] - 1);
     return QString::fromUtf8(valueBytes(slots_[slot] - 1));
 }
 
 qsizetype IndexDic::findSlot(QStringView key) const {
     if (size_ == 0)
         return -1;
+    if (numeric_)
+        return findNumber(key);
     QVarLengthArray<char, 64> ascii;
     QByteArray other;
     if (!KeyBytes(key, ascii, other))
@@ -135,6 +173,11 @@ qsizetype IndexDic::findBytes(QByteArrayView key) const {
         if (++slot == capacity())
             slot = 0;
     }
+}
+
+qsizetype IndexDic::findNumber(QStringView key) const {
+    const qint64 number = PlainNumber(key);
+    return number >= 0 && number < capacity() && slots_[size_t(number)] != 0 ? number : -1;
 }
 
 qsizetype IndexDic::home(QByteArrayView key) const {

@@ -21,6 +21,13 @@ namespace corvane {
 // shared buffer). A QHash of QStrings held some 130 bytes and two allocations
 // per record beyond the text; this holds about six bytes and none.
 //
+// Most index files are numbers to numbers (verse 12 is in laisse 3). When every
+// record of a file is two numbers written plainly (digits, no leading zero) and
+// the keys are dense, the dictionary keeps no bytes at all: the table is then
+// indexed by the key and holds the value. That is four bytes per key where the
+// text and its slot took some fourteen, and it is what keeps a large tradition
+// within memory. Lookups, iteration and hand edits behave the same either way.
+//
 // Keys and values are the field texts decoded as UTF-8, exactly as a
 // QHash<QString, QString> filled with QString::fromUtf8 of the fields would
 // hold them: a key whose bytes are not valid UTF-8 is stored as the UTF-8 of
@@ -73,6 +80,8 @@ public:
     // share its buffer (bufferBytes() of either).
     [[nodiscard]] qsizetype memoryBytes() const;
     [[nodiscard]] qsizetype bufferBytes() const { return bytes_.capacity(); }
+    // Whether the dictionary holds its records as numbers (see above).
+    [[nodiscard]] bool isNumeric() const { return numeric_; }
 
     // Same keys with the same values.
     friend bool operator==(const IndexDic& a, const IndexDic& b);
@@ -88,6 +97,9 @@ private:
     [[nodiscard]] QString valueAt(qsizetype slot) const;
     [[nodiscard]] qsizetype findSlot(QStringView key) const;
     [[nodiscard]] qsizetype findBytes(QByteArrayView key) const;
+    [[nodiscard]] qsizetype findNumber(QStringView key) const;
+    // Gives up the numeric form, keeping every record.
+    void makeTextual();
     [[nodiscard]] qsizetype home(QByteArrayView key) const;
     // Sizes the table for this many keys; keeps those it holds, whose
     // records are in records.
@@ -101,9 +113,12 @@ private:
     void place(const char* records, quint32 record, QByteArrayView key);
 
     QByteArray bytes_;           // the records; each field ends at a tab or line end
-    std::vector<quint32> slots_; // record offset + 1, 0 for a free slot
+    // Record offset + 1, 0 for a free slot; numeric: indexed by the key, the
+    // value + 1, 0 for a key not held.
+    std::vector<quint32> slots_;
     qsizetype size_ = 0;
     bool keySecond_ = false; // the key is the record's second field
+    bool numeric_ = false;
 };
 
 } // namespace corvane

@@ -68,6 +68,87 @@ qsizetype FindFrom(const QByteArray& bytes, qsizetype from, qsizetype end, char 
     return found ? static_cast<const char*>(found) - bytes.constData() : end;
 }
 
+// Walks the lines of a file read by ReadWhole, up to end (before the closing
+// line end): record(line, start, first, second) for a line with a tab, where
+// start is the line's offset; skipped(line, blank) for one without. record
+// may append to bytes (past end); it returns false to stop the walk. Returns
+// the number of lines walked.
+template <typename Record, typename Skipped>
+qint64 ForEachLine(const QByteArray& bytes, qsizetype end, Record&& record, Skipped&& skipped) {
+    qsizetype pos = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    qsizetype lf = -1;
+    qsizetype cr = -1;
+    qint64 lineNumber = 0;
+    while (pos < end) {
+        if (lf < pos)
+            lf = FindFrom(bytes, pos, end, '\n');
+        if (cr < pos)
+            cr = FindFrom(bytes, pos, end, '\r');
+        const qsizetype stop = std::min(lf, cr);
+        const qsizetype start = pos;
+        pos = stop +
+              (stop < end && stop == cr && stop + 1 < end && bytes.at(stop + 1) == '\n' ? 2 : 1);
+        ++lineNumber;
+        const qsizetype tab = FindFrom(bytes, start, stop, '\t');
+        if (tab == stop) {
+            skipped(lineNumber, start == stop);
+            continue;
+        }
+        const QByteArrayView first(bytes.constData() + start, tab - start);
+        const QByteArrayView second(bytes.constData() + tab + 1,
+                                    FindFrom(bytes, tab + 1, stop, '\t') - tab - 1);
+        if (!record(lineNumber, start, first, second))
+            break;
+    }
+    return lineNumber;
+}
+
+// The tables of the dictionaries' numeric form (see IndexDic), when every
+// record is two plain numbers and the keys of each dictionary filled are
+// dense: forward[first] = second + 1 and backward[second] = first + 1, the
+// later record winning. Otherwise nothing is filled and false is returned.
+bool FillNumeric(const QByteArray& bytes, qsizetype end, IndexProblemLog& log, bool withBackward,
+                 std::vector<quint32>& forward, std::vector<quint32>& backward,
+                 qint64& lines) {
+    qint64 records = 0;
+    qint64 largestFirst = -1;
+    qint64 largestSecond = -1;
+    bool numeric = true;
+    ForEachLine(
+        bytes, end,
+        [&](qint64, qsizetype, QByteArrayView first, QByteArrayView second) {
+            const qint64 a = PlainNumber(first);
+            const qint64 b = PlainNumber(second);
+            numeric = a >= 0 && b >= 0;
+            largestFirst = std::max(largestFirst, a);
+            largestSecond = std::max(largestSecond, b);
+            ++records;
+            return numeric;
+        },
+        [](qint64, bool) {});
+    if (!numeric || records == 0 || !DenseKeys(largestFirst, records) ||
+        (withBackward && !DenseKeys(largestSecond, records)))
+        return false;
+    forward.assign(size_t(largestFirst) + 1, 0);
+    if (withBackward)
+        backward.assign(size_t(largestSecond) + 1, 0);
+    lines = ForEachLine(
+        bytes, end,
+        [&](qint64, qsizetype, QByteArrayView first, QByteArrayView second) {
+            const quint32 a = quint32(PlainNumber(first));
+            const quint32 b = quint32(PlainNumber(second));
+            forward[a] = b + 1;
+            if (withBackward)
+                backward[b] = a + 1;
+            return true;
+        },
+        [&](qint64 line, bool blank) {
+            log.addLine(line, blank ? QStringLiteral("blank line skipped")
+                                    : QStringLiteral("line without a tab skipped"));
+        });
+    return true;
+}
+
 } // namespace
 
 void IndexDicFiller::Load(const QString& path, LoadProblems* problems, IndexDic& forward,
@@ -96,6 +177,22 @@ void IndexDicFiller::Load(const QString& path, LoadProblems* problems, IndexDic&
     }
 
     const qsizetype end = bytes.size() - 1; // before the closing line end
+    qint64 lineNumber = 0;
+    std::vector<quint32> noBackward;
+    if (FillNumeric(bytes, end, log, backward != nullptr, forward.slots_,
+                    backward ? backward->slots_ : noBackward, lineNumber)) {
+        for (IndexDic* dic : {&forward, backward}) {
+            if (!dic)
+                continue;
+            dic->numeric_ = true;
+            dic->size_ = std::count_if(dic->slots_.cbegin(), dic->slots_.cend(),
+                                       [](quint32 value) { return value != 0; });
+        }
+        if (read == Read::Partly)
+            log.add(lineNumber, u"reading stopped early: " + error);
+        return;
+    }
+
     qsizetype lines = std::count(bytes.cbegin(), bytes.cbegin() + end, '\n');
     if (lines == 0)
         lines = std::count(bytes.cbegin(), bytes.cbegin() + end, '\r');
@@ -103,57 +200,42 @@ void IndexDicFiller::Load(const QString& path, LoadProblems* problems, IndexDic&
     if (backward)
         backward->reserve(lines + 1);
 
-    qsizetype pos = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    qsizetype lf = -1;
-    qsizetype cr = -1;
-    qint64 lineNumber = 0;
-    while (pos < end) {
-        if (lf < pos)
-            lf = FindFrom(bytes, pos, end, '\n');
-        if (cr < pos)
-            cr = FindFrom(bytes, pos, end, '\r');
-        const qsizetype stop = std::min(lf, cr);
-        const qsizetype start = pos;
-        pos = stop +
-              (stop < end && stop == cr && stop + 1 < end && bytes.at(stop + 1) == '\n' ? 2 : 1);
-        ++lineNumber;
-        const qsizetype tab = FindFrom(bytes, start, stop, '\t');
-        if (tab == stop) {
-            log.addLine(lineNumber, start == stop ? QStringLiteral("blank line skipped")
-                                                  : QStringLiteral("line without a tab skipped"));
-            continue;
-        }
-        const QByteArrayView first(bytes.constData() + start, tab - start);
-        const QByteArrayView second(bytes.constData() + tab + 1,
-                                    FindFrom(bytes, tab + 1, stop, '\t') - tab - 1);
-        const std::optional<QByteArray> firstKey = Reencoded(first);
-        const std::optional<QByteArray> secondKey = backward ? Reencoded(second) : std::nullopt;
-        if (!firstKey && !secondKey) {
-            forward.add(bytes.constData(), quint32(start), first);
-            if (backward)
-                backward->add(bytes.constData(), quint32(start), second);
-            continue;
-        }
-        // Rare: a record of its own, with the key re-encoded, at the end.
-        const QByteArray firstCopy = first.toByteArray();
-        const QByteArray secondCopy = second.toByteArray();
-        const auto place = [&](IndexDic& dic, const QByteArray& a, const QByteArray& b,
-                               const QByteArray& key) {
-            const qsizetype record = AppendRecord(bytes, a, b);
-            if (record < 0)
-                log.addLine(lineNumber, QStringLiteral("line skipped: index file too large"));
+    lineNumber = ForEachLine(
+        bytes, end,
+        [&](qint64 line, qsizetype start, QByteArrayView first, QByteArrayView second) {
+            const std::optional<QByteArray> firstKey = Reencoded(first);
+            const std::optional<QByteArray> secondKey = backward ? Reencoded(second) : std::nullopt;
+            if (!firstKey && !secondKey) {
+                forward.add(bytes.constData(), quint32(start), first);
+                if (backward)
+                    backward->add(bytes.constData(), quint32(start), second);
+                return true;
+            }
+            // Rare: a record of its own, with the key re-encoded, at the end.
+            const QByteArray firstCopy = first.toByteArray();
+            const QByteArray secondCopy = second.toByteArray();
+            const auto place = [&](IndexDic& dic, const QByteArray& a, const QByteArray& b,
+                                   const QByteArray& key) {
+                const qsizetype record = AppendRecord(bytes, a, b);
+                if (record < 0)
+                    log.addLine(line, QStringLiteral("line skipped: index file too large"));
+                else
+                    dic.add(bytes.constData(), quint32(record), key);
+            };
+            if (firstKey)
+                place(forward, *firstKey, secondCopy, *firstKey);
             else
-                dic.add(bytes.constData(), quint32(record), key);
-        };
-        if (firstKey)
-            place(forward, *firstKey, secondCopy, *firstKey);
-        else
-            forward.add(bytes.constData(), quint32(start), firstCopy);
-        if (backward && secondKey)
-            place(*backward, firstCopy, *secondKey, *secondKey);
-        else if (backward)
-            backward->add(bytes.constData(), quint32(start), secondCopy);
-    }
+                forward.add(bytes.constData(), quint32(start), firstCopy);
+            if (backward && secondKey)
+                place(*backward, firstCopy, *secondKey, *secondKey);
+            else if (backward)
+                backward->add(bytes.constData(), quint32(start), secondCopy);
+            return true;
+        },
+        [&](qint64 line, bool blank) {
+            log.addLine(line, blank ? QStringLiteral("blank line skipped")
+                                    : QStringLiteral("line without a tab skipped"));
+        });
     if (read == Read::Partly)
         log.add(lineNumber, u"reading stopped early: " + error);
     forward.bytes_ = bytes;

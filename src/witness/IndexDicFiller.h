@@ -7,7 +7,9 @@ namespace corvane {
 
 // Loads one index file of a witness into its dictionaries: the file is read
 // in one go into one buffer, which the dictionaries then share, and each
-// record goes into the table of offsets without being copied or decoded.
+// record goes into the table of offsets without being copied or decoded; or,
+// when the file is numbers to numbers, into the numeric form, and the buffer
+// is let go.
 class IndexDicFiller {
 public:
     // Fills forward (field 1 -> field 2) and, when given, backward (field 2 ->

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void missingFile();
     void filledByHand();
     void handEditLeavesTheOtherDirection();
+    void handEditOfNumbers_data();
+    void handEditOfNumbers();
     void demoWitnessesAsReadPlainly_data();
     void demoWitnessesAsReadPlainly();
 
@@ -82,20 +84,21 @@ void TestIndexDic::load_data() {
     QTest::addColumn<Plain>("forward");
     QTest::addColumn<Plain>("backward");
     QTest::addColumn<int>("skipped");
+    QTest::addColumn<bool>("numeric"); // held as numbers (both directions)
 
     QTest::newRow("duplicates: the later record wins each way")
         << QByteArray("1\ta\n2\ta\n1\tb\n") << Plain{{u"1"_s, u"b"_s}, {u"2"_s, u"a"_s}}
-        << Plain{{u"a"_s, u"2"_s}, {u"b"_s, u"1"_s}} << 0;
+        << Plain{{u"a"_s, u"2"_s}, {u"b"_s, u"1"_s}} << 0 << false;
     QTest::newRow("empty key and empty value")
         << QByteArray("\tx\ny\t\n") << Plain{{u""_s, u"x"_s}, {u"y"_s, u""_s}}
-        << Plain{{u"x"_s, u""_s}, {u""_s, u"y"_s}} << 0;
+        << Plain{{u"x"_s, u""_s}, {u""_s, u"y"_s}} << 0 << false;
     QTest::newRow("fields past the second ignored, empty ones too")
         << QByteArray("1\t2\t3\t4\n5\t\t6\n") << Plain{{u"1"_s, u"2"_s}, {u"5"_s, u""_s}}
-        << Plain{{u"2"_s, u"1"_s}, {u""_s, u"5"_s}} << 0;
+        << Plain{{u"2"_s, u"1"_s}, {u""_s, u"5"_s}} << 0 << false;
     QTest::newRow("CR, CR LF, LF and no last line end")
         << QByteArray("1\ta\r2\tb\r\n3\tc\n4\td")
         << Plain{{u"1"_s, u"a"_s}, {u"2"_s, u"b"_s}, {u"3"_s, u"c"_s}, {u"4"_s, u"d"_s}}
-        << Plain{{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}, {u"c"_s, u"3"_s}, {u"d"_s, u"4"_s}} << 0;
+        << Plain{{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}, {u"c"_s, u"3"_s}, {u"d"_s, u"4"_s}} << 0 << false;
     // One LF among many CRs: the table grows while the file loads.
     QByteArray manyCr;
     Plain manyForward, manyBackward;
@@ -104,26 +107,51 @@ void TestIndexDic::load_data() {
         manyForward.insert(QString::number(i), QString::number(i * 7));
         manyBackward.insert(QString::number(i * 7), QString::number(i));
     }
-    QTest::newRow("mostly CR") << manyCr << manyForward << manyBackward << 0;
+    QTest::newRow("mostly CR") << manyCr << manyForward << manyBackward << 0 << false;
     QTest::newRow("byte-order mark, then CR at the very end")
         << QByteArray("\xEF\xBB\xBF"
                       "1\t2\r")
-        << Plain{{u"1"_s, u"2"_s}} << Plain{{u"2"_s, u"1"_s}} << 0;
+        << Plain{{u"1"_s, u"2"_s}} << Plain{{u"2"_s, u"1"_s}} << 0 << true;
     QTest::newRow("non-ASCII keys and values")
         << QByteArray("\xC3\xA9t\xC3\xA9\t\xE2\x80\x94\n\xF0\x9F\x98\x80\t1\n")
         << Plain{{u"été"_s, u"—"_s}, {u"😀"_s, u"1"_s}}
-        << Plain{{u"—"_s, u"été"_s}, {u"1"_s, u"😀"_s}} << 0;
+        << Plain{{u"—"_s, u"été"_s}, {u"1"_s, u"😀"_s}} << 0 << false;
     // Two different faulty byte sequences decode to the same text, so they
     // are one key, as in a QHash filled with the decoded texts.
     QTest::newRow("keys that are not UTF-8")
         << QByteArray("\xFF\tfirst\n\xFE\tsecond\nv\t\xC3\n")
         << Plain{{u"\uFFFD"_s, u"second"_s}, {u"v"_s, u"\uFFFD"_s}}
-        << Plain{{u"first"_s, u"\uFFFD"_s}, {u"second"_s, u"\uFFFD"_s}, {u"\uFFFD"_s, u"v"_s}} << 0;
+        << Plain{{u"first"_s, u"\uFFFD"_s}, {u"second"_s, u"\uFFFD"_s}, {u"\uFFFD"_s, u"v"_s}} << 0 << false;
     QTest::newRow("lines without a tab skipped")
         << QByteArray("1\t2\n\nno tab\r\n3\t4") << Plain{{u"1"_s, u"2"_s}, {u"3"_s, u"4"_s}}
-        << Plain{{u"2"_s, u"1"_s}, {u"4"_s, u"3"_s}} << 2;
-    QTest::newRow("empty file") << QByteArray() << Plain{} << Plain{} << 0;
-    QTest::newRow("only a line end") << QByteArray("\r\n") << Plain{} << Plain{} << 1;
+        << Plain{{u"2"_s, u"1"_s}, {u"4"_s, u"3"_s}} << 2 << true;
+    QTest::newRow("empty file") << QByteArray() << Plain{} << Plain{} << 0 << false;
+    QTest::newRow("only a line end") << QByteArray("\r\n") << Plain{} << Plain{} << 1 << false;
+
+    // Numbers to numbers: the same contents, without the text.
+    QTest::newRow("numbers: the later record wins each way")
+        << QByteArray("1\t5\n2\t5\n1\t6\n0\t0\n")
+        << Plain{{u"0"_s, u"0"_s}, {u"1"_s, u"6"_s}, {u"2"_s, u"5"_s}}
+        << Plain{{u"0"_s, u"0"_s}, {u"5"_s, u"2"_s}, {u"6"_s, u"1"_s}} << 0 << true;
+    QTest::newRow("numbers: every line end, lines skipped")
+        << QByteArray("1\t1\r2\t2\r\n\nno tab\n3\t3\n4\t4")
+        << Plain{{u"1"_s, u"1"_s}, {u"2"_s, u"2"_s}, {u"3"_s, u"3"_s}, {u"4"_s, u"4"_s}}
+        << Plain{{u"1"_s, u"1"_s}, {u"2"_s, u"2"_s}, {u"3"_s, u"3"_s}, {u"4"_s, u"4"_s}} << 2
+        << true;
+    QTest::newRow("a leading zero is text")
+        << QByteArray("01\t1\n1\t2\n") << Plain{{u"01"_s, u"1"_s}, {u"1"_s, u"2"_s}}
+        << Plain{{u"1"_s, u"01"_s}, {u"2"_s, u"1"_s}} << 0 << false;
+    QTest::newRow("a sign or a space is text")
+        << QByteArray("+1\t1\n2\t 2\n") << Plain{{u"+1"_s, u"1"_s}, {u"2"_s, u" 2"_s}}
+        << Plain{{u"1"_s, u"+1"_s}, {u" 2"_s, u"2"_s}} << 0 << false;
+    QTest::newRow("sparse keys one way")
+        << QByteArray("1\t1\n2\t1000\n") << Plain{{u"1"_s, u"1"_s}, {u"2"_s, u"1000"_s}}
+        << Plain{{u"1"_s, u"1"_s}, {u"1000"_s, u"2"_s}} << 0 << false;
+    QTest::newRow("past the largest number")
+        << QByteArray("0\t4294967294\n1\t4294967295\n2\t99999999999\n")
+        << Plain{{u"0"_s, u"4294967294"_s}, {u"1"_s, u"4294967295"_s}, {u"2"_s, u"99999999999"_s}}
+        << Plain{{u"4294967294"_s, u"0"_s}, {u"4294967295"_s, u"1"_s}, {u"99999999999"_s, u"2"_s}}
+        << 0 << false;
 }
 
 void TestIndexDic::load() {
@@ -131,6 +159,7 @@ void TestIndexDic::load() {
     QFETCH(Plain, forward);
     QFETCH(Plain, backward);
     QFETCH(int, skipped);
+    QFETCH(bool, numeric);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -139,6 +168,8 @@ void TestIndexDic::load() {
     IndexDic there, back;
     IndexDicFiller::Load(path, &problems, there, &back);
     QCOMPARE(problems.size(), skipped);
+    QCOMPARE(there.isNumeric(), numeric);
+    QCOMPARE(back.isNumeric(), numeric);
     QCOMPARE(contents(there), forward);
     QCOMPARE(contents(back), backward);
     QCOMPARE(there.size(), forward.size());
@@ -157,30 +188,45 @@ void TestIndexDic::load() {
     QCOMPARE(contents(alone), forward);
 }
 
-// Keys that must not be found: a key is its exact text.
+// Keys that must not be found: a key is its exact text, whether the
+// dictionary holds text or numbers.
 void TestIndexDic::lookups_data() {
+    QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("found");
-    QTest::newRow("exact") << u"12"_s << true;
-    QTest::newRow("leading zero") << u"012"_s << false;
-    QTest::newRow("trailing space") << u"12 "_s << false;
-    QTest::newRow("prefix") << u"1"_s << false;
-    QTest::newRow("longer") << u"123"_s << false;
-    QTest::newRow("empty") << u""_s << false;
-    QTest::newRow("non-ASCII") << u"é"_s << true;
-    QTest::newRow("replacement character") << u"\uFFFD"_s << true;
-    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << false;
-    QTest::newRow("other case") << u"É"_s << false;
+    const QByteArray text("12\ta\n\xC3\xA9\tb\n\xFF\tc\n");
+    QTest::newRow("exact") << text << u"12"_s << true;
+    QTest::newRow("leading zero") << text << u"012"_s << false;
+    QTest::newRow("trailing space") << text << u"12 "_s << false;
+    QTest::newRow("prefix") << text << u"1"_s << false;
+    QTest::newRow("longer") << text << u"123"_s << false;
+    QTest::newRow("empty") << text << u""_s << false;
+    QTest::newRow("non-ASCII") << text << u"é"_s << true;
+    QTest::newRow("replacement character") << text << u"\uFFFD"_s << true;
+    QTest::newRow("lone surrogate") << text << QString(QChar(0xD800)) << false;
+    QTest::newRow("other case") << text << u"É"_s << false;
+
+    const QByteArray numbers("12\t1\n0\t2\n");
+    QTest::newRow("numbers: exact") << numbers << u"12"_s << true;
+    QTest::newRow("numbers: zero") << numbers << u"0"_s << true;
+    QTest::newRow("numbers: leading zero") << numbers << u"012"_s << false;
+    QTest::newRow("numbers: two zeros") << numbers << u"00"_s << false;
+    QTest::newRow("numbers: a key not held") << numbers << u"1"_s << false;
+    QTest::newRow("numbers: past the last") << numbers << u"13"_s << false;
+    QTest::newRow("numbers: too large") << numbers << u"99999999999"_s << false;
+    QTest::newRow("numbers: sign") << numbers << u"+12"_s << false;
+    QTest::newRow("numbers: empty") << numbers << u""_s << false;
+    QTest::newRow("numbers: other digits") << numbers << u"١٢"_s << false;
 }
 
 void TestIndexDic::lookups() {
+    QFETCH(QByteArray, content);
     QFETCH(QString, key);
     QFETCH(bool, found);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     IndexDic dic;
-    IndexDicFiller::Load(test::writeFile(dir.path(), u"VL.txt"_s, "12\ta\n\xC3\xA9\tb\n\xFF\tc\n"),
-                         nullptr, dic);
+    IndexDicFiller::Load(test::writeFile(dir.path(), u"VL.txt"_s, content), nullptr, dic);
     QCOMPARE(dic.contains(key), found);
     QCOMPARE(dic.constFind(key) != dic.cend(), found);
     QCOMPARE(dic.value(key, u"-"_s) != u"-"_s, found);
@@ -243,6 +289,50 @@ void TestIndexDic::handEditLeavesTheOtherDirection() {
     QVERIFY(!(copy == there));
 }
 
+// A dictionary held as numbers takes any edit: a number stays a number, and
+// anything else turns it into text, keeping what it held.
+void TestIndexDic::handEditOfNumbers_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("numeric");
+    QTest::newRow("the next key") << u"3"_s << u"30"_s << true;
+    QTest::newRow("a new value") << u"1"_s << u"11"_s << true;
+    QTest::newRow("a key within reach") << u"60"_s << u"0"_s << true;
+    QTest::newRow("a text key") << u"x"_s << u"1"_s << false;
+    QTest::newRow("a text value") << u"1"_s << u"x"_s << false;
+    QTest::newRow("a leading zero") << u"01"_s << u"1"_s << false;
+    QTest::newRow("an empty key") << u""_s << u"1"_s << false;
+    QTest::newRow("a far key") << u"100000"_s << u"1"_s << false;
+}
+
+void TestIndexDic::handEditOfNumbers() {
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, numeric);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    IndexDic there, back;
+    IndexDicFiller::Load(test::writeFile(dir.path(), u"MV.txt"_s, "1\t10\n2\t20\n"), nullptr,
+                         there, &back);
+    QVERIFY(there.isNumeric());
+    Plain forward{{u"1"_s, u"10"_s}, {u"2"_s, u"20"_s}};
+    Plain backward{{u"10"_s, u"1"_s}, {u"20"_s, u"2"_s}};
+    there.insert(key, value);
+    forward.insert(key, value);
+    back.insert(key, value);
+    backward.insert(key, value);
+    QCOMPARE(there.isNumeric(), numeric);
+    QCOMPARE(back.isNumeric(), numeric);
+    QCOMPARE(contents(there), forward);
+    QCOMPARE(contents(back), backward);
+    QCOMPARE(there.size(), forward.size());
+    QCOMPARE(back.size(), backward.size());
+    for (auto it = forward.cbegin(); it != forward.cend(); ++it)
+        QCOMPARE(there.value(it.key(), u"none"_s), it.value());
+    for (auto it = backward.cbegin(); it != backward.cend(); ++it)
+        QCOMPARE(back.value(it.key(), u"none"_s), it.value());
+}
+
 void TestIndexDic::demoWitnessesAsReadPlainly_data() {
     QTest::addColumn<QString>("siglum");
     for (const char* siglum : {"P", "T", "L", "C", "V7", "V4", "O"})
@@ -265,6 +355,9 @@ void TestIndexDic::demoWitnessesAsReadPlainly() {
     for (const auto& [dic, file, backward] : dics) {
         const Plain plain = readPlain(folder + QString::fromLatin1(file), backward);
         QVERIFY(!plain.isEmpty());
+        // The large files, verse to laisse and verse to verse, are numbers.
+        if (qstrcmp(file, "VL.txt") == 0 || qstrcmp(file, "MV.txt") == 0)
+            QVERIFY2(dic.isNumeric(), file);
         QCOMPARE(contents(dic), plain);
         for (auto it = plain.cbegin(); it != plain.cend(); ++it)
             QCOMPARE(dic.value(it.key()), it.value());
