@@ -40,11 +40,11 @@ qint64 StartupProgressWindow::elapsed() const {
 
 void StartupProgressWindow::report(const StartupProgress& progress) {
     label_->setText(describeStartupProgress(progress));
-    if (progress.total > 0) {
-        bar_->setRange(0, int(progress.total));
-        bar_->setValue(int(progress.done));
-    } else {
-        bar_->setRange(0, 0);
+    const int whole = total_.add(progress);
+    // Busy, not empty, until something measurable has been done.
+    if (whole > 0 || progress.total > 0) {
+        bar_->setRange(0, StartupTotal::Range);
+        bar_->setValue(whole);
     }
     showIfDue();
 }

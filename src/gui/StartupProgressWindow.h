@@ -16,6 +16,7 @@ namespace corvane {
 // shown only once start-up has taken longer than a short delay, so a quick
 // start shows nothing but the main window. Its Stop button, like closing it,
 // asks start-up to stop; the program then ends and leaves no extracted data.
+// Its bar shows the whole of start-up, not the step the label names.
 class StartupProgressWindow : public QWidget {
     Q_OBJECT
 
@@ -53,6 +54,7 @@ private:
     QLabel* label_ = nullptr;
     QProgressBar* bar_ = nullptr;
     QPushButton* stop_ = nullptr;
+    StartupTotal total_;
 };
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "startup/StartupProgress.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace corvane {
 
@@ -24,6 +25,20 @@ QString describeStartupProgress(const StartupProgress& progress) {
         return QCoreApplication::translate("StartupProgress", "Loading the correspondence tables…");
     }
     return {};
+}
+
+int StartupTotal::add(const StartupProgress& progress) {
+    static constexpr double Weights[3] = {0.5, 0.4, 0.1};
+    const auto phase = static_cast<size_t>(progress.phase);
+    if (phase < 3 && progress.total > 0) {
+        const double part = std::clamp(double(progress.done) / double(progress.total), 0.0, 1.0);
+        parts_[phase] = std::max(parts_[phase], part);
+    }
+    double whole = 0;
+    for (size_t i = 0; i < 3; ++i)
+        whole += Weights[i] * parts_[i];
+    value_ = std::max(value_, std::min(Range, int(whole * Range + 0.5)));
+    return value_;
 }
 
 void StartupReporter::setSink(ProgressSink sink) {

@@ -30,6 +30,24 @@ using ProgressSink = std::function<void(const StartupProgress&)>;
 // One line for the user: what start-up is doing and how far along it is.
 [[nodiscard]] QString describeStartupProgress(const StartupProgress& progress);
 
+// How far the whole of start-up has come, for one progress bar. The phases
+// overlap (the tables load while the last witnesses still do), so a bar per
+// phase would jump back and forth; here each phase weighs a share of the
+// whole (extraction, most of the waiting, half; the witnesses four tenths;
+// the tables the rest), and the whole never goes back.
+class StartupTotal {
+public:
+    static constexpr int Range = 1000;
+
+    // Takes one report; gives the whole, 0 to Range.
+    int add(const StartupProgress& progress);
+    [[nodiscard]] int value() const { return value_; }
+
+private:
+    double parts_[3] = {0, 0, 0};
+    int value_ = 0;
+};
+
 // What start-up's threads share with the front end: the progress sink, called
 // by one thread at a time (from any of them), and the request to stop. Within
 // a phase, done never decreases, never exceeds total, and ends at total

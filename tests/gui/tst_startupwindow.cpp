@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <algorithm>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -49,8 +50,8 @@ private Q_SLOTS:
         QCOMPARE(window.isVisible(), visible);
         if (report) {
             QCOMPARE(window.label()->text(), QStringLiteral("Extracting Data.zip… 3 of 12 files"));
-            QCOMPARE(window.bar()->maximum(), 12);
-            QCOMPARE(window.bar()->value(), 3);
+            QCOMPARE(window.bar()->maximum(), StartupTotal::Range);
+            QCOMPARE(window.bar()->value(), StartupTotal::Range / 2 * 3 / 12);
         }
     }
 
@@ -103,9 +104,14 @@ private Q_SLOTS:
         ThisApp app;
         StartupRunner runner(app, machine.sink(), 0);
         bool appeared = false;
+        QList<int> values; // the bar's, on the whole scale
         connect(&runner, &StartupRunner::started, this, [&] {
-            connect(runner.progressWindow()->bar(), &QProgressBar::valueChanged, this,
-                    [&] { appeared = appeared || runner.progressWindow()->isVisible(); });
+            QProgressBar* bar = runner.progressWindow()->bar();
+            connect(bar, &QProgressBar::valueChanged, this, [&, bar](int value) {
+                appeared = appeared || runner.progressWindow()->isVisible();
+                if (bar->maximum() == StartupTotal::Range)
+                    values << value;
+            });
         });
         const StartupOutcome outcome =
             runner.run([&machine](ThisApp& a, const MessageSink& showMessage) {
@@ -115,6 +121,10 @@ private Q_SLOTS:
         QCOMPARE(machine.messages, QStringList());
         QCOMPARE(app.data()->ManuscriptDic.size(), 7);
         QCOMPARE(appeared, true);
+        // Extraction, witnesses and tables overlap; the bar still only grows.
+        QVERIFY(!values.isEmpty());
+        QVERIFY2(std::is_sorted(values.cbegin(), values.cend()), qPrintable(QDebug::toString(values)));
+        QCOMPARE(values.constLast(), StartupTotal::Range);
         app.Close();
         QCOMPARE(QFileInfo::exists(machine.data()), false);
     }

@@ -1,5 +1,6 @@
 // Start-up's progress reports, and a stop asked for in the middle of it:
-// each phase counts up to its total, and a stopped start leaves no data.
+// each phase counts up to its total, the whole only grows, and a stopped
+// start leaves no data.
 
 #include "StartupMachine.h"
 #include "startup/ThisApp.h"
@@ -140,6 +141,40 @@ private Q_SLOTS:
         QFETCH(StartupProgress, progress);
         QFETCH(QString, text);
         QCOMPARE(describeStartupProgress(progress), text);
+    }
+
+    // The one bar over the whole start-up, report after report.
+    void wholeNeverGoesBack_data() {
+        using P = StartupPhase;
+        QTest::addColumn<QList<StartupProgress>>("reports");
+        QTest::addColumn<QList<int>>("wholes");
+        QTest::newRow("overlapping phases")
+            << QList<StartupProgress>{{P::Extracting, 3, 12, {}},     {P::LoadingWitnesses, 0, 7, {}},
+                                      {P::Extracting, 12, 12, {}},    {P::LoadingWitnesses, 1, 7, {}},
+                                      {P::LoadingTables, 0, 1, {}},   {P::LoadingTables, 1, 1, {}},
+                                      {P::LoadingWitnesses, 7, 7, {}}}
+            << QList<int>{125, 125, 500, 557, 557, 657, 1000};
+        QTest::newRow("a count that goes back")
+            << QList<StartupProgress>{{P::Extracting, 5, 10, {}}, {P::Extracting, 4, 10, {}}}
+            << QList<int>{250, 250};
+        QTest::newRow("past the total, and no total")
+            << QList<StartupProgress>{{P::Extracting, 20, 10, {}},
+                                      {P::LoadingWitnesses, 3, 0, {}},
+                                      {P::LoadingWitnesses, -1, 7, {}}}
+            << QList<int>{500, 500, 500};
+        QTest::newRow("nothing done yet")
+            << QList<StartupProgress>{{P::Extracting, 0, 12, {}}} << QList<int>{0};
+    }
+
+    void wholeNeverGoesBack() {
+        QFETCH(QList<StartupProgress>, reports);
+        QFETCH(QList<int>, wholes);
+        StartupTotal total;
+        QList<int> seen;
+        for (const StartupProgress& report : reports)
+            seen << total.add(report);
+        QCOMPARE(seen, wholes);
+        QCOMPARE(total.value(), wholes.constLast());
     }
 };
 
