@@ -112,7 +112,7 @@ private:
     // becomes bytes_ once it is complete.
     void place(const char* records, quint32 record, QByteArrayView key);
 
-    QByteArray bytes_;           // the records; each field ends at a tab or line end
+    QByteArray bytes_; // the records; each field ends at a tab or line end
     // Record offset + 1, 0 for a free slot; numeric: indexed by the key, the
     // value + 1, 0 for a key not held.
     std::vector<quint32> slots_;

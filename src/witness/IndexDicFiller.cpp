@@ -108,8 +108,7 @@ qint64 ForEachLine(const QByteArray& bytes, qsizetype end, Record&& record, Skip
 // dense: forward[first] = second + 1 and backward[second] = first + 1, the
 // later record winning. Otherwise nothing is filled and false is returned.
 bool FillNumeric(const QByteArray& bytes, qsizetype end, IndexProblemLog& log, bool withBackward,
-                 std::vector<quint32>& forward, std::vector<quint32>& backward,
-                 qint64& lines) {
+                 std::vector<quint32>& forward, std::vector<quint32>& backward, qint64& lines) {
     qint64 records = 0;
     qint64 largestFirst = -1;
     qint64 largestSecond = -1;

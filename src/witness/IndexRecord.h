@@ -35,8 +35,7 @@ inline qsizetype AppendRecord(QByteArray& buffer, QByteArrayView first, QByteArr
 
 namespace detail {
 
-template <typename Unit>
-qint64 PlainNumberOf(const Unit* units, qsizetype size) {
+template <typename Unit> qint64 PlainNumberOf(const Unit* units, qsizetype size) {
     if (size == 0 || size > 10 || (size > 1 && units[0] == '0'))
         return -1;
     qint64 number = 0;

@@ -11,13 +11,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
-#include <algorithm>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 using namespace corvane;
 using corvane::test::Machine;
@@ -123,7 +123,8 @@ private Q_SLOTS:
         QCOMPARE(appeared, true);
         // Extraction, witnesses and tables overlap; the bar still only grows.
         QVERIFY(!values.isEmpty());
-        QVERIFY2(std::is_sorted(values.cbegin(), values.cend()), qPrintable(QDebug::toString(values)));
+        QVERIFY2(std::is_sorted(values.cbegin(), values.cend()),
+                 qPrintable(QDebug::toString(values)));
         QCOMPARE(values.constLast(), StartupTotal::Range);
         app.Close();
         QCOMPARE(QFileInfo::exists(machine.data()), false);

@@ -149,9 +149,12 @@ private Q_SLOTS:
         QTest::addColumn<QList<StartupProgress>>("reports");
         QTest::addColumn<QList<int>>("wholes");
         QTest::newRow("overlapping phases")
-            << QList<StartupProgress>{{P::Extracting, 3, 12, {}},     {P::LoadingWitnesses, 0, 7, {}},
-                                      {P::Extracting, 12, 12, {}},    {P::LoadingWitnesses, 1, 7, {}},
-                                      {P::LoadingTables, 0, 1, {}},   {P::LoadingTables, 1, 1, {}},
+            << QList<StartupProgress>{{P::Extracting, 3, 12, {}},
+                                      {P::LoadingWitnesses, 0, 7, {}},
+                                      {P::Extracting, 12, 12, {}},
+                                      {P::LoadingWitnesses, 1, 7, {}},
+                                      {P::LoadingTables, 0, 1, {}},
+                                      {P::LoadingTables, 1, 1, {}},
                                       {P::LoadingWitnesses, 7, 7, {}}}
             << QList<int>{125, 125, 500, 557, 557, 657, 1000};
         QTest::newRow("a count that goes back")

@@ -98,7 +98,8 @@ void TestIndexDic::load_data() {
     QTest::newRow("CR, CR LF, LF and no last line end")
         << QByteArray("1\ta\r2\tb\r\n3\tc\n4\td")
         << Plain{{u"1"_s, u"a"_s}, {u"2"_s, u"b"_s}, {u"3"_s, u"c"_s}, {u"4"_s, u"d"_s}}
-        << Plain{{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}, {u"c"_s, u"3"_s}, {u"d"_s, u"4"_s}} << 0 << false;
+        << Plain{{u"a"_s, u"1"_s}, {u"b"_s, u"2"_s}, {u"c"_s, u"3"_s}, {u"d"_s, u"4"_s}} << 0
+        << false;
     // One LF among many CRs: the table grows while the file loads.
     QByteArray manyCr;
     Plain manyForward, manyBackward;
@@ -121,7 +122,8 @@ void TestIndexDic::load_data() {
     QTest::newRow("keys that are not UTF-8")
         << QByteArray("\xFF\tfirst\n\xFE\tsecond\nv\t\xC3\n")
         << Plain{{u"\uFFFD"_s, u"second"_s}, {u"v"_s, u"\uFFFD"_s}}
-        << Plain{{u"first"_s, u"\uFFFD"_s}, {u"second"_s, u"\uFFFD"_s}, {u"\uFFFD"_s, u"v"_s}} << 0 << false;
+        << Plain{{u"first"_s, u"\uFFFD"_s}, {u"second"_s, u"\uFFFD"_s}, {u"\uFFFD"_s, u"v"_s}} << 0
+        << false;
     QTest::newRow("lines without a tab skipped")
         << QByteArray("1\t2\n\nno tab\r\n3\t4") << Plain{{u"1"_s, u"2"_s}, {u"3"_s, u"4"_s}}
         << Plain{{u"2"_s, u"1"_s}, {u"4"_s, u"3"_s}} << 2 << true;
@@ -312,8 +314,8 @@ void TestIndexDic::handEditOfNumbers() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     IndexDic there, back;
-    IndexDicFiller::Load(test::writeFile(dir.path(), u"MV.txt"_s, "1\t10\n2\t20\n"), nullptr,
-                         there, &back);
+    IndexDicFiller::Load(test::writeFile(dir.path(), u"MV.txt"_s, "1\t10\n2\t20\n"), nullptr, there,
+                         &back);
     QVERIFY(there.isNumeric());
     Plain forward{{u"1"_s, u"10"_s}, {u"2"_s, u"20"_s}};
     Plain backward{{u"10"_s, u"1"_s}, {u"20"_s, u"2"_s}};
