@@ -39,6 +39,12 @@ bool readWitness(const ManuscriptObj& witness, const QString& siglum, int order,
         qCWarning(lcSearch) << "cannot read" << witness.TextFi << reader.errorString();
         return true;
     }
+    // Folio, laisse and so reference repeat from verse to verse: the record
+    // shares the previous one's strings then, which at a large scale saves a
+    // fifth of what the records hold.
+    QByteArray folioBytes, laisseBytes;
+    QString folio, laisse, reference;
+    qint64 referenceNumber = std::numeric_limits<qint64>::max();
     QByteArrayView line;
     while (reader.readLine(line)) {
         bytesDone += line.size() + 1;
@@ -54,22 +60,28 @@ bool readWitness(const ManuscriptObj& witness, const QString& siglum, int order,
                        .arg(reader.lineNumber());
             continue;
         }
+        if (folioBytes.isNull() || fields[0] != folioBytes) {
+            folioBytes = fields[0].toByteArray();
+            folio = QString::fromUtf8(fields[0]);
+        }
+        if (laisseBytes.isNull() || fields[1] != laisseBytes) {
+            laisseBytes = fields[1].toByteArray();
+            laisse = QString::fromUtf8(fields[1]);
+            const std::optional<QString> found = valueOf(witness.EMLdic, laisse);
+            referenceNumber = found ? ReadNumber(*found) : std::numeric_limits<qint64>::max();
+            reference = found ? Format000(referenceNumber) : QString();
+        }
         VerseRecord record;
         record.witness = siglum;
         record.witnessOrder = order;
-        record.folio = QString::fromUtf8(fields[0]);
-        record.laisse = QString::fromUtf8(fields[1]);
+        record.folio = folio;
+        record.laisse = laisse;
         record.verse = QString::fromUtf8(fields[2]);
         // A fifth field or more is not part of the record.
         QByteArrayView text;
         TakePiece(rest, '\t', text);
         record.text = QString::fromUtf8(text);
-        const std::optional<QString> reference = valueOf(witness.EMLdic, record.laisse);
-        qint64 referenceNumber = std::numeric_limits<qint64>::max();
-        if (reference) {
-            referenceNumber = ReadNumber(*reference);
-            record.reference = Format000(referenceNumber);
-        }
+        record.reference = reference;
         record.referenceVerse = valueOf(witness.EMVdic, record.verse).value_or(QString());
         keys.append({referenceNumber, order, ReadNumber(record.verse), keys.size()});
         records.append(std::move(record));
@@ -107,11 +119,23 @@ QList<VerseRecord> ReadVerseRecords(const LoadedData& data, const ProgressFn& pr
         order[i] = i;
     std::sort(order.begin(), order.end(),
               [&keys](qsizetype a, qsizetype b) { return keys.at(a) < keys.at(b); });
-    QList<VerseRecord> sorted;
-    sorted.reserve(records.size());
-    for (const qsizetype i : std::as_const(order))
-        sorted.append(std::move(records[i]));
-    return sorted;
+    // Into that order in place, cycle by cycle: a second list of records
+    // would double the peak while the index is built.
+    for (qsizetype start = 0; start < order.size(); ++start) {
+        if (order[start] < 0)
+            continue;
+        VerseRecord held = std::move(records[start]);
+        qsizetype at = start;
+        while (order[at] != start) {
+            const qsizetype from = order[at];
+            records[at] = std::move(records[from]);
+            order[at] = -1;
+            at = from;
+        }
+        records[at] = std::move(held);
+        order[at] = -1;
+    }
+    return records;
 }
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "SearchFixture.h"
 #include "search/IndexBuilder.h"
 #include "search/SearchIndex.h"
+#include "search/VerseRecords.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -192,6 +193,22 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(u"C/Texte.txt:2: fewer than four fields"_s));
         QCOMPARE(ReadVerseRecords(*fixture_.data).size(), index_->verseCount());
+    }
+
+    // Each record keeps its own folio, laisse and reference, in the order
+    // hits are listed: by reference laisse, witness, verse.
+    void recordsInSearchOrder() {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(u"C/Texte.txt:2: fewer than four fields"_s));
+        QStringList got;
+        for (const VerseRecord& r : ReadVerseRecords(*fixture_.data))
+            got << QStringList{r.witness, r.folio, r.laisse, r.reference, r.verse}.join(u' ');
+        QCOMPARE(got, (QStringList{u"P 1r 1 001 1"_s,  u"P 1r 1 001 2"_s,  u"T 2v 2 001 3"_s,
+                                   u"T 2v 2 001 4"_s,  u"C 3r 1 001 1"_s,  u"V4 5r 1 001 1"_s,
+                                   u"O 4r 1 001 1"_s,  u"O 4r 1 001 2"_s,  u"P 1v 2 002 3"_s,
+                                   u"P 1v 2 002 4"_s,  u"T 2v 1 002 1"_s,  u"T 2v 1 002 2"_s,
+                                   u"C 3r 2 002 3"_s,  u"C 3r 2 002 4"_s,  u"O 4r 2 002 3"_s,
+                                   u"O 4r 2 002 4"_s}));
     }
 
     // A build asked to stop gives no index.
