@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -24,5 +25,32 @@ namespace corvane {
 // (leading spaces skipped), as a size box reads it: "12.5" is 12.5, "abc" and
 // "" are 0.
 [[nodiscard]] double ReadDecimal(QStringView text);
+
+namespace detail {
+
+template <typename Unit> qint64 ReadPlainNumberOf(const Unit* units, qsizetype size) {
+    if (size == 0 || size > 10 || (size > 1 && units[0] == '0'))
+        return -1;
+    qint64 number = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (units[i] < '0' || units[i] > '9')
+            return -1;
+        number = number * 10 + (units[i] - '0');
+    }
+    return number < 0xFFFFFFFFLL ? number : -1;
+}
+
+} // namespace detail
+
+// The number the whole text writes plainly (digits only, no leading zero but
+// in "0", below 2^32 - 1), or -1. Such a text is exactly NumberText() of its
+// number, so a store may keep the number in its place.
+[[nodiscard]] inline qint64 ReadPlainNumber(QByteArrayView text) {
+    return detail::ReadPlainNumberOf(reinterpret_cast<const unsigned char*>(text.data()),
+                                     text.size());
+}
+[[nodiscard]] inline qint64 ReadPlainNumber(QStringView text) {
+    return detail::ReadPlainNumberOf(text.utf16(), text.size());
+}
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "witness/IndexDic.h"
 
 #include "base/Logging.h"
+#include "base/NumberText.h"
 #include "witness/IndexRecord.h"
 
 #include <QHashFunctions>
@@ -47,8 +48,8 @@ void IndexDic::insert(const QString& key, const QString& value) {
         }
     }
     if (numeric_) {
-        const qint64 number = PlainNumber(QStringView(key));
-        const qint64 valueNumber = PlainNumber(QStringView(value));
+        const qint64 number = ReadPlainNumber(QStringView(key));
+        const qint64 valueNumber = ReadPlainNumber(QStringView(value));
         if (number >= 0 && valueNumber >= 0 && DenseKeys(number, size_ + 1)) {
             if (number >= capacity())
                 slots_.resize(size_t(number) + 1, 0);
@@ -138,13 +139,13 @@ QByteArrayView IndexDic::valueBytes(quint32 record) const {
 
 QString IndexDic::keyAt(qsizetype slot) const {
     if (numeric_)
-        return QString::number(slot);
+        return NumberText(slot);
     return QString::fromUtf8(keyBytes(slots_[slot] - 1));
 }
 
 QString IndexDic::valueAt(qsizetype slot) const {
     if (numeric_)
-        return QString::number(slots_[slot] - 1);
+        return NumberText(slots_[slot] - 1);
     return QString::fromUtf8(valueBytes(slots_[slot] - 1));
 }
 
@@ -176,7 +177,7 @@ qsizetype IndexDic::findBytes(QByteArrayView key) const {
 }
 
 qsizetype IndexDic::findNumber(QStringView key) const {
-    const qint64 number = PlainNumber(key);
+    const qint64 number = ReadPlainNumber(key);
     return number >= 0 && number < capacity() && slots_[size_t(number)] != 0 ? number : -1;
 }
 

@@ -1,5 +1,6 @@
 #include "witness/IndexDicFiller.h"
 
+#include "base/NumberText.h"
 #include "base/ReadOnlyFile.h"
 #include "witness/IndexProblemLog.h"
 #include "witness/IndexRecord.h"
@@ -103,10 +104,17 @@ qint64 ForEachLine(const QByteArray& bytes, qsizetype end, Record&& record, Skip
     return lineNumber;
 }
 
+void LogSkipped(IndexProblemLog& log, qint64 line, bool blank) {
+    log.addLine(line, blank ? QStringLiteral("blank line skipped")
+                            : QStringLiteral("line without a tab skipped"));
+}
+
 // The tables of the dictionaries' numeric form (see IndexDic), when every
 // record is two plain numbers and the keys of each dictionary filled are
 // dense: forward[first] = second + 1 and backward[second] = first + 1, the
 // later record winning. Otherwise nothing is filled and false is returned.
+// Two passes: the tables are sized only once the keys are known to be dense,
+// so a lone key such as 4000000000 allocates nothing.
 bool FillNumeric(const QByteArray& bytes, qsizetype end, IndexProblemLog& log, bool withBackward,
                  std::vector<quint32>& forward, std::vector<quint32>& backward, qint64& lines) {
     qint64 records = 0;
@@ -116,8 +124,8 @@ bool FillNumeric(const QByteArray& bytes, qsizetype end, IndexProblemLog& log, b
     ForEachLine(
         bytes, end,
         [&](qint64, qsizetype, QByteArrayView first, QByteArrayView second) {
-            const qint64 a = PlainNumber(first);
-            const qint64 b = PlainNumber(second);
+            const qint64 a = ReadPlainNumber(first);
+            const qint64 b = ReadPlainNumber(second);
             numeric = a >= 0 && b >= 0;
             largestFirst = std::max(largestFirst, a);
             largestSecond = std::max(largestSecond, b);
@@ -134,17 +142,14 @@ bool FillNumeric(const QByteArray& bytes, qsizetype end, IndexProblemLog& log, b
     lines = ForEachLine(
         bytes, end,
         [&](qint64, qsizetype, QByteArrayView first, QByteArrayView second) {
-            const quint32 a = quint32(PlainNumber(first));
-            const quint32 b = quint32(PlainNumber(second));
+            const quint32 a = quint32(ReadPlainNumber(first));
+            const quint32 b = quint32(ReadPlainNumber(second));
             forward[a] = b + 1;
             if (withBackward)
                 backward[b] = a + 1;
             return true;
         },
-        [&](qint64 line, bool blank) {
-            log.addLine(line, blank ? QStringLiteral("blank line skipped")
-                                    : QStringLiteral("line without a tab skipped"));
-        });
+        [&log](qint64 line, bool blank) { LogSkipped(log, line, blank); });
     return true;
 }
 
@@ -231,10 +236,7 @@ void IndexDicFiller::Load(const QString& path, LoadProblems* problems, IndexDic&
                 backward->add(bytes.constData(), quint32(start), secondCopy);
             return true;
         },
-        [&](qint64 line, bool blank) {
-            log.addLine(line, blank ? QStringLiteral("blank line skipped")
-                                    : QStringLiteral("line without a tab skipped"));
-        });
+        [&log](qint64 line, bool blank) { LogSkipped(log, line, blank); });
     if (read == Read::Partly)
         log.add(lineNumber, u"reading stopped early: " + error);
     forward.bytes_ = bytes;

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QStringView>
 #include <limits>
 
 namespace corvane {
@@ -31,33 +30,6 @@ inline qsizetype AppendRecord(QByteArray& buffer, QByteArrayView first, QByteArr
         return -1;
     buffer.append(first).append('\t').append(second).append('\n');
     return at;
-}
-
-namespace detail {
-
-template <typename Unit> qint64 PlainNumberOf(const Unit* units, qsizetype size) {
-    if (size == 0 || size > 10 || (size > 1 && units[0] == '0'))
-        return -1;
-    qint64 number = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (units[i] < '0' || units[i] > '9')
-            return -1;
-        number = number * 10 + (units[i] - '0');
-    }
-    return number < qint64(std::numeric_limits<quint32>::max()) ? number : -1;
-}
-
-} // namespace detail
-
-// The number a field writes plainly (digits only, no leading zero but in "0",
-// below 2^32 - 1), or -1. Such a field's text is exactly the decimal of its
-// number, so a dictionary may keep the number instead of the text.
-inline qint64 PlainNumber(QByteArrayView field) {
-    return detail::PlainNumberOf(reinterpret_cast<const unsigned char*>(field.data()),
-                                 field.size());
-}
-inline qint64 PlainNumber(QStringView field) {
-    return detail::PlainNumberOf(field.utf16(), field.size());
 }
 
 // Whether keys up to largest are dense enough among this many for a table
