@@ -9,6 +9,9 @@ packages=(
     qt6-base-dev qt6-svg-dev libzip-dev zlib1g-dev libsqlite3-dev libbenchmark-dev
     # The synopsis: dtl for its word diff; xmllint checks its TEI in the tests.
     libdtl-dev libxml2-utils
+    # Peers of the tests: pdftotext reads back printed and exported PDFs, PHYLIP's
+    # neighbor checks the tree code, dot reads the exported tree graphs.
+    poppler-utils phylip graphviz
     # Fonts: a Latin one for the text lists, a Japanese one for the menu captions.
     fontconfig fonts-dejavu-core fonts-ipafont-gothic
 )
