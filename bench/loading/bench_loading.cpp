@@ -8,6 +8,7 @@
 #include "BaselineLoad.h"
 #include "BenchData.h"
 #include "RatioReporter.h"
+#include "ScaledRun.h"
 #include "base/NumberText.h"
 #include "startup/LoadedData.h"
 #include "startup/WitnessRegistry.h"
@@ -192,26 +193,15 @@ void registerFor(const DataSet& set) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        qFatal("no scratch folder");
-    for (const int scale : {1, 10, 100}) {
-        QString source;
-        const QString data = PrepareDataSet(scale, scratch.path(), &source);
-        std::printf("scale %d: %s\n", scale, qPrintable(source));
-        registerFor(describe(QStringLiteral("x%1").arg(scale).toStdString(), data));
-    }
-
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios(1.5, "baseline", "Laisse/");
-    reporter.PrintRatios(1.5, "plain", "Laisse/");
-    reporter.PrintRatios(0.6, "baseline", "LoadAll/");
-    reporter.PrintRatios(99, "read", "LoadAll/");
-    benchmark::Shutdown();
-    return 0;
+    return RunAtScales(
+        argc, argv, {1, 10, 100},
+        [](const std::string& label, const QString& data) {
+            registerFor(describe(label, data));
+        },
+        [](const RatioReporter& reporter) {
+            reporter.PrintRatios(1.5, "baseline", "Laisse/");
+            reporter.PrintRatios(1.5, "plain", "Laisse/");
+            reporter.PrintRatios(0.6, "baseline", "LoadAll/");
+            reporter.PrintRatios(99, "read", "LoadAll/");
+        });
 }

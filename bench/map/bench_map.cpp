@@ -5,6 +5,7 @@
 //     drawing every cell as its own rectangle.
 #include "BenchData.h"
 #include "RatioReporter.h"
+#include "ScaledRun.h"
 #include "map/MapBuilder.h"
 #include "map/TableGrid.h"
 #include "mapdraw/MapLayout.h"
@@ -101,25 +102,12 @@ void registerFor(const std::string& label, std::shared_ptr<const LoadedData> dat
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv); // text is drawn with the system's fonts
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        qFatal("no scratch folder");
-    for (const int scale : {1, 10}) {
-        QString source;
-        const QString folder = PrepareDataSet(scale, scratch.path(), &source);
-        std::printf("scale %d: %s\n", scale, qPrintable(source));
-        auto data = LoadedData::load(
-            folder, [](const QString& message) { qFatal("%s", qPrintable(message)); });
-        registerFor(std::string("x").append(std::to_string(scale)), std::move(data));
-    }
-
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios(1.5);
-    benchmark::Shutdown();
-    return 0;
+    return RunAtScales(
+        argc, argv, {1, 10},
+        [](const std::string& label, const QString& folder) {
+            registerFor(label, LoadedData::load(folder, [](const QString& message) {
+                            qFatal("%s", qPrintable(message));
+                        }));
+        },
+        [](const RatioReporter& reporter) { reporter.PrintRatios(1.5); });
 }

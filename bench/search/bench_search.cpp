@@ -4,6 +4,7 @@
 // ratio table printed at the end.
 #include "BenchData.h"
 #include "RatioReporter.h"
+#include "ScaledRun.h"
 #include "gui/MainWindow.h"
 #include "search/IndexBuilder.h"
 #include "search/SearchIndex.h"
@@ -139,26 +140,12 @@ void registerFirstPaint(const QString& dataFolder) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        qFatal("no scratch folder");
-    for (const int scale : {1, 10}) {
-        QString source;
-        const QString folder = PrepareDataSet(scale, scratch.path(), &source);
-        std::printf("scale %d: %s\n", scale, qPrintable(source));
-        registerFor(QStringLiteral("x%1").arg(scale).toStdString(),
-                    LoadedData::load(folder, [](const QString&) {}));
-        if (scale == 1)
-            registerFirstPaint(folder);
-    }
-
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios(0.1);
-    benchmark::Shutdown();
-    return 0;
+    return RunAtScales(
+        argc, argv, {1, 10},
+        [](const std::string& label, const QString& folder) {
+            registerFor(label, LoadedData::load(folder, [](const QString&) {}));
+            if (label == "x1")
+                registerFirstPaint(folder);
+        },
+        [](const RatioReporter& reporter) { reporter.PrintRatios(0.1); });
 }
