@@ -59,7 +59,9 @@ bool MapExport::writeSvg(const PoemMap& map, int width, QIODevice& out, QString*
                          MapLayout::BandHeight, [&](QPainter& p) { painter.paintBand(p, band); });
     document.addPart(u"legend"_s, MapTexts::tr("Legend"), layout.bandsHeight(),
                      MapLayout::LegendHeight, [&](QPainter& p) {
-                         MapPainter::paintLegend(p, QRectF(0, 0, width, MapLayout::LegendHeight));
+                         // An export marks no current place.
+                         MapPainter::paintLegend(p, QRectF(0, 0, width, MapLayout::LegendHeight),
+                                                 false);
                      });
     return document.write(out, error);
 }
@@ -76,7 +78,8 @@ bool MapExport::writePng(const PoemMap& map, int width, QIODevice& out, QString*
         QPainter painter(&image);
         MapPainter(layout).paintAll(painter);
         MapPainter::paintLegend(painter,
-                                QRectF(0, layout.bandsHeight(), width, MapLayout::LegendHeight));
+                                QRectF(0, layout.bandsHeight(), width, MapLayout::LegendHeight),
+                                false);
     }
     QImageWriter writer(&out, "png");
     if (!writer.write(image)) {
