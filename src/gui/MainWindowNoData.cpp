@@ -30,10 +30,10 @@ QString MainWindow::missingDataText() const {
     QStringList folders;
     for (const QString& folder : StartupPaths::programSearchFolders())
         folders.append(QDir::toNativeSeparators(folder));
-    text += u' ' +
-            tr("Corvane looks for a file named Data.zip in these folders, in this order: %1. "
-               "Put an intact Data.zip in one of them and start Corvane again.")
-                .arg(folders.join(QStringLiteral("; ")));
+    text +=
+        u' ' + tr("Corvane looks for a file named Data.zip in these folders, in this order: %1. "
+                  "Put an intact Data.zip in one of them and start Corvane again.")
+                   .arg(folders.join(QStringLiteral("; ")));
     return text;
 }
 
@@ -57,9 +57,9 @@ void MainWindow::explainMissingData() {
         control->setEnabled(false);
     for (CorrespondanceLB* list : correspondanceLB_)
         list->setEnabled(false);
-    for (QAction* action : {menuBar_->FileMap(), menuBar_->FileExportMap(),
-                            menuBar_->FileSynopsis(), menuBar_->FileExportSynopsis(),
-                            menuBar_->EditFind()})
+    for (QAction* action :
+         {menuBar_->FileMap(), menuBar_->FileExportMap(), menuBar_->FileSynopsis(),
+          menuBar_->FileExportSynopsis(), menuBar_->EditFind()})
         action->setEnabled(false);
 }
 

@@ -77,9 +77,8 @@ bool MapExport::writePng(const PoemMap& map, int width, QIODevice& out, QString*
         const MapLayout layout = MapLayout::whole(map, width);
         QPainter painter(&image);
         MapPainter(layout).paintAll(painter);
-        MapPainter::paintLegend(painter,
-                                QRectF(0, layout.bandsHeight(), width, MapLayout::LegendHeight),
-                                false);
+        MapPainter::paintLegend(
+            painter, QRectF(0, layout.bandsHeight(), width, MapLayout::LegendHeight), false);
     }
     QImageWriter writer(&out, "png");
     if (!writer.write(image)) {

@@ -55,9 +55,8 @@ bool validMenuPosition(int position, qsizetype itemCount) {
 } // namespace
 
 ReadingSession::ReadingSession(std::shared_ptr<const LoadedData> data, QObject* parent)
-    : QObject(parent), data_(std::move(data)),
-      status_(data_ ? initialStatus() : noDataStatus()), sizeText_(u"12"_s),
-      appliedSize_(12) {
+    : QObject(parent), data_(std::move(data)), status_(data_ ? initialStatus() : noDataStatus()),
+      sizeText_(u"12"_s), appliedSize_(12) {
     for (CorrespondenceList& list : lists_)
         list.title = untitledList();
 }
@@ -274,8 +273,7 @@ void ReadingSession::showLaisse(const QString& laisseText, qint64 markVerse, boo
         // Said as a missing text is, with the reason, rather than an empty
         // list under the status of the place before.
         qCWarning(lcSession, "cannot read laisse %s of %s from %s: %s", qPrintable(key),
-                  qPrintable(witness->MySigla), qPrintable(witness->TextFi),
-                  qPrintable(readError));
+                  qPrintable(witness->MySigla), qPrintable(witness->TextFi), qPrintable(readError));
         setStatus(tr("The text of %1 cannot be read: %2").arg(witness->MySigla, readError));
         return;
     }

@@ -47,9 +47,9 @@ void ReadingSession::Search(const QString& laisseText, qint64 numberingFlag) {
     const ManuscriptObj* witness = data_->manuscript(currentSigla_);
     if (!witness)
         return;
-    const std::optional<QString> query =
-        numberingFlag == OwnNumbering ? referenceQuery(currentSigla_, laisseText)
-                                      : tableQuery(*witness, laisseText);
+    const std::optional<QString> query = numberingFlag == OwnNumbering
+                                             ? referenceQuery(currentSigla_, laisseText)
+                                             : tableQuery(*witness, laisseText);
     if (!query)
         return;
     // The window has four lists; tables beyond the fourth have no place.

@@ -64,8 +64,8 @@ std::optional<QList<QStringList>> ReadLaisseLines(const QString& textFile, QSet<
     return lines;
 }
 
-std::optional<QList<QStringList>> ReadLaisseLines(const ManuscriptObj& witness,
-                                                  QSet<qint64> wanted, QString* errorString) {
+std::optional<QList<QStringList>> ReadLaisseLines(const ManuscriptObj& witness, QSet<qint64> wanted,
+                                                  QString* errorString) {
     if (const LineIndex* index = witness.textIndex())
         if (std::optional<QList<QStringList>> lines = index->read(witness.TextFi, wanted))
             return lines;

@@ -138,8 +138,8 @@ private Q_SLOTS:
             if (QTest::currentTestFailed())
                 return;
             QByteArray said;
-            QTRY_VERIFY_WITH_TIMEOUT((said += window.readAllStandardOutput()).contains("first-paint"),
-                                     120000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (said += window.readAllStandardOutput()).contains("first-paint"), 120000);
             // What the window writes now can come only from the quit.
             QVERIFY(QFile::remove(history));
             QVERIFY(!QFile::exists(settings) || QFile::remove(settings));

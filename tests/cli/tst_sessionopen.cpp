@@ -104,8 +104,7 @@ private Q_SLOTS:
             QVERIFY(!laisses.isEmpty());
             qint64 own = laisses.at(laisses.size() / 2);
             for (qsizetype i = laisses.size() / 2; i < laisses.size(); ++i)
-                if (witness->EMLdic.value(NumberText(laisses.at(i))) !=
-                    NumberText(laisses.at(i))) {
+                if (witness->EMLdic.value(NumberText(laisses.at(i))) != NumberText(laisses.at(i))) {
                     own = laisses.at(i);
                     break;
                 }
@@ -118,8 +117,7 @@ private Q_SLOTS:
             for (int row = 0; row < rows.size(); ++row)
                 if (ReadNumber(rows.at(row).toArray().at(2).toString()) == verse)
                     selected = row;
-            const QString reference =
-                Format000(ReadNumber(witness->EMLdic.value(laisse)));
+            const QString reference = Format000(ReadNumber(witness->EMLdic.value(laisse)));
             for (const int edition : {0, 1})
                 QTest::addRow("%s %s, edition %d", qPrintable(siglum), qPrintable(laisse), edition)
                     << siglum << edition << laisse << reference << verse << rows << selected;
@@ -149,8 +147,9 @@ private Q_SLOTS:
         const QJsonObject text = opened.value(u"text").toObject();
         QCOMPARE(text.value(u"rows").toArray(), rows);
         QCOMPARE(text.value(u"selected").toArray(), QJsonArray{selected});
-        QVERIFY2(opened.value(u"location").toString().startsWith(
-                     u"Witness %1, laisse %2 "_s.arg(witness, laisse)),
+        QVERIFY2(opened.value(u"location")
+                     .toString()
+                     .startsWith(u"Witness %1, laisse %2 "_s.arg(witness, laisse)),
                  qPrintable(opened.value(u"location").toString()));
 
         // Filled for this place: every list with rows answers the witness's
@@ -163,9 +162,9 @@ private Q_SLOTS:
             filled = true;
             bool answered = false;
             for (const QJsonValue row : listRows)
-                answered = answered || (row.toArray().at(0).toString() == witness &&
-                                        row.toArray().at(1).toString().split(u',').contains(
-                                            reference));
+                answered =
+                    answered || (row.toArray().at(0).toString() == witness &&
+                                 row.toArray().at(1).toString().split(u',').contains(reference));
             QVERIFY2(answered, qPrintable(list.toObject().value(u"title").toString()));
         }
         QVERIFY(filled);

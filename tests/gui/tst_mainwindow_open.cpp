@@ -2,9 +2,9 @@
 // search hit (double click, Return), a click on the map, Back and Forward.
 #include "WindowDriver.h"
 #include "WindowFixture.h"
+#include "gui/MainMenuBar.h"
 #include "gui/MapView.h"
 #include "gui/MapWindow.h"
-#include "gui/MainMenuBar.h"
 #include "gui/NavigationBar.h"
 #include "gui/SearchDock.h"
 #include "gui/SearchResultsTree.h"
@@ -121,8 +121,7 @@ private Q_SLOTS:
         QFETCH(QString, witness);
         QTemporaryDir dir;
         writeSmallDataSet(dir.path());
-        writeFile(dir.path(), u"Data/Correspondances/CV4.txt"_s,
-                  "C=001\tV4=001\nC=002\tV4=002\n");
+        writeFile(dir.path(), u"Data/Correspondances/CV4.txt"_s, "C=001\tV4=001\nC=002\tV4=002\n");
         ThisApp app;
         QCOMPARE(app.LoadData(dir.filePath(u"Data"_s), [](const QString&) {}),
                  StartupOutcome::Ready);
@@ -140,9 +139,9 @@ private Q_SLOTS:
         const QList<qint32> places = view->map()->bands.at(band).placesOf(2);
         QVERIFY(!places.isEmpty());
         const MapLayout layout = view->currentLayout();
-        const QPoint at(int(layout.x(places.first() + 0.5)),
-                        int(layout.bandTop(band) + MapLayout::PlaceTrackTop +
-                            MapLayout::PlaceTrackHeight / 2));
+        const QPoint at(
+            int(layout.x(places.first() + 0.5)),
+            int(layout.bandTop(band) + MapLayout::PlaceTrackTop + MapLayout::PlaceTrackHeight / 2));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
 
         QCOMPARE(window.session().CurrentSigla(), witness);

@@ -5,11 +5,11 @@
 #include "WindowDriver.h"
 #include "WindowFixture.h"
 #include "base/BuildConfig.h"
-#include "support/ZipBuilder.h"
-#include "support/ZipDamage.h"
 #include "gui/MainMenuBar.h"
 #include "gui/NavigationBar.h"
 #include "startup/StartupPaths.h"
+#include "support/ZipBuilder.h"
+#include "support/ZipDamage.h"
 
 #include <QAction>
 #include <QClipboard>

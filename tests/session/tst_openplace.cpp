@@ -77,34 +77,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("witness");
         QTest::addColumn<int>("laisse");
         QTest::addColumn<int>("verse");
-        QTest::addColumn<QStringList>("shown");  // verse cells of the text list
+        QTest::addColumn<QStringList>("shown"); // verse cells of the text list
         QTest::addColumn<QList<int>>("selected");
         QTest::addColumn<int>("witnessMenu"); // after
         QTest::addColumn<QStringList>("lists");
 
         const QString none = u"名称未設定: "_s;
-        const QStringList cTwelve{u"PTL: "_s, u"Q_Fragments: "_s,
-                                  u"R_Pairs: P 012 12 | C 012 12"_s, u"S_Others: "_s};
+        const QStringList cTwelve{u"PTL: "_s, u"Q_Fragments: "_s, u"R_Pairs: P 012 12 | C 012 12"_s,
+                                  u"S_Others: "_s};
         for (const int edition : {0, 1}) {
-            const QByteArray under = edition == 0 ? " under the electronic edition"
-                                                  : " under Dravelle";
+            const QByteArray under =
+                edition == 0 ? " under the electronic edition" : " under Dravelle";
             // C is named by the witness menu but never held by it.
             QTest::addRow("C 12, verse 24%s", under.constData())
-                << edition << u"C"_s << 12 << 24 << QStringList{u"23"_s, u"24"_s}
-                << QList<int>{1} << P << cTwelve;
+                << edition << u"C"_s << 12 << 24 << QStringList{u"23"_s, u"24"_s} << QList<int>{1}
+                << P << cTwelve;
             QTest::addRow("V4 1, in no table%s", under.constData())
-                << edition << u"V4"_s << 1 << 1 << QStringList{u"1"_s, u"2"_s} << QList<int>{0}
-                << P
+                << edition << u"V4"_s << 1 << 1 << QStringList{u"1"_s, u"2"_s} << QList<int>{0} << P
                 << QStringList{u"PTL: "_s, u"Q_Fragments: "_s, u"R_Pairs: "_s, u"S_Others: "_s};
             // Own 3 is reference 10: the own number is shown, the tables asked for 10.
             QTest::addRow("L 3, reference 10%s", under.constData())
-                << edition << u"L"_s << 3 << 6 << QStringList{u"5"_s, u"6"_s} << QList<int>{1}
-                << 2
+                << edition << u"L"_s << 3 << 6 << QStringList{u"5"_s, u"6"_s} << QList<int>{1} << 2
                 << QStringList{u"PTL: "_s, u"Q_Fragments: "_s, u"R_Pairs: "_s,
                                u"S_Others: T 002 2 | L 010 3"_s};
             QTest::addRow("T 5, reference 4%s", under.constData())
-                << edition << u"T"_s << 5 << 9 << QStringList{u"9"_s, u"10"_s} << QList<int>{0}
-                << T
+                << edition << u"T"_s << 5 << 9 << QStringList{u"9"_s, u"10"_s} << QList<int>{0} << T
                 << QStringList{u"PTL: P 003 3 | T 004 5 | L 002 2"_s, u"Q_Fragments: "_s,
                                u"R_Pairs: "_s, u"S_Others: "_s};
         }
@@ -114,8 +111,8 @@ private Q_SLOTS:
             << QStringList{none, none, none, none};
         QTest::newRow("a verse of another laisse selects nothing")
             << 0 << u"P"_s << 2 << 9 << QStringList{u"3"_s, u"4"_s} << QList<int>{} << P
-            << QStringList{u"PTL: P 002 2 | T 002 2 | L - -"_s, u"Q_Fragments: "_s,
-                           u"R_Pairs: "_s, u"S_Others: "_s};
+            << QStringList{u"PTL: P 002 2 | T 002 2 | L - -"_s, u"Q_Fragments: "_s, u"R_Pairs: "_s,
+                           u"S_Others: "_s};
     }
     void opensThatWitnessAndPlace() {
         QFETCH(int, edition);
@@ -142,8 +139,9 @@ private Q_SLOTS:
         QCOMPARE(session.textSelection(), selected);
         QCOMPARE(::lists(session), lists);
         QCOMPARE(session.status(), u"This is the text of ms. "_s + witness);
-        QVERIFY2(session.location().startsWith(u"Witness %1, laisse %2 "_s.arg(witness).arg(laisse)),
-                 qPrintable(session.location()));
+        QVERIFY2(
+            session.location().startsWith(u"Witness %1, laisse %2 "_s.arg(witness).arg(laisse)),
+            qPrintable(session.location()));
         // The menus the reader set stay, the witness menu where it cannot follow.
         QCOMPARE(session.edition(), edition);
         QCOMPARE(session.witnessMenu(), witnessMenu);
