@@ -169,6 +169,18 @@ void MainWindow::showEvent(QShowEvent* event) {
         mainLB_->showRow(session_.textSelection().constFirst());
 }
 
+// A window manager frames the window only after it is shown, and places it
+// where it was asked, its title bar above: on a screen smaller than the
+// window that is above the screen's top edge. The first move that brings the
+// frame fits the window again, frame included; later moves are the reader's.
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (!shownOnce_ || framedOnce_ || frameGeometry() == geometry())
+        return;
+    framedOnce_ = true;
+    fitToScreen();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     saveState();
     QMainWindow::closeEvent(event);

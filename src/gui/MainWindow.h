@@ -122,6 +122,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // Building (MainWindowControls.cpp).
@@ -173,6 +174,7 @@ private:
     QScrollArea* scrollArea_ = nullptr;
     QWidget* content_ = nullptr;
     bool shownOnce_ = false;
+    bool framedOnce_ = false; // fitted again once the window system's frame was known
     AnchorLayout* layout_ = nullptr;
 
     ListBox* mainLB_ = nullptr;
