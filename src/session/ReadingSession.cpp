@@ -166,8 +166,13 @@ void ReadingSession::setSearchText(const QString& text) {
 void ReadingSession::OKpressed() {
     if (witnessMenu_ < 0 || !hasRegistries())
         return;
-    // Back to the menu's witness after a correspondence list switched to another.
-    currentSigla_ = witnessItems().at(witnessMenu_);
+    // Back to the menu's witness after a correspondence list or an opened
+    // place switched to another: the status line then speaks of it again, as
+    // choosing it in the menu does, not of the witness left.
+    const QString menuWitness = witnessItems().at(witnessMenu_);
+    if (!currentSigla_.isEmpty() && currentSigla_ != menuWitness)
+        setStatus(data_->DescriptionDic.value(menuWitness));
+    currentSigla_ = menuWitness;
     const qint64 number = ReadNumber(searchText_);
     if (number == 0)
         return;

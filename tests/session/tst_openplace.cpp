@@ -211,7 +211,7 @@ private Q_SLOTS:
     }
 
     // The status line names the witness of the place brought back, never the
-    // witness of the place left.
+    // witness of the place left; after OK, the menu's witness.
     void statusFollowsBackAndForward() {
         ReadingSession session(app_->data());
         lookUp(session, P, 0, u"3"_s);
@@ -222,6 +222,14 @@ private Q_SLOTS:
         QCOMPARE(session.status(), u"This is the text of ms. P"_s);
         QVERIFY(session.goForward());
         QCOMPARE(session.status(), u"This is the text of ms. T"_s);
+        // OK returns to the menu's witness, and so does the status line.
+        session.OKpressed();
+        QCOMPARE(session.textSigla(), u"P"_s);
+        QCOMPARE(session.status(), app_->data()->DescriptionDic.value(u"P"_s));
+        QVERIFY(session.openPlace(u"C"_s, 12));
+        session.setSearchText(u"99"_s);
+        session.OKpressed();
+        QCOMPARE(session.status(), u"Laisse 99 does not exist."_s);
     }
 
     // A text that cannot be read is said to be so, with the reason, and logged.
