@@ -105,6 +105,31 @@ template <bool Back> Result goThroughHistory(ReadingSession& session, const Inpu
     return std::nullopt;
 }
 
+// open: a place as a search hit, the map or a synopsis row opens it, both
+// numbers in the witness's own numbering.
+Result open(ReadingSession& session, const InputLine& input) {
+    if (input.args.size() < 2 || input.args.size() > 3)
+        return u"open: expects a siglum, a laisse and, if wanted, a verse"_s;
+    const QString& siglum = input.args.at(0);
+    if (!ReadingSession::witnessItems().contains(siglum))
+        return u"open: no witness "_s + siglum;
+    bool laisseOk = false;
+    const qint64 laisse = input.args.at(1).toLongLong(&laisseOk);
+    if (!laisseOk || laisse < 1)
+        return u"open: not a laisse number: "_s + input.args.at(1);
+    qint64 verse = 0;
+    if (input.args.size() == 3) {
+        bool verseOk = false;
+        verse = input.args.at(2).toLongLong(&verseOk);
+        if (!verseOk || verse < 1)
+            return u"open: not a verse number: "_s + input.args.at(2);
+    }
+    if (!session.openPlace(siglum, laisse, verse))
+        return session.data() ? u"open: the data set holds no witness "_s + siglum
+                              : u"open: no data set is loaded"_s;
+    return std::nullopt;
+}
+
 Result pick(ReadingSession& session, const InputLine& input) {
     QList<int> values;
     if (Result error = readInts(input, 2, values))
@@ -167,6 +192,10 @@ const Action Actions[] = {
      goThroughHistory<true>},
     {u"forward", u"forward", "go forward again to the place left with back",
      goThroughHistory<false>},
+    {u"open", u"open S L [V]",
+     "open laisse L of witness S, verse V selected (its own numbering), as a search hit or "
+     "the map opens it",
+     open},
     {u"pick", u"pick L R", "select row R of correspondence list L (0 to 3); R = -1 clears it",
      pick},
     {u"select", u"select R ...", "make these rows the text list's selection (none: clear it)",

@@ -56,6 +56,12 @@ QString SessionStateJson(const ReadingSession& session) {
     else
         json.null();
     json.key(u"size").value(session.appliedSize());
+    // Where the reader is and how far Back and Forward reach.
+    json.key(u"location").value(session.location());
+    json.key(u"history").beginObject();
+    json.key(u"current").value(session.history().currentIndex());
+    json.key(u"places").value(session.history().places().size());
+    json.endObject();
     json.endObject();
     return json.text();
 }

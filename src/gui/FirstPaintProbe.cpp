@@ -10,9 +10,10 @@
 namespace corvane {
 
 void FirstPaintProbe::attachIfAsked(QWidget* window) {
-    if (qEnvironmentVariableIsEmpty("CORVANE_QUIT_AFTER_FIRST_PAINT"))
+    const bool quit = !qEnvironmentVariableIsEmpty("CORVANE_QUIT_AFTER_FIRST_PAINT");
+    if (!quit && qEnvironmentVariableIsEmpty("CORVANE_ANNOUNCE_FIRST_PAINT"))
         return;
-    window->installEventFilter(new FirstPaintProbe(window));
+    window->installEventFilter(new FirstPaintProbe(quit, window));
 }
 
 bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
@@ -24,7 +25,8 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
         std::fflush(stdout);
         // After this paint has ended, as the program's own quit would be.
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (quit_)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
     return QObject::eventFilter(watched, event);
 }

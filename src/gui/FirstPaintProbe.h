@@ -7,7 +7,9 @@ namespace corvane {
 // For timing start-up from outside the program: with the environment variable
 // CORVANE_QUIT_AFTER_FIRST_PAINT set, the window's first paint prints
 // "first-paint <nanoseconds since the epoch>" (the real-time clock, which a
-// shell can read before starting the program) and quits.
+// shell can read before starting the program) and quits. With
+// CORVANE_ANNOUNCE_FIRST_PAINT set instead, it prints the line and the
+// program goes on: a driver from outside then knows that the window is up.
 class FirstPaintProbe : public QObject {
     Q_OBJECT
 
@@ -19,7 +21,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using QObject::QObject;
+    FirstPaintProbe(bool quit, QObject* parent) : QObject(parent), quit_(quit) {}
+    bool quit_;
 };
 
 } // namespace corvane

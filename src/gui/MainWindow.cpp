@@ -17,7 +17,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -72,6 +71,8 @@ MainWindow::MainWindow(const ThisApp& app, const MainWindowOptions& options, QWi
             giveBackSearchWidth();
     });
 
+    if (!session_.data())
+        explainMissingData();
     fitToScreen();
     showHistory();
     focusSearchField();
@@ -105,19 +106,7 @@ void MainWindow::giveBackSearchWidth() {
 
 void MainWindow::showSearchHit(const QString& witness, const QString& laisse,
                                const QString& verse) {
-    const int position = static_cast<int>(ReadingSession::witnessItems().indexOf(witness));
-    if (position < 0)
-        return;
-    // Choosing the menu's own witness again runs no handler, yet a click in a
-    // correspondence list may have left another witness being read.
-    if (session_.witnessMenu() == position && session_.CurrentSigla() != witness)
-        session_.chooseWitness(-1);
-    session_.chooseWitness(position);
-    session_.GetLaisseText(laisse, ReadNumber(verse), true);
-    session_.Search(laisse, 0);
-    const QList<QTreeWidgetItem*> selected = mainLB_->selectedItems();
-    if (!selected.isEmpty())
-        mainLB_->scrollToItem(selected.constFirst(), QAbstractItemView::PositionAtCenter);
+    session_.openPlace(witness, ReadNumber(laisse), ReadNumber(verse));
 }
 
 MainWindow::~MainWindow() {
@@ -179,24 +168,26 @@ void MainWindow::showEvent(QShowEvent* event) {
         mainLB_->showRow(session_.textSelection().constFirst());
 }
 
+// A window manager frames the window only after it is shown, and places it
+// where it was asked, its title bar above: on a screen smaller than the
+// window that is above the screen's top edge. The first move that brings the
+// frame fits the window again, frame included; later moves are the reader's.
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (!shownOnce_ || framedOnce_ || frameGeometry() == geometry())
+        return;
+    framedOnce_ = true;
+    fitToScreen();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-    searchDock_->hide(); // the settings keep the window's size without the panel
-    saveSettings();
+    saveState();
     QMainWindow::closeEvent(event);
 }
 
-// The search button is the window's default button: Return pressed in any
-// control that lets the key through (every control but the search field,
-// which runs the search itself, and open pop-up lists) presses it.
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        modifiers == Qt::NoModifier && searchBT_->isEnabled()) {
-        event->accept();
-        searchBT_->click();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
+void MainWindow::saveState() {
+    searchDock_->hide(); // the settings keep the window's size without the panel
+    saveSettings();
 }
 
 void MainWindow::onManuscriptPU(int position) {
@@ -290,7 +281,9 @@ void MainWindow::showText() {
 }
 
 void MainWindow::showHistory() {
-    navigationBar_->setHistoryState(session_.canGoBack(), session_.canGoForward());
+    // A history kept from a run with data has nothing to show without it.
+    const bool data = session_.data() != nullptr;
+    navigationBar_->setHistoryState(data && session_.canGoBack(), data && session_.canGoForward());
     navigationBar_->setLocation(session_.location());
 }
 

@@ -96,9 +96,8 @@ public:
     [[nodiscard]] LogoCanvas* canvas2() const { return canvas2_; }
     [[nodiscard]] MapWindow* mapWindow() const { return mapWindow_; } // null until first shown
 
-    // The map of the poem (MainWindowMap.cpp): its window, its export, and a
-    // lookup of a laisse clicked on it, made through the controls as the
-    // reader would type it.
+    // The map of the poem (MainWindowMap.cpp): its window, its export, and
+    // opening a laisse clicked on it (ReadingSession::openPlace).
     void showMap();
     void exportMap();
     void openLaisse(const QString& siglum, qint64 ownLaisse);
@@ -111,6 +110,10 @@ public:
 
     [[nodiscard]] SearchDock* searchDock() const { return searchDock_; }
 
+    // Writes the settings file and the history, as closing the window does:
+    // for a quit that closes no window (a termination signal).
+    void saveState();
+
     // Ctrl+F: shows the search panel with the keyboard in its field.
     void showSearch();
     // Shows the laisse of the witness that holds the verse, the verse selected.
@@ -118,8 +121,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // Building (MainWindowControls.cpp).
@@ -131,6 +134,9 @@ private:
     void describeControls(); // MainWindowDescriptions.cpp
     void connectKeys();      // MainWindowKeys.cpp
     void fitToScreen();
+    // Without a data set (MainWindowNoData.cpp).
+    [[nodiscard]] QString missingDataText() const;
+    void explainMissingData();
     // Wanted (a geometry without the frame) within the free area of its screen.
     [[nodiscard]] QRect fittedToScreen(QRect wanted) const;
 
@@ -168,6 +174,7 @@ private:
     QScrollArea* scrollArea_ = nullptr;
     QWidget* content_ = nullptr;
     bool shownOnce_ = false;
+    bool framedOnce_ = false; // fitted again once the window system's frame was known
     AnchorLayout* layout_ = nullptr;
 
     ListBox* mainLB_ = nullptr;

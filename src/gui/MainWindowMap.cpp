@@ -1,14 +1,11 @@
 // The main window's part in the map of the poem: opening its window,
-// exporting it, and looking up a laisse clicked on it.
-#include "base/NumberText.h"
+// exporting it, and opening a laisse clicked on it.
 #include "gui/MainWindow.h"
 #include "gui/MapWindow.h"
-#include "gui/SearchField.h"
 #include "map/MapBuilder.h"
 #include "mapdraw/MapExport.h"
 #include "startup/LoadedData.h"
 
-#include <QComboBox>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -58,15 +55,7 @@ void MainWindow::exportMap() {
 }
 
 void MainWindow::openLaisse(const QString& siglum, qint64 ownLaisse) {
-    const qsizetype witness = ReadingSession::witnessItems().indexOf(siglum);
-    if (witness < 0 || ownLaisse <= 0)
-        return;
-    // As the reader would: the witness, its own numbering, "Laisse", the number, OK.
-    manuscriptPU_->setCurrentIndex(int(witness));
-    editionPU_->setCurrentIndex(ReadingSession::ElectronicEdition);
-    laisseVersePU_->setCurrentIndex(ReadingSession::LaisseMode);
-    searchTF_->setText(NumberText(ownLaisse));
-    session_.OKpressed();
+    session_.openPlace(siglum, ownLaisse);
 }
 
 } // namespace corvane

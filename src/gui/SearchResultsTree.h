@@ -2,6 +2,8 @@
 
 #include "search/SearchIndex.h"
 
+#include <QFontMetricsF>
+#include <QPoint>
 #include <QTreeWidget>
 
 namespace corvane {
@@ -24,6 +26,13 @@ public:
     explicit SearchResultsTree(QWidget* parent = nullptr);
 
     void showHits(const QList<SearchHit>& hits);
+
+    // A verse wider than width is cut before its first matched word (spans:
+    // start and length of each, moved with the text) behind an ellipsis, so
+    // that the word ends within about two thirds of width, the rest of the
+    // width showing what follows it.
+    static void showFirstMatch(QString& text, QList<QPoint>& spans, const QFontMetricsF& metrics,
+                               double width);
 
 Q_SIGNALS:
     void verseActivated(const QString& witness, const QString& laisse, const QString& verse);

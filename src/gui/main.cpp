@@ -68,6 +68,9 @@ int main(int argc, char** argv) {
     if (!opened)
         return 1;
     corvane::MainWindow window(app.state());
+    // A quit by signal closes no window: the place being read is kept all the same.
+    QObject::connect(&quitOnSignal, &corvane::QuitOnSignal::quitRequested, &window,
+                     &corvane::MainWindow::saveState);
     corvane::FirstPaintProbe::attachIfAsked(&window);
     window.show();
     return corvane::App::exec();

@@ -59,7 +59,9 @@ bool MapExport::writeSvg(const PoemMap& map, int width, QIODevice& out, QString*
                          MapLayout::BandHeight, [&](QPainter& p) { painter.paintBand(p, band); });
     document.addPart(u"legend"_s, MapTexts::tr("Legend"), layout.bandsHeight(),
                      MapLayout::LegendHeight, [&](QPainter& p) {
-                         MapPainter::paintLegend(p, QRectF(0, 0, width, MapLayout::LegendHeight));
+                         // An export marks no current place.
+                         MapPainter::paintLegend(p, QRectF(0, 0, width, MapLayout::LegendHeight),
+                                                 false);
                      });
     return document.write(out, error);
 }
@@ -75,8 +77,8 @@ bool MapExport::writePng(const PoemMap& map, int width, QIODevice& out, QString*
         const MapLayout layout = MapLayout::whole(map, width);
         QPainter painter(&image);
         MapPainter(layout).paintAll(painter);
-        MapPainter::paintLegend(painter,
-                                QRectF(0, layout.bandsHeight(), width, MapLayout::LegendHeight));
+        MapPainter::paintLegend(
+            painter, QRectF(0, layout.bandsHeight(), width, MapLayout::LegendHeight), false);
     }
     QImageWriter writer(&out, "png");
     if (!writer.write(image)) {

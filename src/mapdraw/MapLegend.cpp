@@ -19,7 +19,7 @@ void paintKey(QPainter& painter, const QRectF& box, int kind) {
         painter.fillRect(box, MapStyle::OutOfOrder);
         break;
     }
-    case 6: {
+    case MapTexts::CurrentKind: {
         painter.fillRect(box, MapStyle::Current);
         break;
     }
@@ -33,7 +33,7 @@ void paintKey(QPainter& painter, const QRectF& box, int kind) {
 
 } // namespace
 
-void MapPainter::paintLegend(QPainter& painter, const QRectF& area) {
+void MapPainter::paintLegend(QPainter& painter, const QRectF& area, bool currentKey) {
     painter.save();
     QFont font = painter.font();
     font.setPixelSize(11);
@@ -45,6 +45,8 @@ void MapPainter::paintLegend(QPainter& painter, const QRectF& area) {
     double y = area.top() + 8;
     const double line = 18;
     for (const MapTexts::LegendEntry& entry : MapTexts::legend()) {
+        if (entry.kind == MapTexts::CurrentKind && !currentKey)
+            continue;
         const double width = 22 + metrics.horizontalAdvance(entry.text) + 18;
         if (x + width > area.right() && x > area.left() + 8) {
             x = area.left() + 8;

@@ -30,8 +30,10 @@ public:
     // One band, its top at y = 0.
     void paintBand(QPainter& painter, int band) const;
     void paintMarks(QPainter& painter, const MapMarks& marks) const;
-    // The legend in the area: colour keys and how to read the map.
-    static void paintLegend(QPainter& painter, const QRectF& area);
+    // The legend in the area: colour keys and how to read the map. The key
+    // of the current place only where one can be marked (on screen, not in
+    // an export).
+    static void paintLegend(QPainter& painter, const QRectF& area, bool currentKey = true);
     // Ruler and bands at their places, then the marks.
     void paintAll(QPainter& painter, const MapMarks& marks = {}) const;
 

@@ -78,7 +78,7 @@ QList<MapTexts::LegendEntry> MapTexts::legend() {
         {3, tr("several laisses at one place")},
         {4, tr("out of order (transposition)")},
         {5, tr("no own number in ML.txt")},
-        {6, tr("current place")},
+        {CurrentKind, tr("current place")},
     };
 }
 

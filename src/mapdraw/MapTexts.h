@@ -21,6 +21,7 @@ public:
     [[nodiscard]] static QString placeText(const PoemMap& map, qint32 place);
     [[nodiscard]] static QString rulerTitle();
 
+    static constexpr int CurrentKind = 6;
     struct LegendEntry {
         int kind; // 0 laisse, 1 lacuna, 2 one for several, 3 several for one, 4 out of order,
                   // 5 no own number, 6 current place

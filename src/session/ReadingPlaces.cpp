@@ -28,6 +28,8 @@ std::pair<qint64, qint64> verseRange(const QList<QStringList>& rows) {
 } // namespace
 
 QString ReadingSession::location() const {
+    if (!hasRegistries())
+        return tr("No data set is loaded");
     if (textSigla_.isEmpty())
         return tr("No laisse shown");
     const ManuscriptObj* witness = hasRegistries() ? data_->manuscript(textSigla_) : nullptr;
@@ -54,17 +56,21 @@ void ReadingSession::visitCurrentPlace() {
 }
 
 // Brings back what the window showed at the place: the witness menu set to
-// the witness the lookup was made in, the lists it filled with the row that
-// was picked, and the laisse with its marked verse. The status line is left
-// as it is; the location line names the place.
+// the witness the lookup was made in (or, for a place opened elsewhere, the
+// witness shown) where the menu can hold it, the lists it filled with the
+// row that was picked, and the laisse with its marked verse. The status line
+// names the witness shown, as a click on a list does, so it never speaks of
+// another place than the one brought back.
 void ReadingSession::showPlace(const ReadingPlace& place) {
     if (!hasRegistries())
         return;
-    const qsizetype menu = witnessItems().indexOf(place.listWitness);
+    const QString menuWitness = place.listWitness.isEmpty() ? place.witness : place.listWitness;
+    const qsizetype menu = witnessItems().indexOf(menuWitness);
     if (menu >= 0 && menu != witnessMenu_ && !isUnreadableWitness(static_cast<int>(menu))) {
         witnessMenu_ = static_cast<int>(menu);
         Q_EMIT witnessMenuChanged();
     }
+    setStatus(tr("This is the text of ms. ") + place.witness);
     if (place.listQuery.isEmpty())
         clearLists();
     else
@@ -78,6 +84,22 @@ void ReadingSession::showPlace(const ReadingPlace& place) {
     }
     currentSigla_ = place.witness;
     GetLaisseText(place.laisse, place.verse, true);
+}
+
+bool ReadingSession::openPlace(const QString& witness, qint64 laisse, qint64 verse) {
+    if (!hasRegistries() || laisse < 1 || verse < 0 || !witnessItems().contains(witness) ||
+        !data_->manuscript(witness))
+        return false;
+    ReadingPlace place{witness, NumberText(laisse), verse > 0 ? verse : -1, {}, {}, -1, -1};
+    // A laisse without a reference number stands at no place of the tables:
+    // the lists are emptied rather than left speaking of the place before.
+    if (const std::optional<QString> query = referenceQuery(witness, place.laisse)) {
+        place.listWitness = witness;
+        place.listQuery = *query;
+    }
+    showPlace(place);
+    visitCurrentPlace();
+    return true;
 }
 
 bool ReadingSession::goBack() {

@@ -3,6 +3,7 @@
 #include "base/NumberText.h"
 #include "base/SameElements.h"
 #include "session/CopyForms.h"
+#include "session/SessionLog.h"
 #include "startup/LoadedData.h"
 #include "startup/WitnessRegistry.h"
 #include "witness/LaisseText.h"
@@ -54,8 +55,8 @@ bool validMenuPosition(int position, qsizetype itemCount) {
 } // namespace
 
 ReadingSession::ReadingSession(std::shared_ptr<const LoadedData> data, QObject* parent)
-    : QObject(parent), data_(std::move(data)), status_(initialStatus()), sizeText_(u"12"_s),
-      appliedSize_(12) {
+    : QObject(parent), data_(std::move(data)), status_(data_ ? initialStatus() : noDataStatus()),
+      sizeText_(u"12"_s), appliedSize_(12) {
     for (CorrespondenceList& list : lists_)
         list.title = untitledList();
 }
@@ -89,6 +90,10 @@ QStringList ReadingSession::copyItems() {
 
 QString ReadingSession::initialStatus() {
     return tr("You can get the laisse text from laisse of verse number.");
+}
+
+QString ReadingSession::noDataStatus() {
+    return tr("No data set is loaded: there is nothing to read.");
 }
 
 QString ReadingSession::untitledList() {
@@ -161,8 +166,13 @@ void ReadingSession::setSearchText(const QString& text) {
 void ReadingSession::OKpressed() {
     if (witnessMenu_ < 0 || !hasRegistries())
         return;
-    // Back to the menu's witness after a correspondence list switched to another.
-    currentSigla_ = witnessItems().at(witnessMenu_);
+    // Back to the menu's witness after a correspondence list or an opened
+    // place switched to another: the status line then speaks of it again, as
+    // choosing it in the menu does, not of the witness left.
+    const QString menuWitness = witnessItems().at(witnessMenu_);
+    if (!currentSigla_.isEmpty() && currentSigla_ != menuWitness)
+        setStatus(data_->DescriptionDic.value(menuWitness));
+    currentSigla_ = menuWitness;
     const qint64 number = ReadNumber(searchText_);
     if (number == 0)
         return;
@@ -261,10 +271,17 @@ void ReadingSession::showLaisse(const QString& laisseText, qint64 markVerse, boo
         setStatus(tr("Sorry, the text of %1 is not yet available.").arg(witness->MySigla));
         return;
     }
+    QString readError;
     const std::optional<QList<QStringList>> lines =
-        ReadLaisseLines(*witness, WantedLines(*positions));
-    if (!lines)
+        ReadLaisseLines(*witness, WantedLines(*positions), &readError);
+    if (!lines) {
+        // Said as a missing text is, with the reason, rather than an empty
+        // list under the status of the place before.
+        qCWarning(lcSession, "cannot read laisse %s of %s from %s: %s", qPrintable(key),
+                  qPrintable(witness->MySigla), qPrintable(witness->TextFi), qPrintable(readError));
+        setStatus(tr("The text of %1 cannot be read: %2").arg(witness->MySigla, readError));
         return;
+    }
 
     textSigla_ = currentSigla_;
     textLaisse_ = key;

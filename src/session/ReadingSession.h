@@ -63,8 +63,10 @@ public:
     [[nodiscard]] static QStringList sizeItems();    // SmallestSize ... LargestSize
     [[nodiscard]] static QStringList copyItems();    // 1: Row data. ...
 
-    // The texts the window shows before any action.
+    // The texts the window shows before any action (initialStatus, or
+    // noDataStatus when start-up found no data set).
     [[nodiscard]] static QString initialStatus();
+    [[nodiscard]] static QString noDataStatus();
     [[nodiscard]] static QString untitledList();
 
     // Visible state.
@@ -125,6 +127,22 @@ public:
     // Takes over a history kept from an earlier run and shows its current place.
     void restoreHistory(const ReadingHistory& history);
 
+    // Opens one place, whatever the edition and Laisse/Verse menus hold: the
+    // laisse of the witness (its own numbering) in the text list with the
+    // verse (its own numbering; 0: none) selected, the four lists filled for
+    // that place, the status line naming the witness, and the place recorded
+    // in the history. The witness menu follows where it can hold the witness
+    // (not C, V7, V4, which it names but never holds); the edition and
+    // Laisse/Verse menus and the search field are left as the reader set
+    // them. Every way into a place but a typed number comes here: a search
+    // hit, a click on the map, a synopsis row. False (nothing changed) for a
+    // witness the data set does not hold or a laisse below 1.
+    bool openPlace(const QString& witness, qint64 laisse, qint64 verse = 0);
+
+    // A message of the front end for the status line, when start-up found no
+    // data set (where the data set is looked for).
+    void setStatusMessage(const QString& text) { setStatus(text); }
+
     // The steps behind the actions, as the window's methods name them.
     void GetLaisseText(const QString& laisseText, qint64 markVerse, bool ownNumbering);
     void Search(const QString& laisseText, qint64 numberingFlag);
@@ -145,6 +163,8 @@ private:
     void lookUpVerse(qint64 verse);
     void showLaisse(const QString& laisseText, qint64 markVerse, bool ownNumbering);
     void fillLists(const QString& siglum, const QString& query);
+    [[nodiscard]] std::optional<QString> referenceQuery(const QString& siglum,
+                                                        const QString& ownLaisse) const;
     void fillList(int index, const Correspondance& table, const QString& siglum,
                   const QString& query);
     void clearLists();

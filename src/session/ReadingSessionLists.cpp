@@ -26,6 +26,19 @@ QString ownNumbers(const ManuscriptObj* witness, const QString& referenceLaisses
     return own.join(u',');
 }
 
+// What the tables are asked for a laisse of the witness given by its
+// reference number: the laisse must be known to the witness in both
+// numberings. The witness's own number only names the same place where both
+// numberings agree, so the tables never see it.
+std::optional<QString> tableQuery(const ManuscriptObj& witness, const QString& reference) {
+    if (!witness.MELdic.contains(reference))
+        return std::nullopt;
+    const qint64 number = ReadNumber(reference);
+    if (number == 0)
+        return std::nullopt;
+    return Format000(number);
+}
+
 } // namespace
 
 void ReadingSession::Search(const QString& laisseText, qint64 numberingFlag) {
@@ -34,21 +47,21 @@ void ReadingSession::Search(const QString& laisseText, qint64 numberingFlag) {
     const ManuscriptObj* witness = data_->manuscript(currentSigla_);
     if (!witness)
         return;
-
-    // The laisse must be known to the witness in both numberings; reference
-    // is its number in the reference edition, the numbering of the tables.
-    QString reference =
-        numberingFlag == OwnNumbering ? witness->EMLdic.value(laisseText, u"0"_s) : laisseText;
-    if (!witness->MELdic.contains(reference))
-        reference = u"0"_s;
-    if (ReadNumber(reference) == 0)
+    const std::optional<QString> query = numberingFlag == OwnNumbering
+                                             ? referenceQuery(currentSigla_, laisseText)
+                                             : tableQuery(*witness, laisseText);
+    if (!query)
         return;
-
-    // The tables are queried with the reference number: the witness's own
-    // number only names the same place where both numberings agree.
-    const QString query = Format000(ReadNumber(reference));
     // The window has four lists; tables beyond the fourth have no place.
-    fillLists(currentSigla_, query);
+    fillLists(currentSigla_, *query);
+}
+
+std::optional<QString> ReadingSession::referenceQuery(const QString& siglum,
+                                                      const QString& ownLaisse) const {
+    const ManuscriptObj* witness = hasRegistries() ? data_->manuscript(siglum) : nullptr;
+    if (!witness)
+        return std::nullopt;
+    return tableQuery(*witness, witness->EMLdic.value(ownLaisse));
 }
 
 void ReadingSession::fillLists(const QString& siglum, const QString& query) {

@@ -122,6 +122,7 @@ StartupOutcome ThisApp::OpenThis(const StartupPaths& paths, const MessageSink& s
 
 StartupOutcome ThisApp::OpenThis(const QString& archive, const StartupPaths& paths,
                                  const MessageSink& showMessage) {
+    ArchiveFile = archive;
     // The working folder; an existing one is kept with its contents.
     const QString workFolder = child(paths.tempFolder, QStringLiteral("CorvaneData"));
     if (const std::optional<QString> error = prepareWorkFolder(workFolder)) {

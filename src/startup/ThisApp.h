@@ -39,6 +39,10 @@ public:
 
     QString DataPW;
 
+    // The archive OpenThis opened (whether or not it could be read); empty
+    // when the data came from a folder.
+    QString ArchiveFile;
+
     // The data set start-up loaded; null until then, and when it found none.
     [[nodiscard]] std::shared_ptr<const LoadedData> data() const { return data_; }
 

@@ -28,10 +28,14 @@ QSet<qint64> WantedLines(QStringView positions) {
     return wanted;
 }
 
-std::optional<QList<QStringList>> ReadLaisseLines(const QString& textFile, QSet<qint64> wanted) {
+std::optional<QList<QStringList>> ReadLaisseLines(const QString& textFile, QSet<qint64> wanted,
+                                                  QString* errorString) {
     LineReader reader(textFile);
-    if (!reader.isOpen())
+    if (!reader.isOpen()) {
+        if (errorString)
+            *errorString = reader.errorString();
         return std::nullopt;
+    }
 
     // Lines are counted upward, so the wanted numbers in ascending order tell
     // at each line whether it is the next one to keep; numbers below 1 name
@@ -52,17 +56,20 @@ std::optional<QList<QStringList>> ReadLaisseLines(const QString& textFile, QSet<
         lines.append(SplitTextLine(line));
         ++next;
     }
-    if (reader.failed())
+    if (reader.failed()) {
+        if (errorString)
+            *errorString = reader.errorString();
         return std::nullopt;
+    }
     return lines;
 }
 
-std::optional<QList<QStringList>> ReadLaisseLines(const ManuscriptObj& witness,
-                                                  QSet<qint64> wanted) {
+std::optional<QList<QStringList>> ReadLaisseLines(const ManuscriptObj& witness, QSet<qint64> wanted,
+                                                  QString* errorString) {
     if (const LineIndex* index = witness.textIndex())
         if (std::optional<QList<QStringList>> lines = index->read(witness.TextFi, wanted))
             return lines;
-    return ReadLaisseLines(witness.TextFi, std::move(wanted));
+    return ReadLaisseLines(witness.TextFi, std::move(wanted), errorString);
 }
 
 } // namespace corvane

@@ -25,16 +25,16 @@ namespace corvane {
 // its fields. Reading stops as soon as every wanted line has been found;
 // numbers beyond the last line are simply not found. Returns nullopt when the
 // file cannot be opened or a read error cuts it short (a laisse is never shown
-// with lines silently missing).
-[[nodiscard]] std::optional<QList<QStringList>> ReadLaisseLines(const QString& textFile,
-                                                                QSet<qint64> wanted);
+// with lines silently missing), with the reason in *errorString.
+[[nodiscard]] std::optional<QList<QStringList>>
+ReadLaisseLines(const QString& textFile, QSet<qint64> wanted, QString* errorString = nullptr);
 
 // The same lines of the witness's text, found through its line index, which
 // is built on the first call (see LineIndex.h), so that the last laisse of a
 // long text comes as fast as the first. Falls back to reading from the first
 // line when the text could not be indexed or changed size since; the answer
 // is the same either way.
-[[nodiscard]] std::optional<QList<QStringList>> ReadLaisseLines(const ManuscriptObj& witness,
-                                                                QSet<qint64> wanted);
+[[nodiscard]] std::optional<QList<QStringList>>
+ReadLaisseLines(const ManuscriptObj& witness, QSet<qint64> wanted, QString* errorString = nullptr);
 
 } // namespace corvane

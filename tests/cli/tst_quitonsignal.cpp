@@ -118,6 +118,39 @@ private Q_SLOTS:
         QCOMPARE(filesBelow(temp.path() + u"/CorvaneData"_s), QStringList());
     }
 
+    // A quit by signal keeps the reading place: the settings file and the
+    // history are written as at a normal quit, and the next start reads them.
+    void windowKeepsThePlaceOnSignal() {
+        QTemporaryDir temp;
+        const QString preferences = temp.filePath(u"config/Belmor_SoftWare/Corvane"_s);
+        QVERIFY(QDir().mkpath(preferences));
+        const QString history = preferences + u"/History.txt"_s;
+        const QString settings = preferences + u"/Mainwindow.txt"_s;
+        // Two places, the second (T 2, verse 3, opened from list 0) current.
+        const QByteArray places = "1\nP\t2\t-1\tP\t002\t-1\t-1\nT\t2\t3\tP\t002\t0\t1\n";
+        test::writeFile(preferences, u"History.txt"_s, places);
+
+        for (int run = 0; run < 2; ++run) {
+            QProcess window;
+            startWindow(window, temp.path(),
+                        {{u"QT_QPA_PLATFORM"_s, u"offscreen"_s},
+                         {u"CORVANE_ANNOUNCE_FIRST_PAINT"_s, u"1"_s}});
+            if (QTest::currentTestFailed())
+                return;
+            QByteArray said;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (said += window.readAllStandardOutput()).contains("first-paint"), 120000);
+            // What the window writes now can come only from the quit.
+            QVERIFY(QFile::remove(history));
+            QVERIFY(!QFile::exists(settings) || QFile::remove(settings));
+            window.terminate();
+            QVERIFY(window.waitForFinished(120000));
+            QCOMPARE(window.exitCode(), 128 + SIGTERM);
+            QCOMPARE(test::readFile(history), places);
+            QCOMPARE(test::readFile(settings).count('\n'), 9);
+        }
+    }
+
     void windowLosingItsDisplayDeletes() {
         const QString xvfb = QStandardPaths::findExecutable(u"Xvfb"_s);
         if (xvfb.isEmpty())

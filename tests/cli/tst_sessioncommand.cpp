@@ -78,7 +78,8 @@ private Q_SLOTS:
             u"[{\"title\": \"PTL\", \"rows\": [[\"P\", \"001\", \"1\"], [\"T\", \"001\", "
             u"\"1\"], [\"L\", \"001\", \"1\"]], \"selected\": -1}, "_s +
                 untitled + u", "_s + untitled + u", "_s + untitled +
-                u"], \"clipboard\": null, \"size\": 12}"_s);
+                u"], \"clipboard\": null, \"size\": 12, \"location\": \"Witness P, laisse 1 "
+                u"(Dravelle 1), verses 1–2\", \"history\": {\"current\": 0, \"places\": 1}}"_s);
     }
 
     void escaping() {
@@ -138,9 +139,9 @@ private Q_SLOTS:
                  QJsonArray());
         // Nothing selected: the clipboard keeps what it had.
         QCOMPARE(parse(lines.at(6)).value(u"clipboard").toString(), rows);
-        QVERIFY(lines.at(7).endsWith(u"\"size\": 12.5}"_s));
-        QVERIFY(lines.at(8).endsWith(u"\"size\": 0}"_s));
-        QVERIFY(lines.at(9).endsWith(u"\"size\": 0}"_s));
+        QVERIFY(lines.at(7).contains(u"\"size\": 12.5, "_s));
+        QVERIFY(lines.at(8).contains(u"\"size\": 0, "_s));
+        QVERIFY(lines.at(9).contains(u"\"size\": 0, "_s));
     }
 
     // Clearing a selection that is already empty changes nothing and is no

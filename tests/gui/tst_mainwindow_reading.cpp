@@ -164,29 +164,34 @@ private Q_SLOTS:
         QVERIFY(!window->mainLB()->header()->isSortIndicatorShown());
     }
 
-    void returnPressesTheDefaultButton_data() {
+    // Return presses OK only in the number field and on the OK button itself.
+    void returnBelongsToTheFocusedControl_data() {
         QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("presses");
         for (const char* name :
              {"ManuscriptPU", "EditionPU", "LaisseVersePU", "StatusST", "MainLB",
-              "CorrespondanceLB(2)", "SizePU", "FontPU", "PrevNextLaisse(1)", "CopyBT", "SearchBT"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+              "CorrespondanceLB(2)", "SizePU", "FontPU", "PrevNextLaisse(1)", "CopyBT"})
+            QTest::newRow(name) << QString::fromLatin1(name) << 0;
+        QTest::newRow("SearchBT") << u"SearchBT"_s << 1;
     }
-    void returnPressesTheDefaultButton() {
+    void returnBelongsToTheFocusedControl() {
         QFETCH(QString, focus);
+        QFETCH(int, presses);
         WindowFixture fixture;
         auto window = fixture.open();
+        lookUp(*window, u"1"_s);
         typeSearch(*window, u"2"_s);
         auto* target = window->findChild<QWidget*>(focus);
         QVERIFY(target);
         QSignalSpy pressed(window->searchBT(), &QPushButton::clicked);
-
+        target->setFocus();
         QTest::keyClick(target, Qt::Key_Return);
-        QCOMPARE(pressed.count(), 1);
-        QCOMPARE(window->mainLB()->shownRows(), PLaisse2);
-        // Return in the search field is the field's own: it searches once and
-        // leaves the button alone.
+        QCOMPARE(pressed.count(), presses);
+        QCOMPARE(window->session().CurrentLaisseNum(), presses ? 2 : 1);
+        // The number field's Return looks up, without pressing the button.
         QTest::keyClick(window->searchTF(), Qt::Key_Return);
-        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(pressed.count(), presses);
+        QCOMPARE(window->session().CurrentLaisseNum(), 2);
     }
 
     void copyMenuPutsTheSelectionOnTheClipboard_data() {
@@ -280,7 +285,7 @@ private Q_SLOTS:
             window->fontPU()->setCurrentIndex(0);
         QCOMPARE(window->mainLB()->topLevelItemCount(), 0);
         QCOMPARE(window->correspondanceLB(0)->topLevelItemCount(), 0);
-        QCOMPARE(window->statusST()->text(), ReadingSession::initialStatus());
+        QVERIFY(window->statusST()->text().startsWith(u"No data set is loaded"_s));
         QVERIFY(window->close());
     }
 };

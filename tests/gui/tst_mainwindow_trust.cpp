@@ -1,13 +1,19 @@
 // The window's faults a scholar meets first, on the real window: the citation
 // names the witness whose lines are shown, a damaged archive entry never
-// shows as text, and a looked-up verse is scrolled into view.
+// shows as text, an archive that gives no data leaves a window that says so,
+// and a looked-up verse is scrolled into view.
 #include "WindowDriver.h"
 #include "WindowFixture.h"
 #include "base/BuildConfig.h"
+#include "gui/MainMenuBar.h"
+#include "gui/NavigationBar.h"
+#include "startup/StartupPaths.h"
 #include "support/ZipBuilder.h"
 #include "support/ZipDamage.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
@@ -86,6 +92,75 @@ private Q_SLOTS:
         lookUp(window, u"1"_s);
         QCOMPARE(window.mainLB()->topLevelItemCount(), 0);
         QCOMPARE(window.statusST()->text(), u"Sorry, the text of P is not yet available."_s);
+        QVERIFY(window.close());
+        app.Close();
+    }
+
+    // An archive that gives no data: the designed message first, then a
+    // window that says plainly that nothing is loaded and where Data.zip is
+    // looked for, with the controls that need data turned off.
+    void unreadableArchiveLeavesAWindowThatSaysSo_data() {
+        QTest::addColumn<bool>("truncated"); // else not a ZIP archive at all
+        QTest::newRow("truncated") << true;
+        QTest::newRow("not a ZIP archive") << false;
+    }
+    void unreadableArchiveLeavesAWindowThatSaysSo() {
+        QFETCH(bool, truncated);
+        QTemporaryDir root;
+        const QString program = root.filePath(u"program"_s);
+        QDir().mkpath(program);
+        QDir().mkpath(root.filePath(u"temp"_s));
+        writeSmallDataSet(root.path());
+        const QString archive = program + u"/Data.zip"_s;
+        if (truncated) {
+            QVERIFY(ZipBuilder(QString::fromUtf8(build::DataPassword))
+                        .addTree(root.filePath(u"Data"_s))
+                        .write(archive));
+            QVERIFY(truncateFile(archive, 0.5));
+        } else {
+            writeFile(program, u"Data.zip"_s, QByteArray(4096, 'x'));
+        }
+
+        ThisApp app;
+        QStringList messages;
+        StartupPaths paths;
+        paths.programFolder = program;
+        paths.tempFolder = root.filePath(u"temp"_s);
+        paths.preferencesRoot = root.filePath(u"config"_s);
+        QCOMPARE(app.OpenThis(paths, [&](const QString& m) { messages.append(m); }),
+                 StartupOutcome::DataMissing);
+        QCOMPARE(messages.value(0), u"Error: ThisAp/OpenThis"_s);
+
+        MainWindow window(app);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto* note = window.mainLB()->viewport()->findChild<QLabel*>(u"NoDataNote"_s);
+        QVERIFY(note);
+        QVERIFY(note->isVisible());
+        const QString said = note->text();
+        QVERIFY2(said.startsWith(u"No data set is loaded: "_s + QDir::toNativeSeparators(archive) +
+                                 u" could not be read."_s),
+                 qPrintable(said));
+        // The folders searched, in the order they are searched.
+        const QStringList folders = StartupPaths::programSearchFolders();
+        qsizetype at = 0;
+        for (const QString& folder : folders) {
+            at = said.indexOf(QDir::toNativeSeparators(folder), at);
+            QVERIFY2(at > 0, qPrintable(folder));
+        }
+        QCOMPARE(window.statusST()->text(), said);
+        QCOMPARE(window.navigationBar()->locationLine()->text(), u"No data set is loaded"_s);
+        for (QWidget* off : std::initializer_list<QWidget*>{
+                 window.manuscriptPU(), window.editionPU(), window.laisseVersePU(),
+                 window.searchTF(), window.searchBT(), window.copyBT(), window.prevNextLaisse(0),
+                 window.prevNextLaisse(1), window.correspondanceLB(0)})
+            QVERIFY2(!off->isEnabled(), qPrintable(off->objectName()));
+        for (const QAction* off :
+             {window.mainMenuBar()->EditFind(), window.mainMenuBar()->FileSynopsis(),
+              window.mainMenuBar()->FileMap(), window.navigationBar()->backAction()})
+            QVERIFY2(!off->isEnabled(), qPrintable(off->text()));
+        // What works without data still does.
+        QVERIFY(window.sizePU()->isEnabled());
         QVERIFY(window.close());
         app.Close();
     }

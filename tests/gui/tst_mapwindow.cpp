@@ -105,8 +105,7 @@ private Q_SLOTS:
         QCOMPARE(rows.isEmpty() ? QString() : rows.constFirst().at(1), laisse);
         if (!laisse.isEmpty()) {
             QCOMPARE(window->session().CurrentSigla(), siglum);
-            QCOMPARE(window->searchTF()->text(), laisse);
-            QCOMPARE(window->editionPU()->currentIndex(), 0);
+            QCOMPARE(window->statusST()->text(), u"This is the text of ms. "_s + siglum);
             // The laisse opened is now the current place.
             QCOMPARE(view->marks().band, view->map()->bandIndex(siglum));
             QVERIFY(view->marks().places.contains(qint32(place)));

@@ -88,6 +88,21 @@ private Q_SLOTS:
         QCOMPARE(lint.exitCode(), 0);
     }
 
+    // An export marks no current place, so its legend has no key for one.
+    void legendKeysOnlyWhatTheExportShows() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"map.svg"_s);
+        QString error;
+        QVERIFY(MapExport::write(BuildPoemMap(test::SmallTradition()), MapExport::Format::Svg, 900,
+                                 path, &error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        QVERIFY(svg.contains("laisse at its place"));
+        QVERIFY(svg.contains("lacuna: the tables record no laisse"));
+        QVERIFY(!svg.contains("current place"));
+    }
+
     void svgBandTitleCounts() {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"map.svg"_s);

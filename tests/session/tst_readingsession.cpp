@@ -601,8 +601,9 @@ private Q_SLOTS:
         QCOMPARE(session.copy(2), std::nullopt);
         session.setSizeText(u"14"_s);
 
+        QVERIFY(!session.openPlace(u"T"_s, 1, 1));
         QCOMPARE(session.witnessMenu(), T);
-        QCOMPARE(session.status(), ReadingSession::initialStatus());
+        QCOMPARE(session.status(), ReadingSession::noDataStatus());
         QCOMPARE(session.textRows(), Rows());
         QCOMPARE(session.list(0).title, ReadingSession::untitledList());
         QCOMPARE(session.CurrentLaisseNum(), 0);

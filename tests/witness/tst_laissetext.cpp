@@ -95,6 +95,12 @@ void TestLaisseText::unreadableText() {
     QVERIFY(dir.isValid());
     QCOMPARE(ReadLaisseLines(dir.filePath(u"Texte.txt"_s), {1}), std::nullopt);
     QCOMPARE(ReadLaisseLines(dir.path(), {1}), std::nullopt);
+    // The reason comes with the failure: the file missing, a folder read as a file.
+    for (const QString& path : {dir.filePath(u"Texte.txt"_s), dir.path()}) {
+        QString error;
+        QCOMPARE(ReadLaisseLines(path, {1}, &error), std::nullopt);
+        QVERIFY2(!error.isEmpty(), qPrintable(path));
+    }
     // An empty file is a text with no lines, not a missing one.
     const QString empty = test::writeFile(dir.path(), u"Empty.txt"_s, {});
     QCOMPARE(ReadLaisseLines(empty, {1}), std::optional<Rows>(Rows{}));
