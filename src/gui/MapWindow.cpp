@@ -38,21 +38,21 @@ MapWindow::MapWindow(const ReadingSession& session, std::shared_ptr<const PoemMa
                                "laisse · arrow keys: move to a laisse · Return: open it"),
                             this);
     hint->setEnabled(false);
-    // On a narrow screen the hint wraps rather than widening the window.
+    // Under the map, on lines of its own: on a narrow screen it wraps rather
+    // than widening the window.
     hint->setWordWrap(true);
-    hint->setAlignment(Qt::AlignCenter);
-    hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(zoomOut);
     buttons->addWidget(zoomIn);
     buttons->addWidget(whole);
     buttons->addWidget(zoomLabel_);
-    buttons->addWidget(hint, 1);
+    buttons->addStretch();
     buttons->addWidget(exportMap);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(view_, 1);
+    layout->addWidget(hint);
     layout->addWidget(new MapLegend(this));
     // Tab follows the screen: the buttons from left to right, then the map.
     setTabChain({zoomOut, zoomIn, whole, exportMap, view_});

@@ -1,6 +1,7 @@
 #include "gui/ScreenFit.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace corvane {
 
@@ -29,6 +30,31 @@ PanelPlace placeSidePanel(int spare, int free, int wanted, int minimum) {
         return {true, wanted, 0};
     const int width = std::min(wanted, room);
     return {false, width, std::max(0, width - spare)};
+}
+
+QList<int> shareWidth(const QList<int>& wanted, int available, int minimum) {
+    const qsizetype count = wanted.size();
+    QList<int> widths(count, 0);
+    if (count == 0)
+        return widths;
+    QList<qsizetype> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return wanted.at(a) < wanted.at(b); });
+    int left = available;
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype column = order.at(i);
+        const int share = std::max(minimum, left / int(count - i));
+        widths[column] = std::max(minimum, std::min(wanted.at(column), share));
+        left -= widths.at(column);
+    }
+    // Room left over when every column has what it wants: shared out.
+    for (qsizetype i = 0; left > 0 && i < count; ++i) {
+        const int extra = left / int(count - i);
+        widths[i] += extra;
+        left -= extra;
+    }
+    return widths;
 }
 
 } // namespace corvane

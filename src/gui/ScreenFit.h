@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMargins>
 #include <QRect>
 
@@ -31,5 +32,11 @@ struct PanelPlace {
 // they scroll sideways); free: the screen's room beside the window; wanted,
 // minimum: the panel's width at best and at least.
 [[nodiscard]] PanelPlace placeSidePanel(int spare, int free, int wanted, int minimum);
+
+// Widths for columns that want the given widths and share available: each
+// gets what it wants when all fit, the room left over shared out equally;
+// otherwise the narrow ones keep their widths and the wide ones share what
+// is left equally, none narrower than minimum.
+[[nodiscard]] QList<int> shareWidth(const QList<int>& wanted, int available, int minimum);
 
 } // namespace corvane

@@ -93,6 +93,8 @@ void SearchDock::buildWidgets() {
 
     counts_ = new QLabel(panel);
     counts_->setObjectName(QStringLiteral("SearchCounts"));
+    // A long count wraps rather than widen the panel over the reader's controls.
+    counts_->setWordWrap(true);
     column->addWidget(counts_);
     setWidget(panel);
 

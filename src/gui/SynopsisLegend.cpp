@@ -55,6 +55,8 @@ void SynopsisLegend::paintEvent(QPaintEvent*) {
     QTextDocument document;
     layOutLegend(document, font(), base_.isEmpty() ? QStringLiteral("—") : base_, width());
     QPainter painter(this);
+    // On the table's ground, as its colours stand there.
+    painter.fillRect(QRectF(QPointF(0, 0), document.size()), palette().base());
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
     document.documentLayout()->draw(&painter, context);

@@ -1,6 +1,7 @@
 #include "gui/SynopsisWindow.h"
 
 #include "base/NumberText.h"
+#include "gui/ScreenFit.h"
 #include "gui/SynopsisLegend.h"
 #include "gui/VerseCellDelegate.h"
 #include "gui/VerseDocument.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -29,6 +31,13 @@
 namespace corvane {
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The narrowest a column of verses gets on a narrow screen.
+constexpr int MinimumColumnWidth = 60;
+
+} // namespace
 
 SynopsisWindow::SynopsisWindow(std::shared_ptr<const LoadedData> data, QWidget* parent)
     : ToolWindow(parent), data_(std::move(data)) {
@@ -90,11 +99,16 @@ SynopsisWindow::SynopsisWindow(std::shared_ptr<const LoadedData> data, QWidget* 
     table_->setItemDelegate(new VerseCellDelegate(table_));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setTabKeyNavigation(false); // Tab leaves the table; the arrows move in it
-    table_->horizontalHeader()->setMinimumSectionSize(60);
+    table_->horizontalHeader()->setMinimumSectionSize(MinimumColumnWidth);
+    table_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    table_->viewport()->installEventFilter(this);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Wrapped rows take the height their verses need at the columns' new widths.
-    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, table_,
-            [this] { if (wrap_->isChecked()) table_->resizeRowsToContents(); });
+    // Wrapped rows take the height their verses need at a column's new width
+    // (the user's drag; fitColumns does it once for all the columns).
+    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, table_, [this] {
+        if (wrap_->isChecked() && !fitting_)
+            table_->resizeRowsToContents();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
@@ -185,6 +199,7 @@ void SynopsisWindow::fillTable() {
     }
     const Synopsis& synopsis = *synopsis_;
     const qsizetype baseAt = synopsis.columnOf(synopsis.base);
+    oneLineWidths_.clear();
     table_->setColumnCount(static_cast<int>(synopsis.columns.size()));
     table_->setRowCount(static_cast<int>(synopsis.rows.size()));
     for (qsizetype c = 0; c < synopsis.columns.size(); ++c) {
@@ -213,6 +228,10 @@ void SynopsisWindow::fillTable() {
             table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
+    table_->setWordWrap(false);
+    table_->resizeColumnsToContents();
+    for (int c = 0; c < table_->columnCount(); ++c)
+        oneLineWidths_.append(table_->columnWidth(c));
     applyWrapping();
 }
 
@@ -221,14 +240,33 @@ void SynopsisWindow::fillTable() {
 void SynopsisWindow::applyWrapping() {
     const bool wrap = wrap_->isChecked();
     table_->setWordWrap(wrap);
-    QHeaderView* header = table_->horizontalHeader();
-    if (wrap) {
-        header->setSectionResizeMode(QHeaderView::Stretch);
-    } else {
-        header->setSectionResizeMode(QHeaderView::Interactive);
-        table_->resizeColumnsToContents();
-    }
+    if (wrap)
+        fitColumns();
+    else
+        for (int c = 0; c < oneLineWidths_.size() && c < table_->columnCount(); ++c)
+            table_->setColumnWidth(c, oneLineWidths_.at(c));
     table_->resizeRowsToContents();
+}
+
+void SynopsisWindow::fitColumns() {
+    if (oneLineWidths_.size() != table_->columnCount())
+        return;
+    const QList<int> widths =
+        shareWidth(oneLineWidths_, table_->viewport()->width(), MinimumColumnWidth);
+    fitting_ = true;
+    for (int c = 0; c < widths.size(); ++c)
+        table_->setColumnWidth(c, widths.at(c));
+    fitting_ = false;
+    table_->resizeRowsToContents();
+}
+
+// The columns follow the table's width (the window's, and a vertical scroll
+// bar coming or going).
+bool SynopsisWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_->viewport() && event->type() == QEvent::Resize && wrap_ &&
+        wrap_->isChecked())
+        fitColumns();
+    return ToolWindow::eventFilter(watched, event);
 }
 
 bool SynopsisWindow::writeSynopsis(const QString& path, QString* error) const {

@@ -29,8 +29,10 @@ class SynopsisLegend;
 // base witness marked as orthographic or substantive. Being one table, the
 // columns always scroll together. The user picks the witnesses shown and the
 // base; the window follows the place the main window looks up. Verses wrap
-// at their column's width, the columns sharing the window's width, unless the
-// user turns wrapping off (then each column is as wide as its longest verse).
+// at their column's width, the columns sharing the window's width (each as
+// wide as its longest verse when all fit, the wide ones sharing the room
+// equally when they do not), unless the user turns wrapping off (then each
+// column is as wide as its longest verse, and the table scrolls sideways).
 // A legend above the table tells what the marks and colours mean.
 //
 // The synopsis is built on a worker thread, so opening the view or moving to
@@ -75,6 +77,12 @@ private:
     void onBuilt();
     void fillTable();
     void applyWrapping();
+    void fitColumns();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
 
     std::shared_ptr<const LoadedData> data_;
     QString witness_;
@@ -90,6 +98,8 @@ private:
     SynopsisLegend* legend_ = nullptr;
     QLabel* status_ = nullptr;
     QTableWidget* table_ = nullptr;
+    bool fitting_ = false;
+    QList<int> oneLineWidths_; // per column: its longest verse, or its heading, on one line
 };
 
 } // namespace corvane

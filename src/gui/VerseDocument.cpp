@@ -27,8 +27,6 @@ QTextCharFormat markFormat(bool orthographic) {
     format.setUnderlineStyle(orthographic ? QTextCharFormat::DotLine
                                           : QTextCharFormat::SingleUnderline);
     format.setUnderlineColor(orthographic ? OrthographicLine : SubstantiveLine);
-    if (!orthographic)
-        format.setFontWeight(QFont::DemiBold);
     return format;
 }
 
@@ -78,9 +76,13 @@ void writeVariantLegend(QTextCursor& cursor, const QString& base) {
     cursor.insertText(QObject::tr(" differences; "), plain);
     cursor.insertText(u"\u2038"_s, lackFormat());
     cursor.insertText(QObject::tr(" words lacking; "), plain);
-    cursor.insertText(QObject::tr(" base witness "), swatchFormat(baseColumnColour()));
+    // The swatches' words stay together on one line.
+    const auto swatch = [](const QString& text) {
+        return QString(u'\u00a0' + QString(text).replace(u' ', u'\u00a0') + u'\u00a0');
+    };
+    cursor.insertText(swatch(QObject::tr("base witness")), swatchFormat(baseColumnColour()));
     cursor.insertText(u"  "_s, plain);
-    cursor.insertText(QObject::tr(" no verse here "), swatchFormat(gapColour()));
+    cursor.insertText(swatch(QObject::tr("no verse here")), swatchFormat(gapColour()));
 }
 
 QColor baseColumnColour() {

@@ -71,6 +71,26 @@ private Q_SLOTS:
         QCOMPARE(got.width, expected.width);
         QCOMPARE(got.grow, expected.grow);
     }
+
+    void shareWidth_data() {
+        QTest::addColumn<QList<int>>("wanted");
+        QTest::addColumn<int>("available");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("all fit: the rest shared out")
+            << QList<int>{100, 200, 300} << 630 << QList<int>{110, 210, 310};
+        QTest::newRow("exactly") << QList<int>{100, 200} << 300 << QList<int>{100, 200};
+        QTest::newRow("narrow ones keep theirs, wide ones share")
+            << QList<int>{80, 400, 90, 500} << 570 << QList<int>{80, 200, 90, 200};
+        QTest::newRow("too narrow for all: the minimum")
+            << QList<int>{300, 300, 300} << 100 << QList<int>{60, 60, 60};
+        QTest::newRow("no columns") << QList<int>{} << 500 << QList<int>{};
+    }
+    void shareWidth() {
+        QFETCH(QList<int>, wanted);
+        QFETCH(int, available);
+        QFETCH(QList<int>, expected);
+        QCOMPARE(corvane::shareWidth(wanted, available, 60), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(ScreenFitTest)
