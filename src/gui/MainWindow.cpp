@@ -93,7 +93,7 @@ void MainWindow::showSearch() {
             style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
         const QRect room = fittedToScreen(QRect(geometry().topLeft(), QSize(32000, height())));
         const PanelPlace place = placeSidePanel(
-            centralWidget()->width() - DesignSize.width(), room.width() - width(),
+            scrollArea_->viewport()->width() - DesignSize.width(), room.width() - width(),
             SearchDock::DockedWidth + separator, SearchDock::MinimumDockedWidth + separator);
         if (place.floating) {
             searchDock_->setFloating(true);

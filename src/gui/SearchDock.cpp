@@ -119,6 +119,8 @@ bool SearchDock::eventFilter(QObject* watched, QEvent* event) {
 void SearchDock::focusField() {
     show();
     raise();
+    if (isFloating())
+        activateWindow(); // a window of its own: the keys go there
     field_->setFocus(Qt::ShortcutFocusReason);
     field_->selectAll();
 }

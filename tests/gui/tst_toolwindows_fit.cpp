@@ -8,6 +8,7 @@
 #include "gui/MainWindow.h"
 #include "gui/MapView.h"
 #include "gui/MapWindow.h"
+#include "gui/SearchDock.h"
 #include "gui/SearchField.h"
 #include "gui/SynopsisWindow.h"
 #include "gui/VerseCellDelegate.h"
@@ -17,6 +18,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QScrollArea>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
@@ -173,6 +176,28 @@ private Q_SLOTS:
                 QVERIFY(table->rowHeight(row) >= lineSize.height());
             }
         }
+    }
+
+    // On a screen a little wider than the window, docking would make the
+    // controls scroll sideways: the panel floats over the window's right
+    // side instead, on the screen, with the keys in its field.
+    void searchPanelFloatsRatherThanScroll() {
+        ScreenWindow fixture(u"Medium"_s, false);
+        MainWindow& window = *fixture.window;
+        const QRect available = screenNamed(u"Medium"_s)->availableGeometry();
+        window.move(available.topLeft());
+        window.resize(window.size() + MainWindow::DesignSize - window.centralWidget()->size());
+        QTRY_COMPARE(window.centralWidget()->size(), MainWindow::DesignSize);
+        QTRY_VERIFY(!window.scrollArea()->horizontalScrollBar()->isVisible());
+        const int width = window.width();
+        window.showSearch();
+        SearchDock* dock = window.searchDock();
+        QTRY_VERIFY(dock->isVisible());
+        QVERIFY(dock->isFloating());
+        QVERIFY2(available.contains(dock->frameGeometry()), qPrintable(describe(dock->frameGeometry())));
+        QCOMPARE(window.width(), width);
+        QVERIFY(!window.scrollArea()->horizontalScrollBar()->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), dock->field());
     }
 };
 
