@@ -1,6 +1,7 @@
 #include "gui/SearchResultsTree.h"
 
 #include "base/NumberText.h"
+#include "gui/ElideAround.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
@@ -30,13 +31,22 @@ public:
         }
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
-        const QString text = item.text;
+        const QRect area = item.rect.adjusted(3, 0, -3, 0);
+        // A long verse shows its matched word: the words before it may go.
+        QFont bold = item.font;
+        bold.setBold(true);
+        const ElidedText shown = elideAround(item.text, spans.value<QList<QPoint>>(),
+                                             QFontMetrics(bold), area.width());
+        const QString& text = shown.text;
         item.text.clear();
         item.widget->style()->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
 
         QString html;
         qsizetype done = 0;
-        for (const QPoint& span : spans.value<QList<QPoint>>()) {
+        for (QPoint span : spans.value<QList<QPoint>>()) {
+            span.rx() += shown.shift;
+            if (span.x() < done)
+                continue;
             html += text.mid(done, span.x() - done).toHtmlEscaped();
             html += QStringLiteral("<b style=\"background-color:#ffe08a\">") +
                     text.mid(span.x(), span.y()).toHtmlEscaped() + QStringLiteral("</b>");
@@ -48,7 +58,6 @@ public:
         document.setDefaultFont(item.font);
         document.setDocumentMargin(0);
         document.setHtml(html);
-        const QRect area = item.rect.adjusted(3, 0, -3, 0);
         painter->save();
         painter->translate(area.left(),
                            area.top() + (area.height() - document.size().height()) / 2);
@@ -122,6 +131,7 @@ void SearchResultsTree::showHits(const QList<SearchHit>& hits) {
             row->setText(Verse, hit->verse->verse);
             row->setText(ReferenceVerse, hit->verse->referenceVerse);
             row->setText(Text, hit->verse->text);
+            row->setToolTip(Text, hit->verse->text); // the whole verse, when the cell cuts it
             QList<QPoint> spans;
             for (const TextSpan& span : SearchIndex::spans(*hit))
                 spans.append(QPoint(int(span.start), int(span.length)));

@@ -10,8 +10,9 @@ namespace corvane {
 // (reference laisse), under it the verses found there, the same verse of
 // several witnesses side by side (by reference verse, then witness), each
 // with its witness, folio, laisse in both numberings, verse and its text with
-// the matched words highlighted. Activating a verse row (double click,
-// Return) emits verseActivated.
+// the matched words highlighted (a verse too long for its cell is cut to show
+// the first of them, the whole verse in its tooltip). Activating a verse row
+// (double click, Return) emits verseActivated.
 class SearchResultsTree : public QTreeWidget {
     Q_OBJECT
 
