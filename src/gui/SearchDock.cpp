@@ -36,7 +36,10 @@ SearchDock::SearchDock(std::shared_ptr<const LoadedData> data, QWidget* window, 
         window_->installEventFilter(this);
 }
 
-SearchDock::~SearchDock() = default;
+// The query running stops, and its thread ends, before the panel's parts go.
+SearchDock::~SearchDock() {
+    delete runner_;
+}
 
 bool SearchDock::indexReady() const {
     return runner_->ready();

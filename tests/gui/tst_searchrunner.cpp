@@ -67,6 +67,11 @@ struct FakeSearch {
     }
 };
 
+// The runner's search, answered by the fake.
+SearchRunner::Search answeredBy(const std::shared_ptr<FakeSearch>& fake) {
+    return [fake](const SearchQuery& q, const SearchFeed& f) { return (*fake)(q, f); };
+}
+
 SearchQuery query(const QString& text) {
     return {text, {}, false};
 }
@@ -116,7 +121,7 @@ private Q_SLOTS:
         QFETCH(QStringList, newer);
         auto fake = std::make_shared<FakeSearch>();
         SearchRunner runner;
-        runner.setSearch([fake](const SearchQuery& q, const SearchFeed& f) { return (*fake)(q, f); });
+        runner.setSearch(answeredBy(fake));
         Received received(runner);
         const auto& pages = received.pages;
         const auto& finished = received.finished;
@@ -147,7 +152,7 @@ private Q_SLOTS:
         const auto& finished = received.finished;
         const quint64 asked = runner.run(query(u"abc"_s));
         QVERIFY(fake->startedQueries().isEmpty());
-        runner.setSearch([fake](const SearchQuery& q, const SearchFeed& f) { return (*fake)(q, f); });
+        runner.setSearch(answeredBy(fake));
         QVERIFY(runner.ready());
         QTRY_VERIFY(resultOf(finished, asked));
         QCOMPARE(resultOf(finished, asked)->hits.size(), 3);
@@ -158,7 +163,7 @@ private Q_SLOTS:
     void cancelStopsTheRunningQuery() {
         auto fake = std::make_shared<FakeSearch>();
         SearchRunner runner;
-        runner.setSearch([fake](const SearchQuery& q, const SearchFeed& f) { return (*fake)(q, f); });
+        runner.setSearch(answeredBy(fake));
         Received received(runner);
         const auto& pages = received.pages;
         const auto& finished = received.finished;
@@ -175,7 +180,7 @@ private Q_SLOTS:
     void destroyedWhileRunning() {
         auto fake = std::make_shared<FakeSearch>();
         auto runner = std::make_unique<SearchRunner>();
-        runner->setSearch([fake](const SearchQuery& q, const SearchFeed& f) { return (*fake)(q, f); });
+        runner->setSearch(answeredBy(fake));
         Received received(*runner);
         const auto& pages = received.pages;
         runner->run(query(u"slow"_s));
