@@ -7,11 +7,15 @@
 #   scripts/screenshot.sh [laisse]       (default laisse: 12)
 #   scripts/screenshot.sh --map [laisse] (then opens the map of the poem with
 #                                         Ctrl+M and saves docs/map-window.png)
+#   scripts/screenshot.sh --synopsis [laisse]
+#                                        (then opens the synoptic view with
+#                                         Ctrl+Shift+Y, saves docs/synopsis.png)
 #   scripts/screenshot.sh --search QUERY [laisse]
 #                                        (then searches with Ctrl+F, waits for
 #                                         the hits and saves docs/search.png)
 #   BUILD_DIR=build/other scripts/screenshot.sh
 #   SCREEN=1366x768 OUTPUT=docs/screenshot-1366x768.png scripts/screenshot.sh
+#   CAPTURE=screen ...                   (the whole screen rather than the window)
 #
 # Installs with apt-get whatever it needs and is missing: a virtual X server,
 # xdotool to type, ImageMagick to capture, and the fonts for the Latin text and
@@ -22,9 +26,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 map=
+synopsis=
 query=
 if [[ ${1:-} == --map ]]; then
     map=1
+    shift
+elif [[ ${1:-} == --synopsis ]]; then
+    synopsis=1
     shift
 elif [[ ${1:-} == --search ]]; then
     query=${2:?--search needs a query}
@@ -34,6 +42,7 @@ laisse=${1:-12}
 build_dir=${BUILD_DIR:-build/default}
 default_output=docs/screenshot.png
 [[ -z $map ]] || default_output=docs/map-window.png
+[[ -z $synopsis ]] || default_output=docs/synopsis.png
 [[ -z $query ]] || default_output=docs/search.png
 output=${OUTPUT:-$default_output}
 screen=${SCREEN:-1440x1100}
@@ -69,7 +78,7 @@ rm -rf "$keep"
 # Runs inside the virtual X server.
 cat >"$work/shoot.sh" <<'INNER'
 set -euo pipefail
-program=$1 laisse=$2 output=$3 work=$4 map=$5 query=$6
+program=$1 laisse=$2 output=$3 work=$4 map=$5 query=$6 synopsis=$7 capture=$8
 export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
 "$program" >"$work/program.log" 2>&1 &
 pid=$!
@@ -94,16 +103,25 @@ sleep 0.5
 xdotool type --delay 150 "$laisse"
 xdotool key Return
 sleep 1
-if [[ -n $map ]]; then
-    xdotool key ctrl+m
-    window=
+# Prints the id of the window whose title matches, once it is shown.
+wait_for_window() {
+    local found
     for _ in $(seq 40); do
-        window=$(xdotool search --onlyvisible --name 'map of the poem' 2>/dev/null | head -n 1 || true)
-        [[ -n $window ]] && break
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [[ -n $found ]] && { echo "$found"; return 0; }
         sleep 0.5
     done
-    [[ -n $window ]] || { echo "The map window did not open" >&2; exit 1; }
+    return 1
+}
+if [[ -n $map ]]; then
+    xdotool key ctrl+m
+    window=$(wait_for_window 'map of the poem') || { echo "The map window did not open" >&2; exit 1; }
     sleep 1
+fi
+if [[ -n $synopsis ]]; then
+    xdotool key ctrl+shift+y
+    window=$(wait_for_window '^Synoptic View') || { echo "The synoptic view did not open" >&2; exit 1; }
+    sleep 3
 fi
 if [[ -n $query ]]; then
     xdotool key ctrl+f
@@ -113,11 +131,16 @@ if [[ -n $query ]]; then
     # The index is built after the first paint; the search waits for it.
     sleep 4
 fi
-import -window "$window" "$output"
+if [[ $capture == screen ]]; then
+    import -window root "$output"
+else
+    import -window "$window" "$output"
+fi
 INNER
 
 if ! xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" \
-    bash "$work/shoot.sh" "$PWD/$build_dir/bin/corvane" "$laisse" "$work/shot.png" "$work" "$map" "$query"; then
+    bash "$work/shoot.sh" "$PWD/$build_dir/bin/corvane" "$laisse" "$work/shot.png" "$work" "$map" "$query" \
+    "$synopsis" "${CAPTURE:-window}"; then
     cp -r "$work" "$keep"
     echo "Failed; the program's output and pictures are in $keep" >&2
     exit 1

@@ -51,6 +51,7 @@ MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
     fileSynopsis_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Y")));
     fileExportSynopsis_ = fileMenu_->addAction(tr("Export Synopsis…"));
     fileExportSynopsis_->setObjectName(QStringLiteral("FileExportSynopsis"));
+    fileExportSynopsis_->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
     // The map of the poem; MainWindow connects these two.
     fileMap_ = fileMenu_->addAction(tr("Map of the Poem"));
     fileMap_->setObjectName(QStringLiteral("FileMap"));
@@ -59,7 +60,9 @@ MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
     fileExportMap_->setObjectName(QStringLiteral("FileExportMap"));
     fileExportMap_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+M")));
     fileMenu_->addSeparator()->setObjectName(QStringLiteral("FileSeparator1"));
-    fileQuit_ = addItem(fileMenu_, QStringLiteral("FileQuit"), tr("終了"), {}, [] {
+    // Ctrl+Q everywhere (the platform's standard Quit key is none on some).
+    fileQuit_ = addItem(fileMenu_, QStringLiteral("FileQuit"), tr("終了"),
+                        QKeySequence(QStringLiteral("Ctrl+Q")), [] {
         // Closing the windows first runs their close handlers (the window saves
         // its settings); the last window closing ends the program.
         QApplication::closeAllWindows();
@@ -103,6 +106,10 @@ MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
     editMenu_->addSeparator()->setObjectName(QStringLiteral("EditSeparator3"));
     editFind_ = addItem(editMenu_, QStringLiteral("EditFind"), tr("すべての写本を検索…"),
                         QKeySequence(QStringLiteral("Ctrl+F")), [] {});
+}
+
+QList<QAction*> MainMenuBar::windowShortcuts() const {
+    return {fileSynopsis_, fileExportSynopsis_, fileMap_, fileExportMap_, fileQuit_, editFind_};
 }
 
 } // namespace corvane

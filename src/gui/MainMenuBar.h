@@ -35,6 +35,8 @@ public:
     [[nodiscard]] QAction* EditSelectAll() const { return editSelectAll_; }
     // Opens the search panel; the window connects it.
     [[nodiscard]] QAction* EditFind() const { return editFind_; }
+    // The items whose shortcuts work from the map and the synoptic view too.
+    [[nodiscard]] QList<QAction*> windowShortcuts() const;
 
 private:
     QMenu* fileMenu_;

@@ -80,19 +80,36 @@ MainWindow::MainWindow(const ThisApp& app, const MainWindowOptions& options, QWi
 
 // The panel docks beside the controls, never over them: the window grows by
 // the panel's width while it is docked, so every control keeps its geometry.
-// On a screen too narrow for both, the window grows only to the screen's edge
+// Where the screen lacks room beside a window whose controls fit it, the
+// panel takes what room there is, or floats over the window's right side
+// rather than making the controls scroll sideways. On a screen too narrow
+// for the controls themselves, the window grows only to the screen's edge
 // (moving left if it must) and the controls scroll, as they do on any screen
 // smaller than the window's design: the panel is never placed off the screen.
 void MainWindow::showSearch() {
+    raise();
+    activateWindow(); // also asked from the map or the synoptic view
     if (searchDock_->isHidden() && !searchDock_->isFloating() && searchWidth_ == 0) {
-        QRect grown = geometry();
-        grown.setWidth(grown.width() + SearchDock::DockedWidth +
-                       style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this));
-        grown = fittedToScreen(grown);
-        searchWidth_ = std::max(0, grown.width() - width());
-        setGeometry(grown);
-        searchDock_->show();
-        resizeDocks({searchDock_}, {SearchDock::DockedWidth}, Qt::Horizontal);
+        const int separator =
+            style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+        const QRect room = fittedToScreen(QRect(geometry().topLeft(), QSize(32000, height())));
+        const PanelPlace place = placeSidePanel(
+            scrollArea_->viewport()->width() - DesignSize.width(), room.width() - width(),
+            SearchDock::DockedWidth + separator, SearchDock::MinimumDockedWidth + separator);
+        if (place.floating) {
+            searchDock_->setFloating(true);
+            searchDock_->setGeometry(room.right() + 1 - place.width, geometry().top(),
+                                     place.width, height());
+            searchDock_->show();
+        } else {
+            QRect grown = geometry();
+            grown.setWidth(grown.width() + place.grow);
+            grown = fittedToScreen(grown);
+            searchWidth_ = std::max(0, grown.width() - width());
+            setGeometry(grown);
+            searchDock_->show();
+            resizeDocks({searchDock_}, {place.width - separator}, Qt::Horizontal);
+        }
     }
     searchDock_->focusField();
 }

@@ -1,5 +1,7 @@
 // The main window's part in the map of the poem: opening its window,
 // exporting it, and opening a laisse clicked on it.
+#include "base/NumberText.h"
+#include "gui/MainMenuBar.h"
 #include "gui/MainWindow.h"
 #include "gui/MapWindow.h"
 #include "map/MapBuilder.h"
@@ -23,6 +25,7 @@ void MainWindow::showMap() {
         if (!map)
             return;
         mapWindow_ = new MapWindow(session_, map, this);
+        mapWindow_->shareShortcuts(menuBar_->windowShortcuts());
         connect(mapWindow_, &MapWindow::openLaisse, this, &MainWindow::openLaisse);
         connect(mapWindow_, &MapWindow::exportRequested, this, &MainWindow::exportMap);
     }

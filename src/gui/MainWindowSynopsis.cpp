@@ -23,8 +23,10 @@ void MainWindow::connectSynopsis() {
 }
 
 void MainWindow::openSynopsis() {
-    if (!synopsis_)
+    if (!synopsis_) {
         synopsis_ = new SynopsisWindow(app_.data(), this);
+        synopsis_->shareShortcuts(menuBar_->windowShortcuts());
+    }
     synopsis_->show();
     synopsis_->raise();
     synopsis_->activateWindow();

@@ -3,7 +3,6 @@
 #include "mapdraw/MapLayout.h"
 #include "mapdraw/MapTexts.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -28,6 +27,8 @@ MapView::~MapView() = default;
 void MapView::setMap(std::shared_ptr<const PoemMap> map) {
     map_ = std::move(map);
     marks_ = {};
+    keyBand_ = -1;
+    keyCell_ = -1;
     zoom_ = 1;
     first_ = 0;
     updateScrollBars();
@@ -223,33 +224,11 @@ void MapView::showHover(QPoint position, QPoint global) {
 }
 
 void MapView::leaveEvent(QEvent* event) {
-    marks_.hoverBand = -1;
-    marks_.hoverCell = -1;
+    // The keyboard's laisse stays marked when the pointer leaves.
+    marks_.hoverBand = hasFocus() ? keyBand_ : -1;
+    marks_.hoverCell = hasFocus() ? keyCell_ : -1;
     viewport()->update();
     QAbstractScrollArea::leaveEvent(event);
-}
-
-void MapView::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        zoomIn();
-        break;
-    case Qt::Key_Minus:
-        zoomOut();
-        break;
-    case Qt::Key_0:
-        showWholePoem();
-        break;
-    case Qt::Key_Left:
-        setFirstPlace(first_ - placesShown() / 10);
-        break;
-    case Qt::Key_Right:
-        setFirstPlace(first_ + placesShown() / 10);
-        break;
-    default:
-        QAbstractScrollArea::keyPressEvent(event);
-    }
 }
 
 } // namespace corvane

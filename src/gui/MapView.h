@@ -11,8 +11,11 @@ namespace corvane {
 class MapLayout;
 
 // The map of the poem on screen: zoom with the wheel (around the pointer) or
-// the keys + and -, pan by dragging or with the scroll bars, hover for the
-// witness, own and reference numbers of a laisse, click to open it. The
+// the keys + and -, pan by dragging, with the scroll bars or Ctrl and the
+// arrow keys, hover for the witness, own and reference numbers of a laisse,
+// click to open it. From the keyboard the arrow keys move a marked laisse
+// (left and right along its witness, up and down to the next witness), its
+// numbers shown as a hover shows them, and Return or Space opens it. The
 // current place is marked and brought into view when it changes.
 class MapView : public QAbstractScrollArea {
     Q_OBJECT
@@ -43,6 +46,10 @@ public:
     // the vertical scroll).
     [[nodiscard]] MapLayout currentLayout() const;
 
+    // The laisse the keyboard marks: a band and one of its cells, or -1.
+    [[nodiscard]] int keyBand() const { return keyBand_; }
+    [[nodiscard]] qsizetype keyCell() const { return keyCell_; }
+
 Q_SIGNALS:
     void laisseClicked(const QString& siglum, qint64 ownLaisse);
     void zoomChanged(double zoom);
@@ -57,6 +64,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     [[nodiscard]] double placesShown() const;
@@ -64,6 +73,14 @@ private:
     void setFirstPlace(double first);
     void updateScrollBars();
     void showHover(QPoint position, QPoint global);
+
+    // The keyboard's laisse (MapViewKeys.cpp).
+    [[nodiscard]] bool opens(int band, qsizetype cell) const;
+    [[nodiscard]] std::pair<int, qsizetype> firstKeyCell() const;
+    [[nodiscard]] qsizetype nearestCell(int band, double place) const;
+    bool moveKeyCell(int key);
+    void setKeyCell(int band, qsizetype cell);
+    void showKeyCell();
 
     std::shared_ptr<const PoemMap> map_;
     double zoom_ = 1;
@@ -74,6 +91,8 @@ private:
     bool dragged_ = false;
     QPoint dragStart_;
     double dragFirst_ = 0;
+    int keyBand_ = -1;
+    qsizetype keyCell_ = -1;
 };
 
 } // namespace corvane

@@ -17,7 +17,7 @@ namespace corvane {
 
 MapWindow::MapWindow(const ReadingSession& session, std::shared_ptr<const PoemMap> map,
                      QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session) {
+    : ToolWindow(parent), session_(session) {
     setObjectName(QStringLiteral("MapWindow"));
     setWindowTitle(tr("Corvane : map of the poem"));
     view_ = new MapView(this);
@@ -26,7 +26,6 @@ MapWindow::MapWindow(const ReadingSession& session, std::shared_ptr<const PoemMa
     const auto button = [this](const QString& name, const QString& text) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
-        b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
     QPushButton* zoomOut = button(QStringLiteral("MapZoomOut"), tr("Zoom out"));
@@ -35,9 +34,13 @@ MapWindow::MapWindow(const ReadingSession& session, std::shared_ptr<const PoemMa
     QPushButton* exportMap = button(QStringLiteral("MapExport"), tr("Export map…"));
     zoomLabel_ = new QLabel(this);
     zoomLabel_->setObjectName(QStringLiteral("MapZoomLabel"));
-    auto* hint =
-        new QLabel(tr("Wheel: zoom · drag: pan · hover: numbers · click: open the laisse"), this);
+    auto* hint = new QLabel(tr("Wheel: zoom · drag: pan · hover: numbers · click: open the "
+                               "laisse · arrow keys: move to a laisse · Return: open it"),
+                            this);
     hint->setEnabled(false);
+    // Under the map, on lines of its own: on a narrow screen it wraps rather
+    // than widening the window.
+    hint->setWordWrap(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(zoomOut);
@@ -45,13 +48,15 @@ MapWindow::MapWindow(const ReadingSession& session, std::shared_ptr<const PoemMa
     buttons->addWidget(whole);
     buttons->addWidget(zoomLabel_);
     buttons->addStretch();
-    buttons->addWidget(hint);
-    buttons->addStretch();
     buttons->addWidget(exportMap);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(view_, 1);
+    layout->addWidget(hint);
     layout->addWidget(new MapLegend(this));
+    // Tab follows the screen: the buttons from left to right, then the map.
+    setTabChain({zoomOut, zoomIn, whole, exportMap, view_});
+    view_->setFocus();
 
     const auto showZoom = [this](double zoom) {
         zoomLabel_->setText(tr("×%1").arg(zoom, 0, 'f', zoom < 10 ? 1 : 0));
@@ -66,7 +71,7 @@ MapWindow::MapWindow(const ReadingSession& session, std::shared_ptr<const PoemMa
     connect(&session_, &ReadingSession::textChanged, this, &MapWindow::followSession);
 
     const int bands = view_->map() ? int(view_->map()->bands.size()) : 0;
-    resize(1280, int(MapLayout::RulerHeight + bands * MapLayout::BandHeight) + 170);
+    setWantedSize(QSize(1280, int(MapLayout::RulerHeight + bands * MapLayout::BandHeight) + 170));
     followSession();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/ToolWindow.h"
 #include "map/PoemMap.h"
 
 #include <QWidget>
@@ -15,8 +16,8 @@ class ReadingSession;
 // The window of the map of the poem: the zoomable view, its buttons and the
 // legend. It follows the reading session: the laisse the reader looks up is
 // marked and brought into view. A click on a laisse asks the main window to
-// look it up (openLaisse).
-class MapWindow : public QWidget {
+// look it up (openLaisse), as Return does on the laisse the keyboard marks.
+class MapWindow : public ToolWindow {
     Q_OBJECT
 
 public:

@@ -1,6 +1,7 @@
 #include "gui/SearchDock.h"
 
 #include "gui/SearchResultsTree.h"
+#include "gui/SearchRunner.h"
 #include "search/IndexBuilder.h"
 #include "startup/WitnessRegistry.h"
 
@@ -27,12 +28,22 @@ constexpr int TypingPauseMs = 300;
 SearchDock::SearchDock(std::shared_ptr<const LoadedData> data, QWidget* window, bool buildIndex)
     : QDockWidget(tr("Search every witness"), window), data_(std::move(data)), window_(window) {
     setObjectName(QStringLiteral("SearchDock"));
+    runner_ = new SearchRunner(this);
+    connect(runner_, &SearchRunner::firstPage, this, &SearchDock::showFirstPage);
+    connect(runner_, &SearchRunner::finished, this, &SearchDock::showResult);
     buildWidgets();
     if (buildIndex && window_ && data_)
         window_->installEventFilter(this);
 }
 
-SearchDock::~SearchDock() = default;
+// The query running stops, and its thread ends, before the panel's parts go.
+SearchDock::~SearchDock() {
+    delete runner_;
+}
+
+bool SearchDock::indexReady() const {
+    return runner_->ready();
+}
 
 void SearchDock::buildWidgets() {
     auto* panel = new QWidget(this);
@@ -85,6 +96,8 @@ void SearchDock::buildWidgets() {
 
     counts_ = new QLabel(panel);
     counts_->setObjectName(QStringLiteral("SearchCounts"));
+    // A long count wraps rather than widen the panel over the reader's controls.
+    counts_->setWordWrap(true);
     column->addWidget(counts_);
     setWidget(panel);
 
@@ -109,12 +122,14 @@ bool SearchDock::eventFilter(QObject* watched, QEvent* event) {
 void SearchDock::focusField() {
     show();
     raise();
+    if (isFloating())
+        activateWindow(); // a window of its own: the keys go there
     field_->setFocus(Qt::ShortcutFocusReason);
     field_->selectAll();
 }
 
 void SearchDock::startIndexBuild() {
-    if (builder_ || index_ || !data_)
+    if (builder_ || runner_->ready() || !data_)
         return;
     if (window_)
         window_->removeEventFilter(this);
@@ -127,13 +142,14 @@ void SearchDock::startIndexBuild() {
 }
 
 void SearchDock::onBuildFinished() {
-    index_ = builder_->takeIndex();
+    std::unique_ptr<SearchIndex> index = builder_->takeIndex();
     builder_.reset();
     progress_->hide();
-    if (!index_) {
+    if (!index) {
         showMessage(tr("The search index could not be built."), true);
         return;
     }
+    runner_->setIndex(std::move(index));
     if (queryWaiting_)
         runQuery();
 }
@@ -162,7 +178,7 @@ void SearchDock::runQuery() {
         showMessage(tr("No data set is loaded."), true);
         return;
     }
-    if (!index_) {
+    if (!runner_->ready()) {
         queryWaiting_ = !field_->text().trimmed().isEmpty();
         if (queryWaiting_)
             showMessage(tr("The search runs as soon as the witnesses are indexed."), false);
@@ -170,7 +186,30 @@ void SearchDock::runQuery() {
         return;
     }
     queryWaiting_ = false;
-    const SearchResult result = index_->search(currentQuery());
+    const SearchQuery query = currentQuery();
+    if (query.text.trimmed().isEmpty()) {
+        runner_->cancel();
+        showResult(runner_->generation(), {});
+        return;
+    }
+    searching_ = true;
+    counts_->setText(tr("Searching…"));
+    runner_->run(query);
+}
+
+// The first hits of a query still running, listed while it goes on.
+void SearchDock::showFirstPage(quint64 generation, const SearchResult& page) {
+    if (generation != runner_->generation())
+        return;
+    message_->hide();
+    results_->showHits(page.hits);
+    counts_->setText(tr("%n verse(s) found so far; searching on…", "", int(page.hits.size())));
+}
+
+void SearchDock::showResult(quint64 generation, const SearchResult& result) {
+    if (generation != runner_->generation())
+        return; // a newer query was asked since
+    searching_ = false;
     results_->showHits(result.hits);
     if (!result.error.isEmpty()) {
         showMessage(result.error, true);

@@ -16,6 +16,7 @@ namespace corvane {
 
 class IndexBuilder;
 class SearchResultsTree;
+class SearchRunner;
 struct LoadedData;
 
 // The search panel: a field for a full-text query over every witness, a
@@ -26,12 +27,16 @@ struct LoadedData;
 // for the first time, so start-up shows the window as fast as without search.
 // The reader stays usable meanwhile; a query asked before the index is ready
 // waits for it, with the build's progress shown, and runs as soon as it is.
+// Queries run on a thread of their own (SearchRunner): the first hits of a
+// long one are listed at once, and typing on stops it for the newer query.
 class SearchDock : public QDockWidget {
     Q_OBJECT
 
 public:
     // The panel's width when docked beside the window's controls.
     static constexpr int DockedWidth = 640;
+    // The narrowest it docks at, beside a window it would otherwise float over.
+    static constexpr int MinimumDockedWidth = 420;
 
     // window: the main window whose first paint starts the build (when
     // buildIndex is set). data may be null (no data set: nothing to search).
@@ -45,7 +50,10 @@ public:
     [[nodiscard]] QProgressBar* progress() const { return progress_; }
     [[nodiscard]] SearchResultsTree* results() const { return results_; }
     [[nodiscard]] QLabel* counts() const { return counts_; }
-    [[nodiscard]] bool indexReady() const { return index_ != nullptr; }
+    [[nodiscard]] bool indexReady() const;
+    // A query was asked and its whole result is not shown yet.
+    [[nodiscard]] bool searching() const { return searching_; }
+    [[nodiscard]] SearchRunner* runner() const { return runner_; }
 
     // Shows the panel and puts the keyboard in its field (Ctrl+F).
     void focusField();
@@ -64,14 +72,17 @@ private:
     void buildWidgets();
     void onBuildFinished();
     void runQuery();
+    void showFirstPage(quint64 generation, const SearchResult& page);
+    void showResult(quint64 generation, const SearchResult& result);
     [[nodiscard]] SearchQuery currentQuery() const;
     void showMessage(const QString& text, bool error);
 
     std::shared_ptr<const LoadedData> data_;
     QWidget* window_;
     std::unique_ptr<IndexBuilder> builder_;
-    std::unique_ptr<SearchIndex> index_;
+    SearchRunner* runner_ = nullptr;
     bool queryWaiting_ = false;
+    bool searching_ = false;
 
     QLineEdit* field_ = nullptr;
     QCheckBox* spelling_ = nullptr;

@@ -1,9 +1,9 @@
 #include "gui/SearchResultsTree.h"
 
 #include "base/NumberText.h"
+#include "gui/ElideAround.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -18,9 +18,6 @@ namespace {
 constexpr int SpansRole = Qt::UserRole + 1; // QList<QPoint>: (start, length) of matched words
 
 // Draws a verse text with its matched words in bold on a highlight colour.
-// A verse wider than its column is cut before its first matched word, an
-// ellipsis standing for what is left out, so the word found is always in
-// view; the whole verse is the row's tooltip.
 class HighlightDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -34,16 +31,22 @@ public:
         }
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
-        QString text = item.text;
+        const QRect area = item.rect.adjusted(3, 0, -3, 0);
+        // A long verse shows its matched word: the words before it may go.
+        QFont bold = item.font;
+        bold.setBold(true);
+        const ElidedText shown = elideAround(item.text, spans.value<QList<QPoint>>(),
+                                             QFontMetrics(bold), area.width());
+        const QString& text = shown.text;
         item.text.clear();
         item.widget->style()->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
-        const QRect area = item.rect.adjusted(3, 0, -3, 0);
-        QList<QPoint> matched = spans.value<QList<QPoint>>();
-        SearchResultsTree::showFirstMatch(text, matched, QFontMetricsF(item.font), area.width());
 
         QString html;
         qsizetype done = 0;
-        for (const QPoint& span : std::as_const(matched)) {
+        for (QPoint span : spans.value<QList<QPoint>>()) {
+            span.rx() += shown.shift;
+            if (span.x() < done)
+                continue;
             html += text.mid(done, span.x() - done).toHtmlEscaped();
             html += QStringLiteral("<b style=\"background-color:#ffe08a\">") +
                     text.mid(span.x(), span.y()).toHtmlEscaped() + QStringLiteral("</b>");
@@ -96,32 +99,6 @@ SearchResultsTree::SearchResultsTree(QWidget* parent) : QTreeWidget(parent) {
     });
 }
 
-void SearchResultsTree::showFirstMatch(QString& text, QList<QPoint>& spans,
-                                       const QFontMetricsF& metrics, double width) {
-    if (spans.isEmpty() || metrics.horizontalAdvance(text) <= width)
-        return;
-    const qsizetype end = spans.constFirst().x() + spans.constFirst().y();
-    const double room = width * 2 / 3;
-    if (metrics.horizontalAdvance(text.left(end)) <= room)
-        return;
-    const QString ellipsis(QChar(0x2026));
-    qsizetype start = spans.constFirst().x();
-    // Back from the word as far as the room allows, to the start of a word.
-    while (start > 0 &&
-           metrics.horizontalAdvance(ellipsis + text.mid(start - 1, end - start + 1)) <= room)
-        --start;
-    while (start > 0 && start < spans.constFirst().x() && !text.at(start - 1).isSpace())
-        ++start;
-    if (start == 0)
-        return;
-    text = ellipsis + text.mid(start);
-    QList<QPoint> moved;
-    for (const QPoint& span : std::as_const(spans))
-        if (span.x() >= start)
-            moved.append(QPoint(int(span.x() - start + 1), span.y()));
-    spans = moved;
-}
-
 void SearchResultsTree::showHits(const QList<SearchHit>& hits) {
     setUpdatesEnabled(false);
     clear();
@@ -154,7 +131,7 @@ void SearchResultsTree::showHits(const QList<SearchHit>& hits) {
             row->setText(Verse, hit->verse->verse);
             row->setText(ReferenceVerse, hit->verse->referenceVerse);
             row->setText(Text, hit->verse->text);
-            row->setToolTip(Text, hit->verse->text);
+            row->setToolTip(Text, hit->verse->text); // the whole verse, when the cell cuts it
             QList<QPoint> spans;
             for (const TextSpan& span : SearchIndex::spans(*hit))
                 spans.append(QPoint(int(span.start), int(span.length)));

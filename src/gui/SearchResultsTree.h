@@ -2,8 +2,6 @@
 
 #include "search/SearchIndex.h"
 
-#include <QFontMetricsF>
-#include <QPoint>
 #include <QTreeWidget>
 
 namespace corvane {
@@ -12,8 +10,9 @@ namespace corvane {
 // (reference laisse), under it the verses found there, the same verse of
 // several witnesses side by side (by reference verse, then witness), each
 // with its witness, folio, laisse in both numberings, verse and its text with
-// the matched words highlighted. Activating a verse row (double click,
-// Return) emits verseActivated.
+// the matched words highlighted (a verse too long for its cell is cut to show
+// the first of them, the whole verse in its tooltip). Activating a verse row
+// (double click, Return) emits verseActivated.
 class SearchResultsTree : public QTreeWidget {
     Q_OBJECT
 
@@ -26,13 +25,6 @@ public:
     explicit SearchResultsTree(QWidget* parent = nullptr);
 
     void showHits(const QList<SearchHit>& hits);
-
-    // A verse wider than width is cut before its first matched word (spans:
-    // start and length of each, moved with the text) behind an ellipsis, so
-    // that the word ends within about two thirds of width, the rest of the
-    // width showing what follows it.
-    static void showFirstMatch(QString& text, QList<QPoint>& spans, const QFontMetricsF& metrics,
-                               double width);
 
 Q_SIGNALS:
     void verseActivated(const QString& witness, const QString& laisse, const QString& verse);

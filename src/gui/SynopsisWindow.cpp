@@ -1,7 +1,10 @@
 #include "gui/SynopsisWindow.h"
 
 #include "base/NumberText.h"
+#include "gui/ScreenFit.h"
+#include "gui/SynopsisLegend.h"
 #include "gui/VerseCellDelegate.h"
+#include "gui/VerseDocument.h"
 #include "startup/WitnessRegistry.h"
 #include "synopsis/SynopsisHtml.h"
 #include "synopsis/SynopsisJson.h"
@@ -9,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -20,6 +24,7 @@
 #include <QSaveFile>
 #include <QTableWidget>
 #include <QThreadPool>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -27,53 +32,98 @@ namespace corvane {
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// The narrowest a column of verses gets on a narrow screen.
+constexpr int MinimumColumnWidth = 60;
+
+} // namespace
+
 SynopsisWindow::SynopsisWindow(std::shared_ptr<const LoadedData> data, QWidget* parent)
-    : QWidget(parent, Qt::Window), data_(std::move(data)) {
+    : ToolWindow(parent), data_(std::move(data)) {
     setObjectName(u"SynopsisWindow"_s);
     setWindowTitle(tr("Synoptic View"));
-    resize(1200, 700);
+    // As large as the screen's free area allows, up to this.
+    setWantedSize(QSize(1600, 1000));
 
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(tr("Base:"), this));
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(new QLabel(tr("Base:"), this));
     base_ = new QComboBox(this);
     base_->setObjectName(u"SynopsisBase"_s);
     base_->setToolTip(tr("The witness the others are compared with"));
     base_->addItem(tr("Witness looked up"), QString());
     for (const QString& siglum : Sigla())
         base_->addItem(siglum, siglum);
-    bar->addWidget(base_);
-    bar->addSpacing(16);
-    bar->addWidget(new QLabel(tr("Show:"), this));
+    choices->addWidget(base_);
+    choices->addSpacing(16);
+    choices->addWidget(new QLabel(tr("Show:"), this));
     for (const QString& siglum : Sigla()) {
         auto* box = new QCheckBox(siglum, this);
         box->setObjectName(u"SynopsisShow"_s + siglum);
         box->setChecked(true);
-        bar->addWidget(box);
+        choices->addWidget(box);
         shown_.append(box);
         connect(box, &QCheckBox::toggled, this, &SynopsisWindow::rebuild);
     }
-    bar->addStretch();
+    choices->addStretch();
+    connect(base_, &QComboBox::currentIndexChanged, this, &SynopsisWindow::rebuild);
+
+    // The second row: the key to the marks, how verses are laid out, export.
+    auto* key = new QHBoxLayout;
+    legend_ = new SynopsisLegend(this);
+    key->addWidget(legend_, 1);
+    wrap_ = new QAction(tr("Wrap verses"), this);
+    wrap_->setObjectName(u"SynopsisWrap"_s);
+    wrap_->setCheckable(true);
+    wrap_->setChecked(true);
+    wrap_->setToolTip(tr("Wrap long verses within their column, the columns sharing the "
+                         "window's width"));
+    auto* wrapButton = new QToolButton(this);
+    wrapButton->setObjectName(u"SynopsisWrapButton"_s);
+    wrapButton->setDefaultAction(wrap_);
+    wrapButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    wrapButton->setFocusPolicy(Qt::StrongFocus);
+    key->addWidget(wrapButton);
     export_ = new QPushButton(tr("Export…"), this);
     export_->setObjectName(u"SynopsisExport"_s);
     export_->setEnabled(false);
-    bar->addWidget(export_);
-    connect(base_, &QComboBox::currentIndexChanged, this, &SynopsisWindow::rebuild);
+    key->addWidget(export_);
+    connect(wrap_, &QAction::toggled, this, &SynopsisWindow::applyWrapping);
     connect(export_, &QPushButton::clicked, this, &SynopsisWindow::exportSynopsis);
 
     status_ = new QLabel(this);
     status_->setObjectName(u"SynopsisStatus"_s);
+    status_->setWordWrap(true);
     table_ = new QTableWidget(this);
     table_->setObjectName(u"SynopsisTable"_s);
     table_->setItemDelegate(new VerseCellDelegate(table_));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setWordWrap(false);
+    table_->setTabKeyNavigation(false); // Tab leaves the table; the arrows move in it
+    table_->horizontalHeader()->setMinimumSectionSize(MinimumColumnWidth);
+    table_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    table_->viewport()->installEventFilter(this);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Wrapped rows take the height their verses need at a column's new width
+    // (the user's drag; fitColumns does it once for all the columns).
+    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, table_, [this] {
+        if (wrap_->isChecked() && !fitting_)
+            table_->resizeRowsToContents();
+    });
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(bar);
+    layout->addLayout(choices);
+    layout->addLayout(key);
     layout->addWidget(status_);
     layout->addWidget(table_, 1);
 
+    QList<QWidget*> chain{base_};
+    for (QCheckBox* box : std::as_const(shown_))
+        chain.append(box);
+    chain += {wrapButton, export_, table_};
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
+
+    applyWrapping();
     connect(&watcher_, &QFutureWatcher<SynopsisOutcome>::finished, this, &SynopsisWindow::onBuilt);
 }
 
@@ -141,6 +191,7 @@ void SynopsisWindow::onBuilt() {
 void SynopsisWindow::fillTable() {
     table_->clear();
     export_->setEnabled(synopsis_.has_value());
+    legend_->setBase(synopsis_ ? synopsis_->base : QString());
     if (!synopsis_) {
         table_->setRowCount(0);
         table_->setColumnCount(0);
@@ -148,36 +199,74 @@ void SynopsisWindow::fillTable() {
     }
     const Synopsis& synopsis = *synopsis_;
     const qsizetype baseAt = synopsis.columnOf(synopsis.base);
+    oneLineWidths_.clear();
     table_->setColumnCount(static_cast<int>(synopsis.columns.size()));
     table_->setRowCount(static_cast<int>(synopsis.rows.size()));
     for (qsizetype c = 0; c < synopsis.columns.size(); ++c) {
         auto* header = new QTableWidgetItem(ColumnHeading(synopsis.columns.at(c)).join(u'\n'));
         table_->setHorizontalHeaderItem(static_cast<int>(c), header);
     }
-    const QColor gap(0xf0, 0xf0, 0xf0);
-    const QColor base(0xff, 0xfb, 0xe6);
     for (qsizetype r = 0; r < synopsis.rows.size(); ++r) {
         for (qsizetype c = 0; c < synopsis.columns.size(); ++c) {
             auto* item = new QTableWidgetItem;
             const qsizetype line = synopsis.rows.at(r).at(c);
             if (line < 0) {
-                item->setBackground(gap);
+                item->setBackground(gapColour());
             } else {
                 const SynopsisLine& verse = synopsis.columns.at(c).lines.at(line);
                 item->setText(verse.verse + u"  "_s + verse.text);
                 item->setToolTip(
                     tr("fol. %1, laisse %2, verse %3").arg(verse.folio, verse.laisse, verse.verse));
-                item->setData(VerseCellDelegate::MarkedHtmlRole,
-                              QString(u"<span style=\"color:#888\">"_s +
-                                      verse.verse.toHtmlEscaped() + u"</span>&nbsp; "_s +
-                                      MarkedVerseHtml(synopsis, c, line)));
+                VerseCell cell{verse.verse, verse.text, {}};
+                for (const Variant* variant : VariantsOfLine(synopsis, c, line))
+                    cell.marks.append({variant->span.start, variant->span.length,
+                                       variant->kind == VariantKind::Orthographic});
+                item->setData(VerseCellDelegate::VerseRole, QVariant::fromValue(cell));
                 if (c == baseAt)
-                    item->setBackground(base);
+                    item->setBackground(baseColumnColour());
             }
             table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
+    table_->setWordWrap(false);
     table_->resizeColumnsToContents();
+    for (int c = 0; c < table_->columnCount(); ++c)
+        oneLineWidths_.append(table_->columnWidth(c));
+    applyWrapping();
+}
+
+// Wrapped: the columns share the table's width and the rows grow to fit.
+// Not wrapped: each column is as wide as its longest verse and scrolls.
+void SynopsisWindow::applyWrapping() {
+    const bool wrap = wrap_->isChecked();
+    table_->setWordWrap(wrap);
+    if (wrap)
+        fitColumns();
+    else
+        for (int c = 0; c < oneLineWidths_.size() && c < table_->columnCount(); ++c)
+            table_->setColumnWidth(c, oneLineWidths_.at(c));
+    table_->resizeRowsToContents();
+}
+
+void SynopsisWindow::fitColumns() {
+    if (oneLineWidths_.size() != table_->columnCount())
+        return;
+    const QList<int> widths =
+        shareWidth(oneLineWidths_, table_->viewport()->width(), MinimumColumnWidth);
+    fitting_ = true;
+    for (int c = 0; c < widths.size(); ++c)
+        table_->setColumnWidth(c, widths.at(c));
+    fitting_ = false;
+    table_->resizeRowsToContents();
+}
+
+// The columns follow the table's width (the window's, and a vertical scroll
+// bar coming or going).
+bool SynopsisWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_->viewport() && event->type() == QEvent::Resize && wrap_ &&
+        wrap_->isChecked())
+        fitColumns();
+    return ToolWindow::eventFilter(watched, event);
 }
 
 bool SynopsisWindow::writeSynopsis(const QString& path, QString* error) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/ToolWindow.h"
 #include "synopsis/Synopsis.h"
 #include "synopsis/SynopsisBuilder.h"
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -18,6 +20,7 @@ class QTableWidget;
 namespace corvane {
 
 struct LoadedData;
+class SynopsisLegend;
 
 // The synoptic view: one place of the poem in every witness, side by side.
 // One column per witness in registry order, headed by its siglum, laisses
@@ -25,12 +28,17 @@ struct LoadedData;
 // a gap where a witness adds or lacks a verse; the words that differ from the
 // base witness marked as orthographic or substantive. Being one table, the
 // columns always scroll together. The user picks the witnesses shown and the
-// base; the window follows the place the main window looks up.
+// base; the window follows the place the main window looks up. Verses wrap
+// at their column's width, the columns sharing the window's width (each as
+// wide as its longest verse when all fit, the wide ones sharing the room
+// equally when they do not), unless the user turns wrapping off (then each
+// column is as wide as its longest verse, and the table scrolls sideways).
+// A legend above the table tells what the marks and colours mean.
 //
 // The synopsis is built on a worker thread, so opening the view or moving to
 // another place never blocks the window; a result that arrives after the
 // place has changed again is dropped.
-class SynopsisWindow : public QWidget {
+class SynopsisWindow : public ToolWindow {
     Q_OBJECT
 
 public:
@@ -48,6 +56,8 @@ public:
         return shown_.at(registryPosition);
     }
     [[nodiscard]] QLabel* statusLabel() const { return status_; }
+    [[nodiscard]] QAction* wrapAction() const { return wrap_; }
+    [[nodiscard]] SynopsisLegend* legend() const { return legend_; }
 
     // Asks for a file and writes the synopsis shown (TEI, HTML or JSON by the
     // file's type); tells the user when it cannot be written.
@@ -66,6 +76,13 @@ private:
     void rebuild();
     void onBuilt();
     void fillTable();
+    void applyWrapping();
+    void fitColumns();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
 
     std::shared_ptr<const LoadedData> data_;
     QString witness_;
@@ -77,8 +94,12 @@ private:
     QComboBox* base_ = nullptr;
     QList<QCheckBox*> shown_;
     QPushButton* export_ = nullptr;
+    QAction* wrap_ = nullptr;
+    SynopsisLegend* legend_ = nullptr;
     QLabel* status_ = nullptr;
     QTableWidget* table_ = nullptr;
+    bool fitting_ = false;
+    QList<int> oneLineWidths_; // per column: its longest verse, or its heading, on one line
 };
 
 } // namespace corvane

@@ -1,6 +1,6 @@
 #include "gui/VerseCellDelegate.h"
 
-#include "synopsis/SynopsisHtml.h"
+#include "gui/VerseDocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -11,19 +11,16 @@ namespace corvane {
 
 namespace {
 
-void prepare(QTextDocument& document, const QStyleOptionViewItem& option, const QString& html) {
-    document.setDefaultFont(option.font);
-    document.setDefaultStyleSheet(VariantCss());
-    document.setDocumentMargin(2);
-    document.setHtml(html);
+qreal wrapWidth(const QStyleOptionViewItem& option) {
+    return option.features & QStyleOptionViewItem::WrapText ? qreal(option.rect.width()) : -1;
 }
 
 } // namespace
 
 void VerseCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
-    const QVariant html = index.data(MarkedHtmlRole);
-    if (!html.isValid()) {
+    const QVariant verse = index.data(VerseRole);
+    if (!verse.canConvert<VerseCell>()) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
@@ -34,7 +31,7 @@ void VerseCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
 
     QTextDocument document;
-    prepare(document, item, html.toString());
+    layOutVerse(document, verse.value<VerseCell>(), item.font, wrapWidth(item));
     painter->save();
     painter->translate(item.rect.topLeft());
     painter->setClipRect(item.rect.translated(-item.rect.topLeft()));
@@ -48,11 +45,13 @@ void VerseCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
 QSize VerseCellDelegate::sizeHint(const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
-    const QVariant html = index.data(MarkedHtmlRole);
-    if (!html.isValid())
+    const QVariant verse = index.data(VerseRole);
+    if (!verse.canConvert<VerseCell>())
         return QStyledItemDelegate::sizeHint(option, index);
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
     QTextDocument document;
-    prepare(document, option, html.toString());
+    layOutVerse(document, verse.value<VerseCell>(), item.font, wrapWidth(item));
     return document.size().toSize();
 }
 

@@ -4,14 +4,15 @@
 
 namespace corvane {
 
-// Paints a cell of the synoptic table from the HTML of its MarkedHtmlRole
-// (the verse with its variant marks), on one line; cells without it are
+// Paints a cell of the synoptic table from its VerseRole (a VerseCell: the
+// verse with its variant marks, see VerseDocument.h), on one line or wrapped
+// at the column's width when the table wraps its text; cells without it are
 // painted as usual.
 class VerseCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    static constexpr int MarkedHtmlRole = Qt::UserRole + 1;
+    static constexpr int VerseRole = Qt::UserRole + 1;
 
     using QStyledItemDelegate::QStyledItemDelegate;
 

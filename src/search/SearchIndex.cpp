@@ -6,6 +6,7 @@
 #include "text/Folding.h"
 
 #include <QSet>
+#include <optional>
 
 namespace corvane {
 
@@ -109,7 +110,7 @@ bool SearchIndex::insert(const QList<VerseRecord>& verses, const ProgressFn& pro
     return db_->exec("COMMIT");
 }
 
-SearchResult SearchIndex::search(const SearchQuery& query) const {
+SearchResult SearchIndex::search(const SearchQuery& query, const SearchFeed& feed) const {
     SearchResult result;
     if (query.text.trimmed().isEmpty())
         return result;
@@ -123,6 +124,9 @@ SearchResult SearchIndex::search(const SearchQuery& query) const {
     result.verses = verses_;
     const QList<VerseRecord>& verses = *verses_;
     const qint64 mask = witnessMask(query.witnesses);
+    std::optional<sqlite::ProgressCheck> check;
+    if (feed)
+        check.emplace(*db_, [&] { return feed(result); });
     while (select.step()) {
         const qint64 id = select.integer(0);
         if (id < 0 || id >= verses.size()) {
@@ -136,7 +140,10 @@ SearchResult SearchIndex::search(const SearchQuery& query) const {
     }
     if (select.failed()) {
         result.hits.clear();
-        result.error = QueryErrorMessage(db_->errorMessage());
+        if (check && check->stopped())
+            result.stopped = true;
+        else
+            result.error = QueryErrorMessage(db_->errorMessage());
     }
     return result;
 }

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,12 +37,17 @@ struct SearchHit {
 struct SearchResult {
     QList<SearchHit> hits; // by reference laisse, witness (registry order), verse
     QString error;         // a short message for the user when the query cannot be read
+    bool stopped = false;  // its feed stopped it: the hits are not all there
     [[nodiscard]] QMap<QString, int> countsPerWitness() const;
 
     // The records the hits point into: a result stays readable after the
     // index that answered it is gone.
     std::shared_ptr<const QList<VerseRecord>> verses;
 };
+
+// Told of a search as it goes, on the thread that runs it, with the hits
+// found so far (often: a few times a millisecond); false stops the search.
+using SearchFeed = std::function<bool(const SearchResult& sofar)>;
 
 // The full-text index of every verse of every witness: an in-memory SQLite
 // database with two FTS5 tables over the same verses, one of the words with
@@ -62,7 +68,8 @@ public:
     [[nodiscard]] static std::unique_ptr<SearchIndex> build(const QList<VerseRecord>& verses,
                                                             const ProgressFn& progress = {});
 
-    [[nodiscard]] SearchResult search(const SearchQuery& query) const;
+    [[nodiscard]] SearchResult search(const SearchQuery& query,
+                                      const SearchFeed& feed = {}) const;
     [[nodiscard]] qsizetype verseCount() const { return verses_->size(); }
 
     // The matched words of a hit as places in its text.

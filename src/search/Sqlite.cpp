@@ -72,4 +72,27 @@ QByteArrayView Statement::blob(int column) const {
     return QByteArrayView(bytes, sqlite3_column_bytes(stmt_, column));
 }
 
+namespace {
+
+// Often enough that a stop is felt at once, rarely enough to cost nothing.
+constexpr int StepsBetweenChecks = 4096;
+
+} // namespace
+
+ProgressCheck::ProgressCheck(const Database& db, std::function<bool()> check)
+    : db_(db.handle()), check_(std::move(check)) {
+    sqlite3_progress_handler(db_, StepsBetweenChecks, &ProgressCheck::call, this);
+}
+
+ProgressCheck::~ProgressCheck() {
+    sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+}
+
+int ProgressCheck::call(void* self) {
+    auto* watch = static_cast<ProgressCheck*>(self);
+    if (!watch->stopped_ && !watch->check_())
+        watch->stopped_ = true;
+    return watch->stopped_ ? 1 : 0;
+}
+
 } // namespace corvane::sqlite

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -54,6 +55,26 @@ public:
 private:
     sqlite3_stmt* stmt_ = nullptr;
     bool failed_ = false;
+};
+
+// While it lives, SQLite asks check, every so many steps of its virtual
+// machine, whether the statement running on the connection may go on; false
+// interrupts it (its step then fails, and stopped() says why).
+class ProgressCheck {
+public:
+    ProgressCheck(const Database& db, std::function<bool()> check);
+    ~ProgressCheck();
+    ProgressCheck(const ProgressCheck&) = delete;
+    ProgressCheck& operator=(const ProgressCheck&) = delete;
+
+    [[nodiscard]] bool stopped() const { return stopped_; }
+
+private:
+    static int call(void* self);
+
+    sqlite3* db_;
+    std::function<bool()> check_;
+    bool stopped_ = false;
 };
 
 } // namespace corvane::sqlite

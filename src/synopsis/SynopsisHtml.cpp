@@ -56,15 +56,21 @@ QStringList ColumnHeading(const SynopsisColumn& column) {
     return heading;
 }
 
-QString MarkedVerseHtml(const Synopsis& synopsis, qsizetype column, qsizetype line) {
-    const SynopsisColumn& col = synopsis.columns.at(column);
-    const QString& text = col.lines.at(line).text;
+QList<const Variant*> VariantsOfLine(const Synopsis& synopsis, qsizetype column,
+                                     qsizetype line) {
+    const QString& witness = synopsis.columns.at(column).witness;
     QList<const Variant*> marks;
     for (const Variant& variant : synopsis.variants)
-        if (variant.line == line && variant.witness == col.witness)
+        if (variant.line == line && variant.witness == witness)
             marks.append(&variant);
     std::sort(marks.begin(), marks.end(),
               [](const Variant* a, const Variant* b) { return a->span.start < b->span.start; });
+    return marks;
+}
+
+QString MarkedVerseHtml(const Synopsis& synopsis, qsizetype column, qsizetype line) {
+    const QString& text = synopsis.columns.at(column).lines.at(line).text;
+    const QList<const Variant*> marks = VariantsOfLine(synopsis, column, line);
 
     QString html;
     qsizetype cursor = 0;

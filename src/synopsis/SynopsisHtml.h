@@ -7,12 +7,17 @@ namespace corvane {
 
 struct Synopsis;
 struct SynopsisColumn;
+struct Variant;
 
 // The pieces of the synopsis that the HTML page and the window show alike.
 
 // A column's heading, one line each: the siglum, its laisses in own and
 // reference numbering, its folios, or why it has no text here.
 [[nodiscard]] QStringList ColumnHeading(const SynopsisColumn& column);
+
+// The marks of a verse (a line of a column) in the order they stand in it.
+[[nodiscard]] QList<const Variant*> VariantsOfLine(const Synopsis& synopsis, qsizetype column,
+                                                   qsizetype line);
 
 // A verse as HTML: its text escaped, the words that differ from the base
 // marked <span class="orth"> or <span class="subst">, and a caret

@@ -2,11 +2,11 @@
 // laptop screen of 1366 x 768, a netbook screen of 800 x 600 and a screen of
 // scale 2 beside it): it opens within the screen's free area, a stored size
 // included, and its controls never overlap and stay within reach.
+#include "ScreenFixture.h"
 #include "WindowDriver.h"
 #include "WindowFixture.h"
 #include "gui/SearchDock.h"
 
-#include <QFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -16,24 +16,6 @@ using namespace corvane::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QScreen* screenNamed(const QString& name) {
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen->name() == name)
-            return screen;
-    return nullptr;
-}
-
-void writeGeometry(const QString& file, QRect geometry) {
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(file));
-    out.write(u"%1\n%2\n%3\n%4\n"_s.arg(geometry.x())
-                  .arg(geometry.y())
-                  .arg(geometry.width())
-                  .arg(geometry.height())
-                  .toUtf8());
-}
 
 QList<QWidget*> controls(const MainWindow& window) {
     return window.contentArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

@@ -328,12 +328,12 @@ private Q_SLOTS:
         QTest::newRow("FileSynopsis")
             << 0 << 0 << u"FileSynopsis"_s << u"Synoptic View"_s << u"Ctrl+Shift+Y"_s;
         QTest::newRow("FileExportSynopsis")
-            << 0 << 1 << u"FileExportSynopsis"_s << u"Export Synopsis…"_s << QString();
+            << 0 << 1 << u"FileExportSynopsis"_s << u"Export Synopsis…"_s << u"Ctrl+E"_s;
         QTest::newRow("FileMap") << 0 << 2 << u"FileMap"_s << u"Map of the Poem"_s << u"Ctrl+M"_s;
         QTest::newRow("FileExportMap")
             << 0 << 3 << u"FileExportMap"_s << u"Export Map…"_s << u"Ctrl+Shift+M"_s;
         QTest::newRow("FileSeparator1") << 0 << 4 << u"FileSeparator1"_s << QString() << QString();
-        QTest::newRow("FileQuit") << 0 << 5 << u"FileQuit"_s << u"終了"_s << QString();
+        QTest::newRow("FileQuit") << 0 << 5 << u"FileQuit"_s << u"終了"_s << u"Ctrl+Q"_s;
         QTest::newRow("EditUndo") << 1 << 0 << u"EditUndo"_s << u"取り消す"_s << u"Ctrl+Z"_s;
         QTest::newRow("EditSeparator1") << 1 << 1 << u"EditSeparator1"_s << QString() << QString();
         QTest::newRow("EditCut") << 1 << 2 << u"EditCut"_s << u"カット"_s << u"Ctrl+X"_s;

@@ -42,6 +42,9 @@ SearchResultsTree* search(MainWindow& window, const QString& query) {
         qWarning("the index was not built");
     dock->field()->setText(query);
     QTest::keyClick(dock->field(), Qt::Key_Return);
+    // The query runs on its own thread; the hits come when it has finished.
+    if (!QTest::qWaitFor([dock] { return !dock->searching(); }, 60000))
+        qWarning("the query did not finish");
     return dock->results();
 }
 

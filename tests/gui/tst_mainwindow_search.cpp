@@ -6,6 +6,10 @@
 #include "gui/SearchResultsTree.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +50,24 @@ private Q_SLOTS:
         QCOMPARE(window->mainLB()->geometry(), list);
     }
 
+    // On a 1920 x 1200 screen the panel docks in the room beside the window:
+    // the controls keep their places and do not begin to scroll sideways.
+    void panelKeepsTheControlsWhole() {
+        test::WindowFixture fixture;
+        const auto window = fixture.open();
+        QVERIFY(!window->scrollArea()->horizontalScrollBar()->isVisible());
+        const QRect list = window->mainLB()->geometry();
+        window->showSearch();
+        SearchDock* dock = window->searchDock();
+        QTRY_VERIFY(dock->isVisible());
+        QVERIFY(!dock->isFloating());
+        QTRY_VERIFY(dock->width() >= SearchDock::MinimumDockedWidth);
+        QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+        QCOMPARE(window->mainLB()->geometry(), list);
+        QVERIFY(!window->scrollArea()->horizontalScrollBar()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), dock->field());
+    }
+
     // The index is built after the first paint without being asked.
     void indexBuiltAfterFirstPaint() {
         test::WindowFixture fixture;
@@ -68,8 +90,9 @@ private Q_SLOTS:
         QVERIFY(dock->message()->isVisible());
 
         QTRY_VERIFY(dock->indexReady());
+        QTRY_VERIFY(!dock->searching() && dock->results()->topLevelItemCount() > 0);
         SearchResultsTree* results = dock->results();
-        QTRY_COMPARE(results->topLevelItemCount(), 1);
+        QCOMPARE(results->topLevelItemCount(), 1);
         QCOMPARE(results->topLevelItem(0)->childCount(), 6); // every witness with a text
         QVERIFY(dock->counts()->text().contains(u"O: 1"_s));
         QVERIFY(!dock->message()->isVisible());
@@ -94,6 +117,7 @@ private Q_SLOTS:
         window->showSearch();
         QTest::keyClicks(dock->field(), u"NEAR(verse"_s);
         QTest::keyClick(dock->field(), Qt::Key_Return);
+        QTRY_VERIFY(!dock->searching());
         QVERIFY(dock->message()->isVisible());
         QVERIFY(!dock->message()->text().isEmpty());
         QCOMPARE(dock->results()->topLevelItemCount(), 0);

@@ -1,6 +1,6 @@
 // The search hits' Text column: a verse wider than the column is cut before
 // its first matched word, so the word found is always in view.
-#include "gui/SearchResultsTree.h"
+#include "gui/ElideAround.h"
 
 #include <QApplication>
 #include <QTest>
@@ -30,8 +30,8 @@ private Q_SLOTS:
         QFETCH(QString, word);
         QFETCH(int, widthInChars);
         QFETCH(bool, cut);
-        const QFontMetricsF metrics(QApplication::font());
-        const double width = widthInChars * metrics.horizontalAdvance(u"n"_s);
+        const QFontMetrics metrics(QApplication::font());
+        const int width = widthInChars * metrics.horizontalAdvance(u"n"_s);
         const qsizetype at = verse.indexOf(word);
         QVERIFY(at >= 0);
         // A second match after the first, and one before it.
@@ -40,8 +40,10 @@ private Q_SLOTS:
         if (later > at)
             spans.append(QPoint(int(later), 3));
 
-        QString text = verse;
-        SearchResultsTree::showFirstMatch(text, spans, metrics, width);
+        const ElidedText shown = elideAround(verse, spans, metrics, width);
+        const QString& text = shown.text;
+        for (QPoint& span : spans)
+            span.rx() += shown.shift;
         QCOMPARE(text.startsWith(QChar(0x2026)), cut);
         QCOMPARE(text.endsWith(verse.mid(at)), true);
         QVERIFY(!spans.isEmpty());

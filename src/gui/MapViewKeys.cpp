@@ -1,0 +1,183 @@
+// The map from the keyboard: zooming and panning, and a marked laisse the
+// arrow keys move and Return opens, as a click would.
+#include "gui/MapView.h"
+
+#include "mapdraw/MapLayout.h"
+#include "mapdraw/MapTexts.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QToolTip>
+#include <cmath>
+
+namespace corvane {
+
+bool MapView::opens(int band, qsizetype cell) const {
+    if (!map_ || band < 0 || band >= map_->bands.size())
+        return false;
+    const WitnessBand& shown = map_->bands.at(band);
+    return shown.hasData && cell >= 0 && cell < shown.cells.size() && shown.cells.at(cell).own > 0;
+}
+
+// The cell of the band that opens a laisse nearest to the place, or -1.
+qsizetype MapView::nearestCell(int band, double place) const {
+    if (!map_ || band < 0 || band >= map_->bands.size())
+        return -1;
+    qsizetype best = -1;
+    double distance = 0;
+    const QList<MapCell>& cells = map_->bands.at(band).cells;
+    for (qsizetype cell = 0; cell < cells.size(); ++cell) {
+        if (!opens(band, cell))
+            continue;
+        const double d = std::abs(cells.at(cell).place + 0.5 - place);
+        if (best < 0 || d < distance) {
+            best = cell;
+            distance = d;
+        }
+    }
+    return best;
+}
+
+// Where the keyboard starts: the current place when there is one, else the
+// first laisse in view of the first band that has one.
+std::pair<int, qsizetype> MapView::firstKeyCell() const {
+    if (!map_)
+        return {-1, -1};
+    if (marks_.band >= 0 && !marks_.places.isEmpty()) {
+        const qsizetype cell = nearestCell(marks_.band, marks_.places.constFirst() + 0.5);
+        if (cell >= 0)
+            return {marks_.band, cell};
+    }
+    for (int band = 0; band < map_->bands.size(); ++band)
+        if (const qsizetype cell = nearestCell(band, first_); cell >= 0)
+            return {band, cell};
+    return {-1, -1};
+}
+
+void MapView::setKeyCell(int band, qsizetype cell) {
+    keyBand_ = band;
+    keyCell_ = cell;
+    marks_.hoverBand = band;
+    marks_.hoverCell = cell;
+    showKeyCell();
+    viewport()->update();
+}
+
+// Brings the keyboard's laisse into view and shows its numbers.
+void MapView::showKeyCell() {
+    if (!opens(keyBand_, keyCell_))
+        return;
+    const MapCell& cell = map_->bands.at(keyBand_).cells.at(keyCell_);
+    if (cell.place < first_ || cell.place + 1 > first_ + placesShown())
+        setFirstPlace(cell.place + 0.5 - placesShown() / 2);
+    const MapLayout layout = currentLayout();
+    QScrollBar* vertical = verticalScrollBar();
+    const int top = int(layout.bandTop(keyBand_));
+    const int bottom = int(layout.bandTop(keyBand_) + MapLayout::BandHeight);
+    if (top < vertical->value())
+        vertical->setValue(top);
+    else if (bottom > vertical->value() + viewport()->height())
+        vertical->setValue(bottom - viewport()->height());
+    const auto [left, right] = layout.cellSpan(cell);
+    const QPoint at(int((left + right) / 2),
+                    top + int(MapLayout::PlaceTrackTop + MapLayout::PlaceTrackHeight) -
+                        vertical->value());
+    QToolTip::showText(viewport()->mapToGlobal(at),
+                       MapTexts::cellText(*map_, map_->bands.at(keyBand_), cell), viewport());
+}
+
+bool MapView::moveKeyCell(int key) {
+    if (!map_)
+        return false;
+    if (!opens(keyBand_, keyCell_)) {
+        const auto [band, cell] = firstKeyCell();
+        if (band >= 0)
+            setKeyCell(band, cell);
+        return band >= 0;
+    }
+    const QList<MapCell>& cells = map_->bands.at(keyBand_).cells;
+    const double place = cells.at(keyCell_).place + 0.5;
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End) {
+        const bool forward = key == Qt::Key_Right || key == Qt::Key_Home;
+        qsizetype cell = key == Qt::Key_Home ? -1 : key == Qt::Key_End ? cells.size() : keyCell_;
+        do
+            cell += forward ? 1 : -1;
+        while (cell >= 0 && cell < cells.size() && !opens(keyBand_, cell));
+        if (cell >= 0 && cell < cells.size())
+            setKeyCell(keyBand_, cell);
+        return true;
+    }
+    // Up and down: the nearest laisse of the next band that has one.
+    const int step = key == Qt::Key_Up ? -1 : 1;
+    for (int band = keyBand_ + step; band >= 0 && band < map_->bands.size(); band += step) {
+        if (const qsizetype cell = nearestCell(band, place); cell >= 0) {
+            setKeyCell(band, cell);
+            break;
+        }
+    }
+    return true;
+}
+
+void MapView::keyPressEvent(QKeyEvent* event) {
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoomIn();
+        break;
+    case Qt::Key_Minus:
+        zoomOut();
+        break;
+    case Qt::Key_0:
+        showWholePoem();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (control)
+            setFirstPlace(first_ + (event->key() == Qt::Key_Left ? -1 : 1) * placesShown() / 10);
+        else
+            moveKeyCell(event->key());
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        moveKeyCell(event->key());
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (opens(keyBand_, keyCell_)) {
+            const WitnessBand& band = map_->bands.at(keyBand_);
+            Q_EMIT laisseClicked(band.siglum, band.cells.at(keyCell_).own);
+        } else {
+            moveKeyCell(event->key());
+        }
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void MapView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    if (!opens(keyBand_, keyCell_)) {
+        const auto [band, cell] = firstKeyCell();
+        keyBand_ = band;
+        keyCell_ = cell;
+    }
+    marks_.hoverBand = keyBand_;
+    marks_.hoverCell = keyCell_;
+    viewport()->update();
+}
+
+void MapView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    marks_.hoverBand = -1;
+    marks_.hoverCell = -1;
+    viewport()->update();
+}
+
+} // namespace corvane

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+class QTextCursor;
+class QTextDocument;
+
+namespace corvane {
+
+// A verse of the synoptic view as its cell shows it: its number, its text
+// and the words marked as differing from the base witness.
+struct VerseMark {
+    qsizetype start = 0;
+    qsizetype length = 0; // 0: words of the base are lacking here
+    bool orthographic = false;
+};
+
+struct VerseCell {
+    QString number;
+    QString text;
+    QList<VerseMark> marks;
+};
+
+// How the synoptic view writes verses and its legend into a text document.
+// The two kinds of difference are told apart by more than colour: an
+// orthographic one has a dotted underline, a substantive one a solid, thicker
+// one, and a caret in bold stands where words are lacking. Marked words keep
+// dark text on their light ground whatever the cell's colours (a selected
+// cell's text is light).
+void writeVerse(QTextCursor& cursor, const VerseCell& verse);
+// The key to the marks (and to the base column's and gaps' colours) as one line.
+void writeVariantLegend(QTextCursor& cursor, const QString& base);
+
+// A document of one verse in font, its lines wrapped at width (none when
+// width < 0).
+void layOutVerse(QTextDocument& document, const VerseCell& verse, const QFont& font, qreal width);
+
+// The grounds of the base witness's column and of a gap in the table.
+[[nodiscard]] QColor baseColumnColour();
+[[nodiscard]] QColor gapColour();
+
+} // namespace corvane
+
+Q_DECLARE_METATYPE(corvane::VerseCell)
