@@ -143,7 +143,7 @@ QString ApparatusToLatex(const Apparatus& apparatus) {
 \Xarrangement[B]{paragraph}
 \Xlemmafont[A]{\normalfont}
 \Xlemmafont[B]{\normalfont}
-\firstlinenum{1}
+\firstlinenum{5}
 \linenumincrement{5}
 \setlength{\parindent}{0pt}
 )"_s;

@@ -144,7 +144,9 @@ bool WriteApparatusPdf(const Apparatus& apparatus, const QString& path, QString*
             head += u" <small>(reference "_s + laisse.reference.toHtmlEscaped() + u")</small>"_s;
         head += u"</h3><p><small><i>Witnesses:</i> "_s + NotePartsToHtml(WitnessesLine(laisse)) +
                 u"</small></p>"_s;
-        appendHtml(*texts.body, head);
+        // The heading goes to the page of the laisse's first verse.
+        if (laisse.verses.isEmpty())
+            appendHtml(*texts.body, head);
         for (qsizetype v = 0; v < laisse.verses.size(); ++v) {
             const ApparatusVerse& verse = laisse.verses.at(v);
             const QString main = notesHtml(verse, Entry::Tier::Main, style);
@@ -154,6 +156,8 @@ bool WriteApparatusPdf(const Apparatus& apparatus, const QString& path, QString*
                                        texts.second->characterCount()};
                 const bool wasEmpty[3] = {texts.body->isEmpty(), texts.main->isEmpty(),
                                           texts.second->isEmpty()};
+                if (v == 0)
+                    appendHtml(*texts.body, head);
                 appendHtml(*texts.body, verseHtml(verse));
                 if (!main.isEmpty())
                     appendHtml(*texts.main, main);

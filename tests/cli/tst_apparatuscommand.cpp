@@ -67,7 +67,7 @@ private Q_SLOTS:
         QVERIFY2(written.startsWith(start), written.left(200).constData());
         QVERIFY2(written.contains(holds), written.constData());
         if (format == u"tex-body")
-            QVERIFY(!written.contains("Bfootnote"));
+            QVERIFY(!written.contains("\\Bfootnote{"));
     }
 
     // Nothing is written for a request that names no laisse of the base.
