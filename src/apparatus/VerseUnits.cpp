@@ -170,12 +170,14 @@ QString FoldedKey(const QString& text) {
 }
 
 QString CleanText(const QString& text) {
-    QString clean = Folding::removeMarkings(text);
-    // Control characters have no place in any of the outputs (XML forbids them).
+    // Control characters have no place in any of the outputs (XML forbids
+    // them); as spaces, marking removal makes one space of them and their
+    // neighbours.
+    QString clean = text;
     for (QChar& c : clean)
         if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0))
             c = u' ';
-    return clean;
+    return Folding::removeMarkings(clean);
 }
 
 void AddWordEntries(ApparatusVerse& verse, const QStringList& witnesses,

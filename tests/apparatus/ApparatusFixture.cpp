@@ -80,14 +80,16 @@ void writeSpecialsDataSet(const QString& root) {
     writeFixtureWitness(root, QStringLiteral("P"),
                         {{1, 1,
                           {"Li & cuens a 10% de #sa part_e {dist} ~tost ^ $ <b> \"x\" 'y'",
-                           "Puis vint [li] reis"}}});
+                           "Puis vint [li] \x07reis"}}});
     writeFixtureWitness(root, QStringLiteral("T"),
                         {{1, 1,
                           {"Li & quens a 20% de #sa part_e {dist} ~tost ^ $ <i> \"x\" 'y'",
                            "Puis vint [li] dux & <bons> reis"}}});
     for (const char* siglum : {"L", "C", "V7", "V4", "O"})
         writeFixtureWitness(root, QString::fromLatin1(siglum), {{1, 1, {"Verse of no table"}}});
-    writeFile(root, QStringLiteral("Data/Correspondances/PT.txt"), "P=001\tT=001\n");
+    // A fragment whose name is no XML name and holds specials itself.
+    writeFile(root, QStringLiteral("Data/Correspondances/PT.txt"),
+              "P=001\tT=001\t9a&b<c_{d}=001\n");
 }
 
 } // namespace corvane::test

@@ -34,7 +34,8 @@ void writeFixtureWitness(const QString& root, const QString& siglum,
 void writeApparatusDataSet(const QString& root);
 
 // Base P, laisse 1, and T beside it, their verses full of the characters
-// LaTeX, XML and HTML treat specially.
+// LaTeX, XML and HTML treat specially (and a control character), and a
+// fragment of the table whose name is full of them too.
 void writeSpecialsDataSet(const QString& root);
 
 } // namespace corvane::test

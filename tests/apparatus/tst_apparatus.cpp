@@ -1,6 +1,8 @@
 #include "ApparatusFixture.h"
 #include "apparatus/ApparatusBuilder.h"
 #include "apparatus/ApparatusNotes.h"
+#include "apparatus/VerseUnits.h"
+#include "synopsis/WordVariants.h"
 #include "startup/LoadedData.h"
 
 #include <QTemporaryDir>
@@ -199,6 +201,48 @@ private Q_SLOTS:
                  u"P 3, L 2, O 3, F 5 (no text, begins)"_s);
         QCOMPARE(describe(verseNumbered(apparatus, u"8"_s)->entries.value(0)),
                  u"witness start: Halt sunt li pui e tenebrus e grant [P L O] | - [F]"_s);
+    }
+
+    // Words one witness adds take a base word beside them as lemma, so no
+    // lemma is empty; the critical text keeps its spaces and punctuation.
+    void unitsInsideOneVerse_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("pieces");
+        QTest::newRow("added at the head")
+            << u"Rolant chevalche"_s << u"Sire Rolant chevalche"_s
+            << QStringList{u"variant: Rolant [P] | Sire Rolant [T]"_s}
+            << QStringList{u"[Rolant]"_s, u" chevalche"_s};
+        QTest::newRow("added after punctuation")
+            << u"Dist li reis: Sire, merci"_s << u"Dist li reis: Sire, bels sire, merci"_s
+            << QStringList{u"variant: Sire [P] | Sire bels sire [T]"_s}
+            << QStringList{u"Dist li reis: "_s, u"[Sire]"_s, u", merci"_s};
+        QTest::newRow("only markings differ")
+            << u"Li quens =12= s'en vait"_s << u"Li quens s'en vait"_s << QStringList{}
+            << QStringList{u"Li quens s'en vait"_s};
+        QTest::newRow("omitted at the end")
+            << u"Puis dist au roi"_s << u"Puis dist au"_s
+            << QStringList{u"variant: roi [P] | - [T]"_s}
+            << QStringList{u"Puis dist au "_s, u"[roi]"_s};
+    }
+    void unitsInsideOneVerse() {
+        QFETCH(QString, base);
+        QFETCH(QString, other);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, pieces);
+        const VerseWords baseWords(base);
+        const VerseWords otherWords(other);
+        ApparatusVerse verse;
+        AddWordEntries(verse, {u"P"_s, u"T"_s}, {&baseWords, &otherWords}, true);
+        QStringList described;
+        for (const ApparatusEntry& entry : verse.entries)
+            described.append(describe(entry));
+        QCOMPARE(described, entries);
+        QStringList shown;
+        for (const VersePiece& piece : verse.pieces)
+            shown.append(piece.lemma ? u'[' + piece.text + u']' : piece.text);
+        QCOMPARE(shown, pieces);
     }
 
     void badRequests_data() {

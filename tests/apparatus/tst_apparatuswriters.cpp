@@ -151,11 +151,13 @@ private Q_SLOTS:
             << u"tex"_s
             << QStringList{u"Li \\& "_s, u"\\edtext{10}{\\lemma{10 P}\\Afootnote{20 T}}\\% de"_s,
                            u"\\#sa part\\_e \\{dist\\} \\textasciitilde{}tost \\textasciicircum{} \\$"_s,
-                           u"Puis vint {[}\\edtext{li}{\\lemma{li P}\\Afootnote{li dux \\& <bons T}}{]} reis"_s}
+                           u"Puis vint {[}\\edtext{li}{\\lemma{li P}\\Afootnote{li dux \\& <bons T}}{]} reis"_s,
+                           u"9a\\&b<c\\_\\{d\\} 1 (no text)"_s}
             << QStringList{u" & "_s, u" #sa"_s, u"part_e"_s, u" {dist}"_s, u" ~tost"_s};
         QTest::newRow("tei")
             << u"tei"_s
-            << QStringList{u"Li &amp; "_s, u"&lt;"_s, u"<rdg wit=\"#T\">li dux &amp; &lt;bons</rdg>"_s}
+            << QStringList{u"Li &amp; "_s, u"&lt;"_s, u"<rdg wit=\"#T\">li dux &amp; &lt;bons</rdg>"_s,
+                           u"<witness xml:id=\"_a_b_c__d_\">9a&amp;b&lt;c_{d}</witness>"_s}
             << QStringList{u"Li & "_s, u"<b>"_s, u"<i>"_s, u"<bons"_s};
         QTest::newRow("html")
             << u"html"_s << QStringList{u"Li &amp; "_s, u"&lt;"_s, u"&quot;x&quot;"_s, u"li dux &amp; &lt;bons"_s}
