@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using namespace corvane;
 using namespace Qt::Literals::StringLiterals;
@@ -207,38 +208,51 @@ private Q_SLOTS:
     // lemma is empty; the critical text keeps its spaces and punctuation.
     void unitsInsideOneVerse_data() {
         QTest::addColumn<QString>("base");
-        QTest::addColumn<QString>("other");
+        QTest::addColumn<QStringList>("others"); // T's verse, then O's and L's if given
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QStringList>("pieces");
         QTest::newRow("added at the head")
-            << u"Rolant chevalche"_s << u"Sire Rolant chevalche"_s
+            << u"Rolant chevalche"_s << QStringList{u"Sire Rolant chevalche"_s}
             << QStringList{u"variant: Rolant [P] | Sire Rolant [T]"_s}
             << QStringList{u"[Rolant]"_s, u" chevalche"_s};
         QTest::newRow("added after punctuation")
-            << u"Dist li reis: Sire, merci"_s << u"Dist li reis: Sire, bels sire, merci"_s
+            << u"Dist li reis: Sire, merci"_s
+            << QStringList{u"Dist li reis: Sire, bels sire, merci"_s}
             << QStringList{u"variant: Sire [P] | Sire bels sire [T]"_s}
             << QStringList{u"Dist li reis: "_s, u"[Sire]"_s, u", merci"_s};
         QTest::newRow("only markings differ")
-            << u"Li quens =12= s'en vait"_s << u"Li quens s'en vait"_s << QStringList{}
-            << QStringList{u"Li quens s'en vait"_s};
+            << u"Li quens =12= s'en vait"_s << QStringList{u"Li quens s'en vait"_s}
+            << QStringList{} << QStringList{u"Li quens s'en vait"_s};
         QTest::newRow("omitted at the end")
-            << u"Puis dist au roi"_s << u"Puis dist au"_s
+            << u"Puis dist au roi"_s << QStringList{u"Puis dist au"_s}
             << QStringList{u"variant: roi [P] | - [T]"_s}
             << QStringList{u"Puis dist au "_s, u"[roi]"_s};
+        // No base word stands free beside the added word: it joins the unit
+        // after it.
+        QTest::newRow("added between two other units")
+            << u"rois dist"_s << QStringList{u"rois fiers dist"_s, u"dux dist"_s, u"rois ber"_s}
+            << QStringList{u"variant: rois [P T L] | dux [O]"_s,
+                           u"variant: dist [P O] | fiers dist [T]; ber [L]"_s}
+            << QStringList{u"[rois]"_s, u" "_s, u"[dist]"_s};
     }
     void unitsInsideOneVerse() {
         QFETCH(QString, base);
-        QFETCH(QString, other);
+        QFETCH(QStringList, others);
         QFETCH(QStringList, entries);
         QFETCH(QStringList, pieces);
-        const VerseWords baseWords(base);
-        const VerseWords otherWords(other);
+        const QStringList sigla{u"P"_s, u"T"_s, u"O"_s, u"L"_s};
+        std::vector<std::unique_ptr<VerseWords>> words;
+        std::vector<const VerseWords*> verses;
+        for (const QString& text : QStringList{base} + others) {
+            words.push_back(std::make_unique<VerseWords>(text));
+            verses.push_back(words.back().get());
+        }
         ApparatusVerse verse;
-        AddWordEntries(verse, {u"P"_s, u"T"_s}, {&baseWords, &otherWords}, true);
+        AddWordEntries(verse, sigla.first(others.size() + 1), verses, true);
         QStringList described;
         for (const ApparatusEntry& entry : verse.entries)
             described.append(describe(entry));
-        QCOMPARE(described, entries);
+        QCOMPARE(described.join(u'\n'), entries.join(u'\n'));
         QStringList shown;
         for (const VersePiece& piece : verse.pieces)
             shown.append(piece.lemma ? u'[' + piece.text + u']' : piece.text);
