@@ -4,6 +4,7 @@
 #include "apparatus/VerseUnits.h"
 #include "synopsis/WordVariants.h"
 #include "startup/LoadedData.h"
+#include "support/DataFixture.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -257,6 +258,31 @@ private Q_SLOTS:
         for (const VersePiece& piece : verse.pieces)
             shown.append(piece.lemma ? u'[' + piece.text + u']' : piece.text);
         QCOMPARE(shown, pieces);
+    }
+
+    // T has its laisses 2 and 3 the other way round: the one off the longest
+    // run of its own numbers is marked.
+    void laissesOutOfOrder() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        test::writeFixtureWitness(dir.path(), u"P"_s,
+                                  {{1, 1, {"Verse one"}}, {2, 2, {"Verse two"}}, {3, 3, {"Verse three"}}});
+        test::writeFixtureWitness(dir.path(), u"T"_s,
+                                  {{1, 1, {"Verse one"}}, {2, 3, {"Verse three"}}, {3, 2, {"Verse two"}}});
+        test::writeFile(dir.path(), u"Data/Correspondances/PT.txt"_s,
+                        "P=001\tT=001\nP=002\tT=002\nP=003\tT=003\n");
+        const auto data =
+            LoadedData::load(dir.filePath(u"Data"_s), [](const QString& m) { qInfo() << m; });
+        QVERIFY(data);
+        QString error;
+        const std::optional<Apparatus> apparatus =
+            BuildApparatus(*data, {u"P"_s, 1, 3, false, {}, {}}, &error);
+        QVERIFY2(apparatus, qPrintable(error));
+        QStringList lines;
+        for (const ApparatusLaisse& laisse : apparatus->laisses)
+            lines.append(PlainNoteText(WitnessesLine(laisse)));
+        QCOMPARE(lines, (QStringList{u"P 1, T 1"_s, u"P 2, T 3"_s, u"P 3, T 2 (out of order)"_s}));
+        QCOMPARE(apparatus->entryCount(), 0);
     }
 
     void badRequests_data() {
