@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace corvane {
 
@@ -86,25 +87,25 @@ void markOutOfOrder(Apparatus& apparatus, const QString& witness) {
         }
     }
     // The laisses off one longest non-decreasing run stand out of order.
-    const qsizetype n = own.size();
-    QList<qsizetype> length(n, 1);
-    QList<qsizetype> previous(n, -1);
-    qsizetype best = -1;
-    for (qsizetype i = 0; i < n; ++i) {
-        for (qsizetype j = 0; j < i; ++j)
-            if (own.at(j) <= own.at(i) && length.at(j) + 1 > length.at(i)) {
-                length[i] = length.at(j) + 1;
+    const size_t n = static_cast<size_t>(own.size());
+    std::vector<size_t> length(n, 1);
+    std::vector<size_t> previous(n, n); // n: none
+    size_t best = 0;
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = 0; j < i; ++j)
+            if (own.at(qsizetype(j)) <= own.at(qsizetype(i)) && length[j] + 1 > length[i]) {
+                length[i] = length[j] + 1;
                 previous[i] = j;
             }
-        if (best < 0 || length.at(i) > length.at(best))
+        if (length[i] > length[best])
             best = i;
     }
-    QList<bool> inRun(n, false);
-    for (qsizetype i = best; i >= 0; i = previous.at(i))
-        inRun[i] = true;
-    for (qsizetype i = 0; i < n; ++i)
-        if (!inRun.at(i))
-            presenceAt(apparatus.laisses[at.at(i)], witness)->outOfOrder = true;
+    std::vector<char> inRun(n, 0);
+    for (size_t i = best; i < n; i = previous[i])
+        inRun[i] = 1;
+    for (size_t i = 0; i < n; ++i)
+        if (!inRun[i])
+            presenceAt(apparatus.laisses[at.at(qsizetype(i))], witness)->outOfOrder = true;
 }
 
 } // namespace
