@@ -1,3 +1,4 @@
+#include "cli/ApparatusCommand.h"
 #include "cli/CheckCommand.h"
 #include "cli/CliCommand.h"
 #include "cli/PackCommand.h"
@@ -25,6 +26,7 @@ const std::vector<std::unique_ptr<CliCommand>>& CliCommands() {
         list.push_back(std::make_unique<SynopsisCommand>());
         list.push_back(std::make_unique<MapCommand>());
         list.push_back(std::make_unique<SearchCommand>());
+        list.push_back(std::make_unique<ApparatusCommand>());
         return list;
     }();
     return commands;

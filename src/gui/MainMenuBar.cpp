@@ -59,6 +59,8 @@ MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
     fileExportMap_ = fileMenu_->addAction(tr("Export Map…"));
     fileExportMap_->setObjectName(QStringLiteral("FileExportMap"));
     fileExportMap_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+M")));
+    fileExportApparatus_ = fileMenu_->addAction(tr("Export Apparatus…"));
+    fileExportApparatus_->setObjectName(QStringLiteral("FileExportApparatus"));
     fileMenu_->addSeparator()->setObjectName(QStringLiteral("FileSeparator1"));
     // Ctrl+Q everywhere (the platform's standard Quit key is none on some).
     fileQuit_ = addItem(fileMenu_, QStringLiteral("FileQuit"), tr("終了"),

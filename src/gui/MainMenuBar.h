@@ -8,7 +8,7 @@ class QMenu;
 namespace corvane {
 
 // The window's menu bar: "ファイル" with the synoptic view, the synopsis
-// export, the map of the poem, its export and the quit item, and "編集" with the
+// export, the map of the poem, its export, the apparatus export and the quit item, and "編集" with the
 // standard editing commands. The editing items act on the text field that has
 // the keyboard focus (a search field, the status line or the size box's text)
 // and do nothing elsewhere; Select All also selects the rows of a list that
@@ -25,6 +25,7 @@ public:
     [[nodiscard]] QAction* FileExportSynopsis() const { return fileExportSynopsis_; }
     [[nodiscard]] QAction* FileMap() const { return fileMap_; }
     [[nodiscard]] QAction* FileExportMap() const { return fileExportMap_; }
+    [[nodiscard]] QAction* FileExportApparatus() const { return fileExportApparatus_; }
     [[nodiscard]] QAction* FileQuit() const { return fileQuit_; }
     [[nodiscard]] QMenu* EditMenu() const { return editMenu_; }
     [[nodiscard]] QAction* EditUndo() const { return editUndo_; }
@@ -44,6 +45,7 @@ private:
     QAction* fileExportSynopsis_;
     QAction* fileMap_;
     QAction* fileExportMap_;
+    QAction* fileExportApparatus_; // the window connects it
     QAction* fileQuit_;
     QMenu* editMenu_;
     QAction* editUndo_;

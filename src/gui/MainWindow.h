@@ -102,6 +102,10 @@ public:
     void exportMap();
     void openLaisse(const QString& siglum, qint64 ownLaisse);
 
+    // File ▸ Export Apparatus… (MainWindowApparatus.cpp): asks what to export,
+    // then for the file, and writes it.
+    void exportApparatus();
+
     // The synoptic view of the place being read (MainWindowSynopsis.cpp): opened
     // by the File menu, it follows every new place while it is shown.
     void openSynopsis();

@@ -221,6 +221,9 @@ void MainWindow::connectControls() {
     menuBar_->FileExportMap()->setEnabled(session_.data() != nullptr);
     connect(menuBar_->FileMap(), &QAction::triggered, this, &MainWindow::showMap);
     connect(menuBar_->FileExportMap(), &QAction::triggered, this, &MainWindow::exportMap);
+    menuBar_->FileExportApparatus()->setEnabled(session_.data() != nullptr);
+    connect(menuBar_->FileExportApparatus(), &QAction::triggered, this,
+            &MainWindow::exportApparatus);
     connect(&session_, &ReadingSession::witnessMenuChanged, this, &MainWindow::showWitnessMenu);
     connect(&session_, &ReadingSession::statusChanged, this, &MainWindow::showStatus);
     connect(&session_, &ReadingSession::textChanged, this, &MainWindow::showText);

@@ -1,0 +1,7 @@
+#include "apparatus/ApparatusLog.h"
+
+namespace corvane {
+
+Q_LOGGING_CATEGORY(lcApparatus, "corvane.apparatus")
+
+} // namespace corvane
