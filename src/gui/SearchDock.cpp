@@ -1,5 +1,6 @@
 #include "gui/SearchDock.h"
 
+#include "gui/KwicView.h"
 #include "gui/SearchResultsTree.h"
 #include "search/IndexBuilder.h"
 #include "startup/WitnessRegistry.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -79,9 +81,15 @@ void SearchDock::buildWidgets() {
     progress_->hide();
     column->addWidget(progress_);
 
-    results_ = new SearchResultsTree(panel);
-    column->addWidget(results_, 1);
+    views_ = new QTabWidget(panel);
+    views_->setObjectName(QStringLiteral("SearchViews"));
+    results_ = new SearchResultsTree(views_);
+    views_->addTab(results_, tr("Verses"));
     connect(results_, &SearchResultsTree::verseActivated, this, &SearchDock::verseActivated);
+    kwic_ = new KwicView(views_);
+    views_->addTab(kwic_, tr("Keyword in context"));
+    connect(kwic_, &KwicView::verseActivated, this, &SearchDock::verseActivated);
+    column->addWidget(views_, 1);
 
     counts_ = new QLabel(panel);
     counts_->setObjectName(QStringLiteral("SearchCounts"));
@@ -172,6 +180,7 @@ void SearchDock::runQuery() {
     queryWaiting_ = false;
     const SearchResult result = index_->search(currentQuery());
     results_->showHits(result.hits);
+    kwic_->showResult(result);
     if (!result.error.isEmpty()) {
         showMessage(result.error, true);
         counts_->clear();
