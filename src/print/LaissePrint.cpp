@@ -1,11 +1,14 @@
 #include "print/LaissePrint.h"
 
 #include "print/TextTables.h"
+#include "session/CopyForms.h"
+#include "session/ReadingSession.h"
 
 #include <QCoreApplication>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <numeric>
 
 namespace corvane {
 
@@ -33,6 +36,22 @@ std::unique_ptr<PrintedPages> LaissePages(const PrintedLaisse& laisse) {
     // The citation line heads every page, so a loose page still says what it cites.
     PrintHeader header{tr("Laisse"), laisse.witness, laisse.citation, PrintDate()};
     return std::make_unique<TextPages>(std::move(header), std::move(document));
+}
+
+PrintedLaisse LaisseOfSession(const ReadingSession& session) {
+    PrintedLaisse laisse;
+    laisse.witness = session.textSigla();
+    laisse.location = session.location();
+    laisse.rows = session.textRows();
+    if (laisse.rows.isEmpty())
+        return laisse;
+    QList<int> every(laisse.rows.size());
+    std::iota(every.begin(), every.end(), 0);
+    QStringList lines;
+    CopyList(laisse.rows, every, lines);
+    Copy_ArrangeVerseNum(lines, laisse.witness);
+    laisse.citation = lines.constLast();
+    return laisse;
 }
 
 } // namespace corvane
