@@ -25,6 +25,10 @@ public:
     [[nodiscard]] QAction* FileExportSynopsis() const { return fileExportSynopsis_; }
     [[nodiscard]] QAction* FileMap() const { return fileMap_; }
     [[nodiscard]] QAction* FileExportMap() const { return fileExportMap_; }
+    // Print, preview and PDF of the view with the focus; the window connects them.
+    [[nodiscard]] QAction* FilePrint() const { return filePrint_; }
+    [[nodiscard]] QAction* FilePrintPreview() const { return filePrintPreview_; }
+    [[nodiscard]] QAction* FileExportPdf() const { return fileExportPdf_; }
     [[nodiscard]] QAction* FileQuit() const { return fileQuit_; }
     [[nodiscard]] QMenu* EditMenu() const { return editMenu_; }
     [[nodiscard]] QAction* EditUndo() const { return editUndo_; }
@@ -42,6 +46,9 @@ private:
     QAction* fileExportSynopsis_;
     QAction* fileMap_;
     QAction* fileExportMap_;
+    QAction* filePrint_;
+    QAction* filePrintPreview_;
+    QAction* fileExportPdf_;
     QAction* fileQuit_;
     QMenu* editMenu_;
     QAction* editUndo_;
