@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -45,6 +46,18 @@ QString sortLabel(KwicSort sort) {
     }
     return KwicView::tr("Place");
 }
+
+// Words before the match are cut on their left, so those next to it stay seen.
+class ElideLeftDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = Qt::ElideLeft;
+    }
+};
 
 } // namespace
 
@@ -113,8 +126,7 @@ KwicView::KwicView(QWidget* parent) : QWidget(parent) {
     header->setSectionResizeMode(KwicTableModel::Match, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(KwicTableModel::Right, QHeaderView::Stretch);
     table_->setColumnWidth(KwicTableModel::Place, 170);
-    // Left text is cut on its left, so the words next to the match stay seen.
-    table_->setTextElideMode(Qt::ElideLeft);
+    table_->setItemDelegateForColumn(KwicTableModel::Left, new ElideLeftDelegate(table_));
     connect(table_, &QTableView::activated, this, &KwicView::activateRow);
     column->addWidget(table_, 1);
 }

@@ -84,10 +84,10 @@ void SearchDock::buildWidgets() {
     views_ = new QTabWidget(panel);
     views_->setObjectName(QStringLiteral("SearchViews"));
     results_ = new SearchResultsTree(views_);
-    views_->addTab(results_, tr("Verses"));
+    views_->addTab(results_, tr("&Verses"));
     connect(results_, &SearchResultsTree::verseActivated, this, &SearchDock::verseActivated);
     kwic_ = new KwicView(views_);
-    views_->addTab(kwic_, tr("Keyword in context"));
+    views_->addTab(kwic_, tr("&Keyword in context")); // Alt+K
     connect(kwic_, &KwicView::verseActivated, this, &SearchDock::verseActivated);
     column->addWidget(views_, 1);
 
