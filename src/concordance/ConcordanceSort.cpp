@@ -1,6 +1,5 @@
 #include "concordance/ConcordanceSort.h"
 
-#include <QHash>
 #include <algorithm>
 #include <numeric>
 
@@ -131,59 +130,16 @@ QList<qsizetype> SortedLines(const QList<KwicLine>& lines, KwicSort sort) {
 
 QList<qsizetype> SortedLines(const QList<KwicLine>& lines, QList<qsizetype> positions,
                              KwicSort sort) {
-    // Each word key is replaced by its rank among the distinct keys, so the
-    // sort compares numbers: lines often agree on several words in a row
-    // (a formula), and comparing the same texts again at every step of the
-    // sort would cost more than ranking each distinct word once.
-    constexpr int Words = Witness; // L1..R3, the match included
-    std::vector<std::array<int, Words>> ranks(std::size_t(positions.size()));
-    QHash<QStringView, int> ids;
-    std::vector<QStringView> distinct;
-    for (qsizetype i = 0; i < positions.size(); ++i)
-        for (int field = 0; field < Words; ++field) {
-            const QStringView word = key(lines.at(positions.at(i)), Field(field));
-            auto id = ids.constFind(word);
-            if (id == ids.cend()) {
-                id = ids.insert(word, int(distinct.size()));
-                distinct.push_back(word);
-            }
-            ranks[std::size_t(i)][std::size_t(field)] = id.value();
-        }
-    std::vector<int> byWord(distinct.size());
-    std::iota(byWord.begin(), byWord.end(), 0);
-    std::sort(byWord.begin(), byWord.end(), [&](int a, int b) {
-        return CompareCodePoints(distinct[std::size_t(a)], distinct[std::size_t(b)]) < 0;
-    });
-    std::vector<int> rankOf(distinct.size());
-    for (std::size_t r = 0; r < byWord.size(); ++r)
-        rankOf[std::size_t(byWord[r])] = int(r);
-    for (auto& line : ranks)
-        for (int& word : line)
-            word = rankOf[std::size_t(word)];
-
     const Chain chain = chainOf(sort);
-    std::vector<qsizetype> order(std::size_t(positions.size()));
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const auto& x = ranks[std::size_t(a)];
-        const auto& y = ranks[std::size_t(b)];
-        for (const Field field : chain) {
-            if (field < Words) {
-                if (x[field] != y[field])
-                    return x[field] < y[field];
-            } else if (const int by = compareField(lines.at(positions.at(a)),
-                                                   lines.at(positions.at(b)), field);
-                       by != 0) {
-                return by < 0;
-            }
-        }
-        return positions.at(a) < positions.at(b);
+    std::sort(positions.begin(), positions.end(), [&](qsizetype a, qsizetype b) {
+        const KwicLine& x = lines.at(a);
+        const KwicLine& y = lines.at(b);
+        for (const Field field : chain)
+            if (const int order = compareField(x, y, field); order != 0)
+                return order < 0;
+        return a < b;
     });
-    QList<qsizetype> sorted;
-    sorted.reserve(positions.size());
-    for (const qsizetype i : order)
-        sorted.append(positions.at(i));
-    return sorted;
+    return positions;
 }
 
 } // namespace corvane
