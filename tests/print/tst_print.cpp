@@ -27,6 +27,7 @@ class PrintTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
+    // KEEP=1 in the environment keeps the PDFs, to look at them.
     bool keep_ = [this] { dir_.setAutoRemove(qEnvironmentVariableIsEmpty("KEEP")); return true; }();
 
     // Prints on a QPrinter making a PDF, and gives the text of its pages.
