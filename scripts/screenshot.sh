@@ -13,6 +13,10 @@
 #   scripts/screenshot.sh --search QUERY [laisse]
 #                                        (then searches with Ctrl+F, waits for
 #                                         the hits and saves docs/search.png)
+#   scripts/screenshot.sh --kwic QUERY [laisse]
+#                                        (the same, then shows the hits as a
+#                                         concordance, Alt+K, and saves
+#                                         docs/concordance.png)
 #   BUILD_DIR=build/other scripts/screenshot.sh
 #   SCREEN=1366x768 OUTPUT=docs/screenshot-1366x768.png scripts/screenshot.sh
 #   CAPTURE=screen ...                   (the whole screen rather than the window)
@@ -28,6 +32,7 @@ cd "$(dirname "$0")/.."
 map=
 synopsis=
 query=
+kwic=
 if [[ ${1:-} == --map ]]; then
     map=1
     shift
@@ -37,6 +42,10 @@ elif [[ ${1:-} == --synopsis ]]; then
 elif [[ ${1:-} == --search ]]; then
     query=${2:?--search needs a query}
     shift 2
+elif [[ ${1:-} == --kwic ]]; then
+    query=${2:?--kwic needs a query}
+    kwic=1
+    shift 2
 fi
 laisse=${1:-12}
 build_dir=${BUILD_DIR:-build/default}
@@ -44,6 +53,7 @@ default_output=docs/screenshot.png
 [[ -z $map ]] || default_output=docs/map-window.png
 [[ -z $synopsis ]] || default_output=docs/synopsis.png
 [[ -z $query ]] || default_output=docs/search.png
+[[ -z $kwic ]] || default_output=docs/concordance.png
 output=${OUTPUT:-$default_output}
 screen=${SCREEN:-1440x1100}
 
@@ -78,7 +88,7 @@ rm -rf "$keep"
 # Runs inside the virtual X server.
 cat >"$work/shoot.sh" <<'INNER'
 set -euo pipefail
-program=$1 laisse=$2 output=$3 work=$4 map=$5 query=$6 synopsis=$7 capture=$8
+program=$1 laisse=$2 output=$3 work=$4 map=$5 query=$6 synopsis=$7 capture=$8 kwic=$9
 export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
 "$program" >"$work/program.log" 2>&1 &
 pid=$!
@@ -130,6 +140,10 @@ if [[ -n $query ]]; then
     xdotool key Return
     # The index is built after the first paint; the search waits for it.
     sleep 4
+    if [[ -n $kwic ]]; then
+        xdotool key alt+k
+        sleep 1
+    fi
 fi
 if [[ $capture == screen ]]; then
     import -window root "$output"
@@ -140,7 +154,7 @@ INNER
 
 if ! xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" \
     bash "$work/shoot.sh" "$PWD/$build_dir/bin/corvane" "$laisse" "$work/shot.png" "$work" "$map" "$query" \
-    "$synopsis" "${CAPTURE:-window}"; then
+    "$synopsis" "${CAPTURE:-window}" "$kwic"; then
     cp -r "$work" "$keep"
     echo "Failed; the program's output and pictures are in $keep" >&2
     exit 1

@@ -2,6 +2,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/CliCommand.h"
 #include "cli/PackCommand.h"
+#include "cli/PrintCommand.h"
 #include "cli/MapCommand.h"
 #include "cli/SearchCommand.h"
 #include "cli/SessionCommand.h"
@@ -27,6 +28,7 @@ const std::vector<std::unique_ptr<CliCommand>>& CliCommands() {
         list.push_back(std::make_unique<MapCommand>());
         list.push_back(std::make_unique<SearchCommand>());
         list.push_back(std::make_unique<ApparatusCommand>());
+        list.push_back(std::make_unique<PrintCommand>());
         return list;
     }();
     return commands;

@@ -1,6 +1,7 @@
 #include "cli/SearchCommand.h"
 
 #include "base/JsonWriter.h"
+#include "cli/KwicOutput.h"
 #include "search/IndexBuilder.h"
 #include "search/SearchIndex.h"
 #include "startup/WitnessRegistry.h"
@@ -44,13 +45,15 @@ QString SearchCommand::details() const {
               "counted in UTF-16 code units.\n"
               "Verses come by reference laisse, then witness (P, T, L, C, V7, V4, O), then "
               "verse. Exit status 0 with or without verses found; a query that cannot be "
-              "read prints {\"error\": ...} and exits with 2.");
+              "read prints {\"error\": ...} and exits with 2.\n") +
+           KwicOutput::help();
 }
 
 void SearchCommand::addArguments(QCommandLineParser& parser) const {
     parser.addOption({u"witness"_s, tr("search only witness S (may be repeated)"), u"S"_s});
     parser.addOption({u"spelling"_s, tr("fold Old French spelling variants (u/v, i/j/y, c/k/qu, "
                                         "doubled consonants, final -z/-s...)")});
+    KwicOutput::addArguments(parser);
     parser.addPositionalArgument(u"QUERY"_s, tr("what to find"));
 }
 
@@ -61,7 +64,7 @@ QString SearchCommand::checkArguments(const QCommandLineParser& parser) const {
     for (const QString& siglum : parser.values(u"witness"_s))
         if (!sigla.contains(siglum, Qt::CaseInsensitive))
             return tr("search: no witness %1 (witnesses: %2)").arg(siglum, sigla.join(u", "_s));
-    return {};
+    return KwicOutput::checkArguments(parser);
 }
 
 int SearchCommand::run(const CliContext& context) const {
@@ -86,6 +89,8 @@ int SearchCommand::run(const CliContext& context) const {
         context.out.flush();
         return 2;
     }
+    if (KwicOutput::requested(context.arguments))
+        return KwicOutput::write(context.arguments, result, context.out);
     for (const SearchHit& hit : result.hits)
         context.out << hitJson(hit) << u'\n';
     context.out.flush();

@@ -61,6 +61,17 @@ MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
     fileExportMap_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+M")));
     fileExportApparatus_ = fileMenu_->addAction(tr("Export Apparatus…"));
     fileExportApparatus_->setObjectName(QStringLiteral("FileExportApparatus"));
+    // The view printed is the one last used, in this window or another, so
+    // the keys work from the synopsis and map windows too.
+    fileMenu_->addSeparator()->setObjectName(QStringLiteral("FileSeparatorPrint"));
+    filePrint_ = fileMenu_->addAction(tr("Print…"));
+    filePrint_->setObjectName(QStringLiteral("FilePrint"));
+    filePrint_->setShortcut(QKeySequence(QKeySequence::Print));
+    filePrint_->setShortcutContext(Qt::ApplicationShortcut);
+    filePrintPreview_ = fileMenu_->addAction(tr("Print Preview…"));
+    filePrintPreview_->setObjectName(QStringLiteral("FilePrintPreview"));
+    fileExportPdf_ = fileMenu_->addAction(tr("Export as PDF…"));
+    fileExportPdf_->setObjectName(QStringLiteral("FileExportPdf"));
     fileMenu_->addSeparator()->setObjectName(QStringLiteral("FileSeparator1"));
     // Ctrl+Q everywhere (the platform's standard Quit key is none on some).
     fileQuit_ = addItem(fileMenu_, QStringLiteral("FileQuit"), tr("終了"),

@@ -26,6 +26,10 @@ public:
     [[nodiscard]] QAction* FileMap() const { return fileMap_; }
     [[nodiscard]] QAction* FileExportMap() const { return fileExportMap_; }
     [[nodiscard]] QAction* FileExportApparatus() const { return fileExportApparatus_; }
+    // Print, preview and PDF of the view with the focus; the window connects them.
+    [[nodiscard]] QAction* FilePrint() const { return filePrint_; }
+    [[nodiscard]] QAction* FilePrintPreview() const { return filePrintPreview_; }
+    [[nodiscard]] QAction* FileExportPdf() const { return fileExportPdf_; }
     [[nodiscard]] QAction* FileQuit() const { return fileQuit_; }
     [[nodiscard]] QMenu* EditMenu() const { return editMenu_; }
     [[nodiscard]] QAction* EditUndo() const { return editUndo_; }
@@ -46,6 +50,9 @@ private:
     QAction* fileMap_;
     QAction* fileExportMap_;
     QAction* fileExportApparatus_; // the window connects it
+    QAction* filePrint_;
+    QAction* filePrintPreview_;
+    QAction* fileExportPdf_;
     QAction* fileQuit_;
     QMenu* editMenu_;
     QAction* editUndo_;

@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -108,7 +109,13 @@ void MainWindow::showSearch() {
             searchWidth_ = std::max(0, grown.width() - width());
             setGeometry(grown);
             searchDock_->show();
-            resizeDocks({searchDock_}, {place.width - separator}, Qt::Horizontal);
+            const int docked = place.width - separator;
+            resizeDocks({searchDock_}, {docked}, Qt::Horizontal);
+            // Once the panel's tabs have laid themselves out, the dock area
+            // takes the width again, so the controls keep theirs.
+            QTimer::singleShot(0, this, [this, docked] {
+                resizeDocks({searchDock_}, {docked}, Qt::Horizontal);
+            });
         }
     }
     searchDock_->focusField();

@@ -26,6 +26,7 @@ class LogoCanvas;
 class MainMenuBar;
 class MapWindow;
 class MsST;
+class PrintedPages;
 class NavigationBar;
 class PrevNextLaisse;
 class SearchDock;
@@ -117,6 +118,16 @@ public:
     // Writes the settings file and the history, as closing the window does:
     // for a quit that closes no window (a termination signal).
     void saveState();
+    // Printing (MainWindowPrint.cpp): the view last given the focus (the
+    // laisse, the synopsis, the concordance or the map) on pages, printed,
+    // previewed or written as PDF. printedView() is null when that view shows
+    // nothing; the actions then say so.
+    enum class PrintedView { Laisse, Synopsis, Concordance, Map };
+    [[nodiscard]] PrintedView viewToPrint() const { return viewToPrint_; }
+    [[nodiscard]] std::unique_ptr<PrintedPages> printedView();
+    void printView();
+    void previewView();
+    void exportViewAsPdf();
 
     // Ctrl+F: shows the search panel with the keyboard in its field.
     void showSearch();
@@ -166,6 +177,8 @@ private:
     void applyListFont();
     void giveBackSearchWidth();
     void showHistory();
+    void connectPrinting();
+    void followFocus(QWidget* now);
 
     // Settings file (MainWindowSettings.cpp).
     void applySettings();
@@ -211,6 +224,7 @@ private:
     [[nodiscard]] std::shared_ptr<const PoemMap> poemMap();
     std::shared_ptr<const PoemMap> poemMap_; // built when first needed
     MapWindow* mapWindow_ = nullptr;
+    PrintedView viewToPrint_ = PrintedView::Laisse;
 };
 
 } // namespace corvane

@@ -230,6 +230,7 @@ void MainWindow::connectControls() {
     connect(&session_, &ReadingSession::listChanged, this, &MainWindow::showList);
     connect(&session_, &ReadingSession::sizeChanged, this, &MainWindow::applyListFont);
     connectSynopsis();
+    connectPrinting();
     connect(&session_, &ReadingSession::historyChanged, this, &MainWindow::showHistory);
 }
 

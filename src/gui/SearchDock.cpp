@@ -1,5 +1,6 @@
 #include "gui/SearchDock.h"
 
+#include "gui/KwicView.h"
 #include "gui/SearchResultsTree.h"
 #include "gui/SearchRunner.h"
 #include "search/IndexBuilder.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -90,9 +92,15 @@ void SearchDock::buildWidgets() {
     progress_->hide();
     column->addWidget(progress_);
 
-    results_ = new SearchResultsTree(panel);
-    column->addWidget(results_, 1);
+    views_ = new QTabWidget(panel);
+    views_->setObjectName(QStringLiteral("SearchViews"));
+    results_ = new SearchResultsTree(views_);
+    views_->addTab(results_, tr("&Verses"));
     connect(results_, &SearchResultsTree::verseActivated, this, &SearchDock::verseActivated);
+    kwic_ = new KwicView(views_);
+    views_->addTab(kwic_, tr("&Keyword in context")); // Alt+K
+    connect(kwic_, &KwicView::verseActivated, this, &SearchDock::verseActivated);
+    column->addWidget(views_, 1);
 
     counts_ = new QLabel(panel);
     counts_->setObjectName(QStringLiteral("SearchCounts"));
@@ -211,6 +219,7 @@ void SearchDock::showResult(quint64 generation, const SearchResult& result) {
         return; // a newer query was asked since
     searching_ = false;
     results_->showHits(result.hits);
+    kwic_->showResult(result);
     if (!result.error.isEmpty()) {
         showMessage(result.error, true);
         counts_->clear();

@@ -9,12 +9,14 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QTabWidget;
 class QTimer;
 class QToolButton;
 
 namespace corvane {
 
 class IndexBuilder;
+class KwicView;
 class SearchResultsTree;
 class SearchRunner;
 struct LoadedData;
@@ -49,6 +51,9 @@ public:
     [[nodiscard]] QLabel* message() const { return message_; }
     [[nodiscard]] QProgressBar* progress() const { return progress_; }
     [[nodiscard]] SearchResultsTree* results() const { return results_; }
+    // The same results as a concordance, on the panel's second tab.
+    [[nodiscard]] KwicView* kwic() const { return kwic_; }
+    [[nodiscard]] QTabWidget* views() const { return views_; }
     [[nodiscard]] QLabel* counts() const { return counts_; }
     [[nodiscard]] bool indexReady() const;
     // A query was asked and its whole result is not shown yet.
@@ -90,6 +95,8 @@ private:
     QLabel* message_ = nullptr;
     QProgressBar* progress_ = nullptr;
     SearchResultsTree* results_ = nullptr;
+    KwicView* kwic_ = nullptr;
+    QTabWidget* views_ = nullptr;
     QLabel* counts_ = nullptr;
     QTimer* typing_ = nullptr;
 };

@@ -63,7 +63,7 @@ private Q_SLOTS:
         QVERIFY(!dock->isFloating());
         QTRY_VERIFY(dock->width() >= SearchDock::MinimumDockedWidth);
         QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
-        QCOMPARE(window->mainLB()->geometry(), list);
+        QTRY_COMPARE(window->mainLB()->geometry(), list);
         QVERIFY(!window->scrollArea()->horizontalScrollBar()->isVisible());
         QCOMPARE(QApplication::focusWidget(), dock->field());
     }

@@ -124,7 +124,7 @@ private Q_SLOTS:
         QTest::newRow("search panel")
             << u"search"_s
             << QStringList{u"SearchQueryField"_s, u"SearchSpelling"_s, u"SearchWitnesses"_s,
-                           u"SearchResults"_s};
+                           u"qt_tabwidget_tabbar"_s, u"SearchResults"_s};
     }
     void tabFollowsTheScreen() {
         QFETCH(QString, place);

@@ -1,0 +1,251 @@
+#include "cli/PrintCommand.h"
+
+#include "concordance/ConcordanceSort.h"
+#include "map/MapBuilder.h"
+#include "print/ConcordancePrint.h"
+#include "print/LaissePrint.h"
+#include "print/MapPrint.h"
+#include "print/SynopsisPrint.h"
+#include "search/IndexBuilder.h"
+#include "session/ReadingSession.h"
+#include "startup/LoadedData.h"
+#include "startup/WitnessRegistry.h"
+#include "synopsis/SynopsisBuilder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace corvane {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("corvane-cli", text);
+}
+
+const QCommandLineOption& outOption() {
+    static const QCommandLineOption option(u"out"_s, tr("the PDF file to write"), u"FILE"_s);
+    return option;
+}
+const QCommandLineOption& witnessOption() {
+    static const QCommandLineOption option(
+        u"witness"_s, tr("laisse, synopsis: the witness; concordance: search only it (repeatable)"),
+        u"S"_s);
+    return option;
+}
+const QCommandLineOption& laisseOption() {
+    static const QCommandLineOption option(u"laisse"_s, tr("the laisse"), u"N"_s);
+    return option;
+}
+const QCommandLineOption& verseOption() {
+    static const QCommandLineOption option(u"verse"_s, tr("the laisse of this verse"), u"N"_s);
+    return option;
+}
+const QCommandLineOption& referenceOption() {
+    static const QCommandLineOption option(
+        u"reference"_s, tr("N is in the reference edition's numbering, not the witness's own"));
+    return option;
+}
+const QCommandLineOption& spellingOption() {
+    static const QCommandLineOption option(u"spelling"_s,
+                                           tr("concordance: fold Old French spelling variants"));
+    return option;
+}
+const QCommandLineOption& contextOption() {
+    static const QCommandLineOption option(u"context"_s,
+                                           tr("concordance: N words of context (default 5)"),
+                                           u"N"_s, QString::number(Concordance::DefaultContext));
+    return option;
+}
+const QCommandLineOption& sortOption() {
+    static const QCommandLineOption option(
+        u"sort"_s, tr("concordance: left1|left2|left3|right1|right2|right3|witness|place"),
+        u"KEY"_s, u"place"_s);
+    return option;
+}
+
+const QStringList& kinds() {
+    static const QStringList names{u"laisse"_s, u"synopsis"_s, u"concordance"_s, u"map"_s};
+    return names;
+}
+
+QString checkPlace(const QCommandLineParser& parser, const QString& kind) {
+    if (parser.positionalArguments().size() > 1)
+        return tr("print: unexpected argument %1").arg(parser.positionalArguments().at(1));
+    if (parser.values(witnessOption()).size() != 1)
+        return tr("print %1: give one --witness").arg(kind);
+    if (!Sigla().contains(parser.value(witnessOption()), Qt::CaseInsensitive))
+        return tr("print: no witness %1 (witnesses: %2)")
+            .arg(parser.value(witnessOption()), Sigla().join(u", "_s));
+    if (parser.isSet(laisseOption()) == parser.isSet(verseOption()))
+        return tr("print %1: give either --laisse or --verse").arg(kind);
+    return {};
+}
+
+QString checkConcordance(const QCommandLineParser& parser) {
+    if (parser.positionalArguments().size() < 2)
+        return tr("print concordance: a QUERY is needed");
+    for (const QString& siglum : parser.values(witnessOption()))
+        if (!Sigla().contains(siglum, Qt::CaseInsensitive))
+            return tr("print: no witness %1 (witnesses: %2)").arg(siglum, Sigla().join(u", "_s));
+    bool number = false;
+    const int context = parser.value(contextOption()).toInt(&number);
+    if (!number || context < 0 || context > Concordance::MaximumContext)
+        return tr("print: --context must be a whole number from 0 to %1")
+            .arg(Concordance::MaximumContext);
+    if (!KwicSortNamed(parser.value(sortOption())))
+        return tr("print: unknown sort %1").arg(parser.value(sortOption()));
+    return {};
+}
+
+std::unique_ptr<PrintedPages> laissePages(const CliContext& context, QString* error) {
+    const QCommandLineParser& arguments = context.arguments;
+    ReadingSession session(context.data);
+    const QString siglum = arguments.value(witnessOption());
+    qsizetype position = -1;
+    const QStringList items = ReadingSession::witnessItems();
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (items.at(i).compare(siglum, Qt::CaseInsensitive) == 0)
+            position = i;
+    if (position < 0 || ReadingSession::isUnreadableWitness(int(position))) {
+        *error = tr("print laisse: witness %1 cannot be read").arg(siglum);
+        return nullptr;
+    }
+    const bool byVerse = arguments.isSet(verseOption());
+    session.chooseWitness(int(position));
+    session.chooseEdition(arguments.isSet(referenceOption()) ? ReadingSession::DravelleEdition
+                                                             : ReadingSession::ElectronicEdition);
+    session.chooseMode(byVerse ? ReadingSession::VerseMode : ReadingSession::LaisseMode);
+    session.setSearchText(arguments.value(byVerse ? verseOption() : laisseOption()));
+    session.OKpressed();
+    const PrintedLaisse laisse = LaisseOfSession(session);
+    if (laisse.rows.isEmpty()) {
+        *error = tr("print laisse: %1").arg(session.status());
+        return nullptr;
+    }
+    return LaissePages(laisse);
+}
+
+std::unique_ptr<PrintedPages> synopsisPages(const CliContext& context, QString* error) {
+    const QCommandLineParser& arguments = context.arguments;
+    SynopsisRequest request;
+    request.witness = arguments.value(witnessOption());
+    const bool byVerse = arguments.isSet(verseOption());
+    request.by = byVerse ? SynopsisRequest::By::Verse : SynopsisRequest::By::Laisse;
+    request.number = arguments.value(byVerse ? verseOption() : laisseOption());
+    request.reference = arguments.isSet(referenceOption());
+    const SynopsisOutcome outcome = BuildSynopsis(*context.data, request);
+    if (!outcome.synopsis) {
+        *error = tr("print synopsis: %1").arg(outcome.error);
+        return nullptr;
+    }
+    for (const QString& cut : outcome.cutAnswers)
+        context.err << u"corvane-cli: "_s << cut << u'\n';
+    return SynopsisPages(*outcome.synopsis);
+}
+
+std::unique_ptr<PrintedPages> concordancePages(const CliContext& context, QString* error) {
+    const QCommandLineParser& arguments = context.arguments;
+    const std::unique_ptr<SearchIndex> index = IndexBuilder::buildNow(*context.data);
+    if (!index) {
+        *error = tr("print concordance: the search index could not be built");
+        return nullptr;
+    }
+    SearchQuery query;
+    query.text = arguments.positionalArguments().mid(1).join(u' ');
+    query.witnesses = arguments.values(witnessOption());
+    query.spelling = arguments.isSet(spellingOption());
+    const SearchResult result = index->search(query);
+    if (!result.error.isEmpty()) {
+        *error = tr("print concordance: %1").arg(result.error);
+        return nullptr;
+    }
+    const Concordance concordance =
+        BuildConcordance(result, arguments.value(contextOption()).toInt());
+    const QList<qsizetype> order =
+        SortedLines(concordance.lines, KwicSortNamed(arguments.value(sortOption())).value());
+    return ConcordancePages(query.text, concordance, order, query.witnesses);
+}
+
+} // namespace
+
+QString PrintCommand::name() const {
+    return u"print"_s;
+}
+
+QString PrintCommand::description() const {
+    return tr("Writes the printed pages of a laisse, a synopsis, a concordance or the map as "
+              "PDF.");
+}
+
+QString PrintCommand::details() const {
+    return tr("print laisse --witness S (--laisse N | --verse N) [--reference] --out FILE.pdf\n"
+              "print synopsis --witness S (--laisse N | --verse N) [--reference] --out FILE.pdf\n"
+              "print concordance [--witness S]... [--spelling] [--context N] [--sort KEY] "
+              "--out FILE.pdf QUERY\n"
+              "print map --out FILE.pdf\n"
+              "The pages are those File > Print... prints: a header naming the view, the "
+              "witness, the place and the date, and page numbers \"n / N\". The file is written "
+              "whole or not at all; a place that does not exist is reported with exit status 1.");
+}
+
+void PrintCommand::addArguments(QCommandLineParser& parser) const {
+    for (const QCommandLineOption* option :
+         {&outOption(), &witnessOption(), &laisseOption(), &verseOption(), &referenceOption(),
+          &spellingOption(), &contextOption(), &sortOption()})
+        parser.addOption(*option);
+    parser.addPositionalArgument(u"VIEW"_s, tr("laisse, synopsis, concordance or map"));
+    parser.addPositionalArgument(u"QUERY"_s, tr("concordance: what to find"), u"[QUERY]"_s);
+}
+
+QString PrintCommand::checkArguments(const QCommandLineParser& parser) const {
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty() || !kinds().contains(positional.first()))
+        return tr("print: name the view to print: %1").arg(kinds().join(u", "_s));
+    if (parser.value(outOption()).isEmpty())
+        return tr("print: --out FILE.pdf is required");
+    const QString& kind = positional.first();
+    if (kind == u"laisse" || kind == u"synopsis")
+        return checkPlace(parser, kind);
+    if (kind == u"concordance")
+        return checkConcordance(parser);
+    if (positional.size() > 1)
+        return tr("print: unexpected argument %1").arg(positional.at(1));
+    return {};
+}
+
+int PrintCommand::run(const CliContext& context) const {
+    QString error;
+    std::unique_ptr<PrintedPages> printed;
+    if (!context.data)
+        error = tr("print: no data set is loaded");
+    else
+        printed = pages(context, &error);
+    const QString out = context.arguments.value(outOption());
+    if (printed && WritePdf(*printed, out, &error)) {
+        context.out << QCoreApplication::translate("corvane-cli", "Wrote %1: %n page(s)", "",
+                                                  printed->pageCount())
+                           .arg(QDir::toNativeSeparators(out))
+                    << u'\n';
+        context.out.flush();
+        return 0;
+    }
+    context.err << u"corvane-cli: "_s << error << u'\n';
+    context.err.flush();
+    return 1;
+}
+
+std::unique_ptr<PrintedPages> PrintCommand::pages(const CliContext& context, QString* error) {
+    const QString kind = context.arguments.positionalArguments().first();
+    if (kind == u"laisse")
+        return laissePages(context, error);
+    if (kind == u"synopsis")
+        return synopsisPages(context, error);
+    if (kind == u"concordance")
+        return concordancePages(context, error);
+    return MapPages(std::make_shared<const PoemMap>(BuildPoemMap(*context.data)));
+}
+
+} // namespace corvane
