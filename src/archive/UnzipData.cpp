@@ -1,5 +1,6 @@
 #include "archive/UnzipData.h"
 
+#include "archive/AesAuthentication.h"
 #include "archive/EntryName.h"
 #include "archive/OutputTree.h"
 #include "base/Logging.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
 #include <unistd.h>
 #include <zip.h>
@@ -51,35 +53,88 @@ bool isAes(zip_uint16_t method) {
 
 // libzip 1.7.3 compares the CRC of AE-2 entries, which carry 0 there, with the
 // data's, so each such entry of 20 bytes or more ends in a CRC error after
-// its last byte. Only that error, at that place, of an AES entry is the end.
-bool isAe2FalseCrcError(const zip_stat_t& stat, int code, zip_uint64_t delivered) {
-    return code == ZIP_ER_CRC && (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
-           isAes(stat.encryption_method) && (stat.valid & ZIP_STAT_SIZE) && delivered == stat.size;
+// its last byte. It reports a failed authentication code the same way, so
+// that error, at that place, of an AES entry with 0 for its CRC is the end
+// only when the entry's code, checked here, proves the data whole. (libzip
+// keeps the AES header's own AE-2 mark to itself.)
+bool isAe2FalseCrcError(zip_t* zip, zip_uint64_t index, const zip_stat_t& stat, int code,
+                        zip_uint64_t delivered, const QByteArray& password, QString* detail) {
+    if (code != ZIP_ER_CRC || !(stat.valid & ZIP_STAT_ENCRYPTION_METHOD) ||
+        !isAes(stat.encryption_method) || !(stat.valid & ZIP_STAT_SIZE) ||
+        delivered != stat.size || !(stat.valid & ZIP_STAT_CRC) || stat.crc != 0)
+        return false;
+    return AesEntryAuthentic(zip, index, password, detail);
+}
+
+// The most an entry may expand to: its stated size, and never more than
+// ExpansionRatio times its compressed size plus ExpansionAllowance, so that
+// a few kilobytes cannot fill the disk (a "deflate bomb"). Text expands 3 to
+// 10 times; the allowance lets small, very repetitive files through.
+constexpr zip_uint64_t ExpansionRatio = 100;
+constexpr zip_uint64_t ExpansionAllowance = zip_uint64_t(1) << 20;
+
+bool exceedsExpansionBound(const zip_stat_t& stat, zip_uint64_t size) {
+    if ((stat.valid & ZIP_STAT_SIZE) && size > stat.size)
+        return true;
+    if (!(stat.valid & ZIP_STAT_COMP_SIZE))
+        return false;
+    const zip_uint64_t compressed = std::min<zip_uint64_t>(stat.comp_size, zip_uint64_t(1) << 50);
+    return size > compressed * ExpansionRatio + ExpansionAllowance;
+}
+
+QString expansionText(const zip_stat_t& stat) {
+    return QStringLiteral("expands beyond %1 bytes from %2 compressed bytes (a size no data file "
+                          "reaches)")
+        .arg(stat.comp_size * ExpansionRatio + ExpansionAllowance)
+        .arg(stat.comp_size);
 }
 
 enum class CopyResult { Written, Damaged, WriteFailed };
 
+// One entry being copied: where it is in the archive and what it says of
+// itself.
+struct OpenEntry {
+    zip_t* zip;
+    zip_uint64_t index;
+    zip_file_t* file;
+    const zip_stat_t& stat;
+    const QByteArray& password;
+};
+
 // Copies one opened entry into a file that replaces any item of that name;
 // a damaged entry's partial file is discarded. *detail says what was wrong
 // with the data, *error the system error of a failed write.
-CopyResult copyEntry(zip_file_t* entry, const zip_stat_t& stat, int folderFd, const QString& leaf,
-                     char* buffer, QString* detail, int* error) {
+CopyResult copyEntry(const OpenEntry& entry, int folderFd, const QString& leaf, char* buffer,
+                     QString* detail, int* error) {
+    const zip_stat_t& stat = entry.stat;
+    if ((stat.valid & ZIP_STAT_SIZE) && exceedsExpansionBound(stat, stat.size)) {
+        *detail = expansionText(stat);
+        return CopyResult::Damaged;
+    }
     ReplacingFile out(folderFd, QFile::encodeName(leaf));
     if (!out.create(error))
         return CopyResult::WriteFailed;
     zip_uint64_t delivered = 0;
     for (;;) {
-        const zip_int64_t read = zip_fread(entry, buffer, ChunkSize);
+        const zip_int64_t read = zip_fread(entry.file, buffer, ChunkSize);
         if (read == 0)
             break;
         if (read < 0) {
-            const int code = zip_error_code_zip(zip_file_get_error(entry));
-            if (isAe2FalseCrcError(stat, code, delivered))
+            const int code = zip_error_code_zip(zip_file_get_error(entry.file));
+            QString authentication;
+            if (isAe2FalseCrcError(entry.zip, entry.index, stat, code, delivered, entry.password,
+                                   &authentication))
                 break;
-            *detail = libzipText(code);
+            *detail = authentication.isEmpty() ? libzipText(code) : authentication;
             return CopyResult::Damaged;
         }
         delivered += zip_uint64_t(read);
+        if (exceedsExpansionBound(stat, delivered)) {
+            *detail = (stat.valid & ZIP_STAT_SIZE) && delivered > stat.size
+                          ? QStringLiteral("more data than its stated %1 bytes").arg(stat.size)
+                          : expansionText(stat);
+            return CopyResult::Damaged;
+        }
         if (!out.write(buffer, read, error))
             return CopyResult::WriteFailed;
     }
@@ -198,8 +253,8 @@ ExtractionReport UnzipData(const QString& archive, const QString& targetFolder,
         }
         int error = 0;
         QString detail;
-        switch (
-            copyEntry(entry.get(), stat, folderFd, parsed.leaf, buffer.get(), &detail, &error)) {
+        const OpenEntry open{zip.get(), zip_uint64_t(index), entry.get(), stat, secret};
+        switch (copyEntry(open, folderFd, parsed.leaf, buffer.get(), &detail, &error)) {
         case CopyResult::Written:
             report.extracted.append(name);
             break;

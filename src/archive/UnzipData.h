@@ -18,12 +18,16 @@ namespace corvane {
 // where a folder is needed (the target folder included) is an error, a link
 // where a file goes is replaced.
 //
-// An entry that will not open, or whose data fails a read or its CRC check,
-// gives no file: a file of its name left by an earlier run is removed, so
-// damaged data is never read as text. The one error taken as the end of the
-// data is the CRC error libzip 1.7.3 reports after the last byte of AE-2
-// entries (AES, as 7-Zip and WinZip write them, with 0 in the CRC field):
-// accepted only for an AES entry whose whole stated size was read.
+// An entry that will not open, or whose data fails a read, its CRC check or
+// its AES authentication code, gives no file: a file of its name left by an
+// earlier run is removed, so damaged data is never read as text. The one
+// error taken as the end of the data is the CRC error libzip 1.7.3 reports
+// after the last byte of AE-2 entries (AES, as 7-Zip and WinZip write them,
+// with 0 in the CRC field): accepted only for an AES entry whose whole stated
+// size was read and whose authentication code, checked here, matches.
+// An entry that expands beyond its stated size, or beyond 100 times its
+// compressed size plus 1 MiB, is damaged too, and stopped there: no data
+// file compresses so well, and a "deflate bomb" must not fill the disk.
 //
 // With onlyFolder set, only the entries inside the folder of that name at the
 // top of the archive are extracted; every other one is skipped (reason

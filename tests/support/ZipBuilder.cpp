@@ -9,8 +9,9 @@
 
 namespace corvane::test {
 
-ZipBuilder& ZipBuilder::add(const QString& name, const QByteArray& content, Encryption encryption) {
-    entries_.append({name, content, encryption});
+ZipBuilder& ZipBuilder::add(const QString& name, const QByteArray& content, Encryption encryption,
+                            Compression compression) {
+    entries_.append({name, content, encryption, compression, password_});
     return *this;
 }
 
@@ -47,9 +48,9 @@ bool ZipBuilder::write(const QString& path) const {
         qWarning("zip_open %s failed: %d", qPrintable(path), error);
         return false;
     }
-    const QByteArray password = password_.toUtf8();
     bool ok = true;
     for (const Entry& entry : entries_) {
+        const QByteArray password = entry.password.toUtf8();
         const QByteArray name = entry.name.toUtf8();
         if (entry.name.endsWith(u'/')) {
             if (zip_dir_add(archive, name.constData(), ZIP_FL_ENC_UTF_8) < 0)
@@ -70,6 +71,9 @@ bool ZipBuilder::write(const QString& path) const {
             ok = false;
             continue;
         }
+        if (entry.compression == Compression::Store &&
+            zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0) < 0)
+            ok = false;
         zip_uint16_t method = ZIP_EM_NONE;
         if (entry.encryption == Encryption::Aes256)
             method = ZIP_EM_AES_256;

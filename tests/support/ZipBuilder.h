@@ -12,12 +12,21 @@ namespace corvane::test {
 class ZipBuilder {
 public:
     enum class Encryption { None, Aes256, TraditionalPkware };
+    enum class Compression { Deflate, Store };
 
     explicit ZipBuilder(QString password = {}) : password_(std::move(password)) {}
 
     // A folder entry when name ends in "/".
     ZipBuilder& add(const QString& name, const QByteArray& content = {},
-                    Encryption encryption = Encryption::Aes256);
+                    Encryption encryption = Encryption::Aes256,
+                    Compression compression = Compression::Deflate);
+
+    // The password of the entries added from now on (7-Zip lets each entry
+    // have its own).
+    ZipBuilder& setPassword(const QString& password) {
+        password_ = password;
+        return *this;
+    }
 
     // Adds every file below folder, named relative to folder's parent folder
     // (so the folder ".../Data" gives entries "Data/...").
@@ -33,6 +42,8 @@ private:
         QString name;
         QByteArray content;
         Encryption encryption;
+        Compression compression;
+        QString password;
     };
     QString password_;
     QList<Entry> entries_;
