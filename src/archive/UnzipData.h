@@ -43,11 +43,18 @@ namespace corvane {
 // skipped or left out), with its index, the number of entries and its name,
 // so a caller can show progress or use what is already on disk. Returning
 // false stops the extraction there (report.cancelled).
+//
+// stopRequested, when set, is asked between the pieces of each entry: a
+// large entry takes seconds, and a stop must not wait for its end. When it
+// answers true the entry being written is discarded and extraction stops
+// there (report.cancelled).
 using EntryDone = std::function<bool(qsizetype index, qsizetype count, const QString& name)>;
+using StopCheck = std::function<bool()>;
 [[nodiscard]] ExtractionReport UnzipData(const QString& archive, const QString& targetFolder,
                                          const QString& password,
                                          const QString& onlyFolder = QString(),
-                                         const EntryDone& entryDone = {});
+                                         const EntryDone& entryDone = {},
+                                         const StopCheck& stopRequested = {});
 
 // The names of the archive's entries in the archive's order (what entryDone
 // counts), or an empty list when it does not open.

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace corvane::test {
@@ -12,6 +13,11 @@ namespace corvane::test {
 ZipBuilder& ZipBuilder::add(const QString& name, const QByteArray& content, Encryption encryption,
                             Compression compression) {
     entries_.append({name, content, encryption, compression, password_});
+    return *this;
+}
+
+ZipBuilder& ZipBuilder::addLink(const QString& name, const QByteArray& target) {
+    entries_.append({name, target, Encryption::None, Compression::Store, password_, true});
     return *this;
 }
 
@@ -71,6 +77,10 @@ bool ZipBuilder::write(const QString& path) const {
             ok = false;
             continue;
         }
+        if (entry.link && zip_file_set_external_attributes(archive, zip_uint64_t(index), 0,
+                                                           ZIP_OPSYS_UNIX,
+                                                           zip_uint32_t(S_IFLNK | 0777) << 16) < 0)
+            ok = false;
         if (entry.compression == Compression::Store &&
             zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0) < 0)
             ok = false;

@@ -28,6 +28,10 @@ public:
         return *this;
     }
 
+    // An entry that a Unix archiver stores for a symbolic link: its data is
+    // the link's target, its attributes say "link".
+    ZipBuilder& addLink(const QString& name, const QByteArray& target);
+
     // Adds every file below folder, named relative to folder's parent folder
     // (so the folder ".../Data" gives entries "Data/...").
     ZipBuilder& addTree(const QString& folder, Encryption encryption = Encryption::Aes256);
@@ -44,6 +48,7 @@ private:
         Encryption encryption;
         Compression compression;
         QString password;
+        bool link = false;
     };
     QString password_;
     QList<Entry> entries_;
