@@ -2,6 +2,8 @@
 
 #include "map/PoemMap.h"
 
+#include <QtGlobal>
+
 namespace corvane {
 
 struct LoadedData;
@@ -11,6 +13,9 @@ struct LoadedData;
 // them its laisses at those places, their own numbers from its ML.txt
 // (EMLdic and MELdic), the lacunae its tables record, which laisses stand out
 // of the poem's order and where one laisse stands for several.
+// A table of more than MaxMapColumns columns is left out (and logged): the
+// tables of a tradition have a column per witness, a few dozen at most.
+inline constexpr qsizetype MaxMapColumns = 64;
 [[nodiscard]] PoemMap BuildPoemMap(const LoadedData& data);
 
 } // namespace corvane
