@@ -41,15 +41,31 @@ QStringList bandSigla(const QList<TableGrid>& grids) {
 // A table of more columns than the map has room for bands is no table of
 // witnesses: it is left out, and said so, rather than drawn as thousands of
 // bands (each as long as the axis) or making the map wait for it.
+// So is a table of more cells than a tradition's tables hold by far: the
+// map would hold a place for each.
 bool fitsTheMap(const Correspondance& table) {
-    if (table.Items.size() <= MaxMapColumns)
-        return true;
-    qCWarning(lcMap).noquote() << QStringLiteral("table %1 has %2 columns, more than the %3 the "
-                                                 "map can show as witnesses: left out of the map")
-                                      .arg(table.Name)
-                                      .arg(table.Items.size())
-                                      .arg(MaxMapColumns);
-    return false;
+    if (table.Items.size() > MaxMapColumns) {
+        qCWarning(lcMap).noquote()
+            << QStringLiteral("table %1 has %2 columns, more than the %3 the map can show as "
+                              "witnesses: left out of the map")
+                   .arg(table.Name)
+                   .arg(table.Items.size())
+                   .arg(MaxMapColumns);
+        return false;
+    }
+    qint64 cells = 0;
+    for (const CorrespItem& item : table.Items)
+        cells += item.RefNumDic.size() + item.Supp_Ref.size();
+    if (cells > MaxMapCells) {
+        qCWarning(lcMap).noquote()
+            << QStringLiteral("table %1 has %2 laisse entries, more than the %3 the map can "
+                              "place: left out of the map")
+                   .arg(table.Name)
+                   .arg(cells)
+                   .arg(MaxMapCells);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
