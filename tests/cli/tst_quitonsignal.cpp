@@ -110,16 +110,47 @@ private Q_SLOTS:
     // A run killed outright cannot delete what it extracted; the next run
     // that extracts an archive of its own deletes it, and leaves nothing of
     // its own. Killed in the middle of extracting an archive of many files.
+    // An archive of many files, whose extraction a test can interrupt.
+    static QString bigArchive() {
+        static QTemporaryDir source;
+        static const QString big = [] {
+            test::writeSmallDataSet(source.path());
+            for (int i = 0; i < 300; ++i)
+                test::writeFile(source.path(), u"Data/Padding/%1.txt"_s.arg(i),
+                                QByteArray(20000, char('a' + i % 26)));
+            const QString path = source.filePath(u"Big.zip"_s);
+            if (!test::ZipBuilder(QString::fromUtf8(build::DataPassword))
+                     .addTree(source.filePath(u"Data"_s))
+                     .write(path))
+                qFatal("cannot write the big archive");
+            return path;
+        }();
+        return big;
+    }
+
+    // check extracts an archive too: in a run folder of its own, stopped by
+    // a signal in the middle, with nothing left.
+    void cliCheckOfAnArchiveQuitsAndDeletes() {
+        QTemporaryDir runtime;
+        QVERIFY(::chmod(QFile::encodeName(runtime.path()).constData(), 0700) == 0);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"TMPDIR"_s, runtime.path());
+        env.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(CORVANE_BIN_DIR "/corvane-cli"),
+                      {u"--archive"_s, bigArchive(), u"check"_s});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!filesBelow(runtime.path()).isEmpty(), 60000);
+        ::kill(pid_t(process.processId()), SIGTERM);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 128 + SIGTERM);
+        QCOMPARE(filesBelow(runtime.path()), QStringList());
+    }
+
     void killedCliRunIsDeletedByTheNext() {
-        QTemporaryDir source;
-        test::writeSmallDataSet(source.path());
-        for (int i = 0; i < 300; ++i)
-            test::writeFile(source.path(), u"Data/Padding/%1.txt"_s.arg(i),
-                            QByteArray(20000, char('a' + i % 26)));
-        const QString big = source.filePath(u"Big.zip"_s);
-        QVERIFY(test::ZipBuilder(QString::fromUtf8(build::DataPassword))
-                    .addTree(source.filePath(u"Data"_s))
-                    .write(big));
+        const QString big = bigArchive();
 
         QTemporaryDir runtime;
         QVERIFY(::chmod(QFile::encodeName(runtime.path()).constData(), 0700) == 0);
