@@ -150,7 +150,16 @@ CheckReport CheckArchive(const QString& archive, const QString& password) {
                                 .arg(QDir::toNativeSeparators(archive));
         return report;
     }
-    return CheckDataSet(data);
+    // An entry extraction left out (damaged, refused) is an error of the
+    // archive however the rest reads: the reader never shows that file.
+    CheckReport checked = CheckDataSet(data);
+    const QString prefix = QStringLiteral("Data/");
+    for (const SkippedEntry& entry : extraction.skipped)
+        if (entry.reason != SkippedEntry::Reason::Outside)
+            checked.findings.prepend({entry.name.startsWith(prefix) ? entry.name.mid(prefix.size())
+                                                                    : entry.name,
+                                      0, Finding::Severity::Error, describeSkippedEntry(entry)});
+    return checked;
 }
 
 } // namespace corvane

@@ -3,6 +3,7 @@
 // reading session exactly as the folder it was packed from.
 #include "editor/EditorFixture.h"
 #include "support/CliProcess.h"
+#include "support/ZipDamage.h"
 
 #include <QDir>
 #include <QFile>
@@ -193,6 +194,19 @@ private Q_SLOTS:
         QCOMPARE(result.code, 1);
         QVERIFY2(result.errors.contains(reason), qPrintable(result.errors));
         QVERIFY(!QFile::exists(archive));
+    }
+
+    // An entry of the archive that extraction leaves out (here one bit of
+    // an AES entry flipped) is an error of check, named by its entry.
+    void checkReportsDamagedEntries() {
+        QTemporaryDir out;
+        const QString archive = out.filePath(u"Data.zip"_s);
+        QCOMPARE(RunCli({u"pack"_s, clean_, u"--out"_s, archive, u"--aes"_s}).code, 0);
+        QVERIFY(test::flipBitInEntry(archive, u"Data/Manuscripts/P/Texte.txt"_s));
+        const Result checked = RunCli({u"--archive"_s, archive, u"check"_s});
+        QCOMPARE(checked.code, 1);
+        QVERIFY2(checked.out.contains(u"Data/Manuscripts/P/Texte.txt: error: damaged"_s),
+                 qPrintable(checked.out));
     }
 
     void packUsageErrors_data() {
