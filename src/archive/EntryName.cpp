@@ -1,5 +1,7 @@
 #include "archive/EntryName.h"
 
+#include <QFile>
+
 namespace corvane {
 
 namespace {
@@ -33,6 +35,13 @@ EntryName parseEntryName(const QString& name) {
         }
         if (first && startsWithDriveLetter(field)) {
             result.refusal = QStringLiteral("it begins with a drive letter");
+            return result;
+        }
+        // Every field becomes a file or folder name, which the system limits.
+        if (QFile::encodeName(field).size() > EntryName::MaxFieldBytes) {
+            result.refusal = QStringLiteral("a part of it is longer than %1 bytes, more than a "
+                                            "file name may be")
+                                 .arg(EntryName::MaxFieldBytes);
             return result;
         }
         if (!field.isEmpty())

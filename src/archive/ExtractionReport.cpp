@@ -25,7 +25,7 @@ QString describeArchiveFault(const QString& archiveName, ArchiveFault fault) {
     case ArchiveFault::Inconsistent:
         return tr("%1 is damaged: its table of contents is inconsistent.").arg(archiveName);
     case ArchiveFault::NoEntryOpens:
-        return tr("%1 cannot be opened: the password is wrong for every file in it.")
+        return tr("%1 cannot be opened: the password is wrong for the files in it.")
             .arg(archiveName);
     }
     return {};

@@ -13,7 +13,7 @@ enum class ArchiveFault {
     NotZip,       // it is no ZIP archive
     Truncated,    // a ZIP archive whose end is missing
     Inconsistent, // its directory contradicts itself
-    NoEntryOpens, // every file entry refused the password (or its method)
+    NoEntryOpens, // most file entries (more than half) refused the password or their method
 };
 
 // An archive entry that gave no file, and why.

@@ -18,12 +18,16 @@ namespace corvane {
 // where a folder is needed (the target folder included) is an error, a link
 // where a file goes is replaced.
 //
-// An entry that will not open, or whose data fails a read or its CRC check,
-// gives no file: a file of its name left by an earlier run is removed, so
-// damaged data is never read as text. The one error taken as the end of the
-// data is the CRC error libzip 1.7.3 reports after the last byte of AE-2
-// entries (AES, as 7-Zip and WinZip write them, with 0 in the CRC field):
-// accepted only for an AES entry whose whole stated size was read.
+// An entry that will not open, or whose data fails a read, its CRC check or
+// its AES authentication code, gives no file: a file of its name left by an
+// earlier run is removed, so damaged data is never read as text. The one
+// error taken as the end of the data is the CRC error libzip 1.7.3 reports
+// after the last byte of AE-2 entries (AES, as 7-Zip and WinZip write them,
+// with 0 in the CRC field): accepted only for an AES entry whose whole stated
+// size was read and whose authentication code, checked here, matches.
+// An entry that expands beyond its stated size, or beyond 100 times its
+// compressed size plus 1 MiB, is damaged too, and stopped there: no data
+// file compresses so well, and a "deflate bomb" must not fill the disk.
 //
 // With onlyFolder set, only the entries inside the folder of that name at the
 // top of the archive are extracted; every other one is skipped (reason
@@ -39,11 +43,18 @@ namespace corvane {
 // skipped or left out), with its index, the number of entries and its name,
 // so a caller can show progress or use what is already on disk. Returning
 // false stops the extraction there (report.cancelled).
+//
+// stopRequested, when set, is asked between the pieces of each entry: a
+// large entry takes seconds, and a stop must not wait for its end. When it
+// answers true the entry being written is discarded and extraction stops
+// there (report.cancelled).
 using EntryDone = std::function<bool(qsizetype index, qsizetype count, const QString& name)>;
+using StopCheck = std::function<bool()>;
 [[nodiscard]] ExtractionReport UnzipData(const QString& archive, const QString& targetFolder,
                                          const QString& password,
                                          const QString& onlyFolder = QString(),
-                                         const EntryDone& entryDone = {});
+                                         const EntryDone& entryDone = {},
+                                         const StopCheck& stopRequested = {});
 
 // The names of the archive's entries in the archive's order (what entryDone
 // counts), or an empty list when it does not open.

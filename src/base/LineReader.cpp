@@ -60,6 +60,16 @@ bool LineReader::refill() {
         nextCr_ = std::max<qsizetype>(nextCr_ - pos_, 0);
         pos_ = 0;
     }
+    if (end_ == capacity_ && capacity_ >= std::max(chunk_, MaxLineBytes)) {
+        // One line fills a buffer larger than any line may be.
+        failed_ = true;
+        eof_ = true;
+        error_ = QStringLiteral("line %1 is longer than %2 bytes, more than any line of a "
+                                "data file")
+                     .arg(lineNumber_ + 1)
+                     .arg(MaxLineBytes);
+        return false;
+    }
     if (end_ == capacity_ || (capacity_ < chunk_ && filled_)) {
         auto bigger = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(capacity_ * 2));
         std::memcpy(bigger.get(), buffer_.get(), static_cast<size_t>(end_));
@@ -98,7 +108,7 @@ bool LineReader::readLine(QByteArrayView& line) {
             return true;
         }
         if (!refill() && !needNextByte) {
-            if (pos_ == end_)
+            if (pos_ == end_ || failed_)
                 return false;
             line = QByteArrayView(buffer_.get() + pos_, end_ - pos_);
             pos_ = end_;

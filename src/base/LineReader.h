@@ -24,6 +24,11 @@ public:
     // A laisse near the start of Texte.txt needs only its first lines: the
     // buffer starts small and doubles up to the chunk size.
     static constexpr qsizetype FirstRead = 8 * 1024;
+    // No line of a data file comes near this length (a verse, a table row, a
+    // laisse's list of verses); a longer one is no data and would cost its
+    // whole length in memory. Reading stops there: failed(), and
+    // errorString() says which line.
+    static constexpr qsizetype MaxLineBytes = 4 * 1024 * 1024;
 
     // Opens the file; isOpen() tells whether that worked. The chunk size only
     // matters to tests that put line ends on chunk boundaries.
@@ -55,7 +60,8 @@ public:
     // Call it before the first readLine.
     [[nodiscard]] qsizetype expectedLines() const;
 
-    // True when a read error ended the file early.
+    // True when a read error or a line longer than MaxLineBytes ended the
+    // file early.
     [[nodiscard]] bool failed() const { return failed_; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "base/BuildConfig.h"
 #include "base/JsonWriter.h"
+#include "base/QuitOnSignal.h"
 #include "editor/DataSetCheck.h"
 
 #include <QCoreApplication>
@@ -78,6 +79,8 @@ int CheckCommand::run(const CliContext& context) const {
     const CheckReport report = isArchive
                                    ? CheckArchive(source, QString::fromUtf8(build::DataPassword))
                                    : CheckDataSet(source);
+    if (QuitOnSignal::received() != 0)
+        return QuitOnSignal::exitCode();
     if (!report.readable) {
         err << tr("corvane-cli check: %1").arg(report.unreadable) << u'\n';
         err.flush();

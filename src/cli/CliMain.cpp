@@ -1,12 +1,12 @@
 #include "cli/CliMain.h"
 
 #include "base/QuitOnSignal.h"
+#include "startup/RunFolder.h"
 #include "startup/ThisApp.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace corvane {
 
@@ -182,11 +182,13 @@ int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTex
     if (!command.loadsData())
         return command.run({*request, *request->arguments, nullptr, in, out, err});
 
+    // The extracted copy of another archive is private to this run and goes
+    // with it, as does the preferences folder start-up prepares beside it;
+    // what a killed run left there goes with the next run. Made only when
+    // needed, and gone after the data (declared before it).
+    RunFolder privateFolder;
     ThisApp app;
     StartupOutcome outcome = StartupOutcome::Quit;
-    // The extracted copy of another archive is private to this run and goes
-    // with it, as does the preferences folder start-up prepares beside it.
-    QTemporaryDir privateFolder;
     switch (request->source) {
     case CliRequest::Source::DataFolder:
         outcome = app.LoadData(request->path, showMessage);
@@ -198,9 +200,13 @@ int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTex
                 tr("Cannot find the archive %1.").arg(QDir::toNativeSeparators(request->path)));
             return 1;
         }
-        if (!privateFolder.isValid()) {
-            showMessage(
-                tr("Cannot create a temporary folder: %1").arg(privateFolder.errorString()));
+        const std::optional<StartupPaths> system = StartupPaths::system(&error);
+        if (!system) {
+            showMessage(error);
+            return 1;
+        }
+        if (!privateFolder.create(system->tempFolder, &error)) {
+            showMessage(error);
             return 1;
         }
         StartupPaths paths;
@@ -215,18 +221,27 @@ int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTex
             showMessage(error);
             return 1;
         }
+        RunFolder::removeEnded(paths->tempFolder);
         outcome = app.OpenThis(*paths, showMessage);
         break;
     }
+    }
+    // A termination signal during start-up (which then stops early): quit
+    // before the command, with the signal's status.
+    if (QuitOnSignal::received() != 0) {
+        app.Close();
+        return QuitOnSignal::exitCode();
     }
     if (outcome == StartupOutcome::Quit) {
         app.Close();
         return 1;
     }
-    // A termination signal during start-up: quit before the command.
-    if (QuitOnSignal::received() != 0) {
+    // No data set (an archive that is unreadable, no ZIP archive, empty or
+    // locked with another password; no "Data" folder): start-up said why,
+    // and the run fails rather than answering from nothing.
+    if (outcome == StartupOutcome::DataMissing) {
         app.Close();
-        return QuitOnSignal::exitCode();
+        return 1;
     }
     const int code = command.run({*request, *request->arguments, app.data(), in, out, err});
     app.Close();

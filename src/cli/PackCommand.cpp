@@ -1,6 +1,7 @@
 #include "cli/PackCommand.h"
 
 #include "base/BuildConfig.h"
+#include "base/SystemCall.h"
 #include "cli/CheckCommand.h"
 #include "editor/DataPacker.h"
 #include "editor/DataSetCheck.h"
@@ -8,7 +9,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvane {
 
@@ -45,22 +50,43 @@ const QCommandLineOption& forceOption() {
     return option;
 }
 
+// The longest password line read; a password file holds one short line.
+constexpr qsizetype MaxPasswordLength = 1024;
+
 // The first line of the file, without its line end; the password itself is
-// never part of a message.
+// never part of a message. Only a regular file is read (a device such as
+// /dev/zero would give endless bytes, a FIFO without a writer would never
+// answer), and only its first MaxPasswordLength bytes and a line end.
 std::optional<QByteArray> readPassword(const QString& path, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("cannot read the password file %1: %2")
-                     .arg(QDir::toNativeSeparators(path), file.errorString());
+    const QString shown = QDir::toNativeSeparators(path);
+    const auto refuse = [&](const QString& why) -> std::optional<QByteArray> {
+        *error = tr("the password file %1 %2").arg(shown, why);
         return std::nullopt;
+    };
+    // Non-blocking, so that opening a FIFO does not wait for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return refuse(tr("cannot be read: %1").arg(SystemErrorText(errno)));
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refuse(tr("cannot be read: %1").arg(file.errorString()));
     }
-    QByteArray password = file.readLine(64 * 1024);
-    while (password.endsWith('\n') || password.endsWith('\r'))
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return refuse(tr("is not a regular file"));
+    QByteArray password = file.read(MaxPasswordLength + 2);
+    const qsizetype end = password.indexOf('\n');
+    if (end >= 0)
+        password.truncate(end);
+    if (password.endsWith('\r'))
         password.chop(1);
-    if (password.isEmpty()) {
-        *error = tr("the password file %1 is empty").arg(QDir::toNativeSeparators(path));
-        return std::nullopt;
-    }
+    if (password.size() > MaxPasswordLength)
+        return refuse(tr("has a first line longer than %1 bytes").arg(MaxPasswordLength));
+    if (password.contains('\0'))
+        return refuse(tr("holds a NUL byte in its first line"));
+    if (password.isEmpty())
+        return refuse(tr("is empty: its first line is the password"));
     return password;
 }
 

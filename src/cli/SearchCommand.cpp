@@ -2,6 +2,7 @@
 
 #include "base/JsonWriter.h"
 #include "cli/KwicOutput.h"
+#include "base/QuitOnSignal.h"
 #include "search/IndexBuilder.h"
 #include "search/SearchIndex.h"
 #include "startup/WitnessRegistry.h"
@@ -73,7 +74,12 @@ int SearchCommand::run(const CliContext& context) const {
         context.out.flush();
         return 1;
     }
-    const std::unique_ptr<SearchIndex> index = IndexBuilder::buildNow(*context.data);
+    // A termination signal stops the build at once; the run then ends with
+    // the signal's status.
+    const std::unique_ptr<SearchIndex> index = IndexBuilder::buildNow(
+        *context.data, {}, [] { return QuitOnSignal::received() != 0; });
+    if (!index && QuitOnSignal::received() != 0)
+        return QuitOnSignal::exitCode();
     if (!index) {
         context.out << errorJson(tr("The search index could not be built.")) << u'\n';
         context.out.flush();
@@ -91,8 +97,11 @@ int SearchCommand::run(const CliContext& context) const {
     }
     if (KwicOutput::requested(context.arguments))
         return KwicOutput::write(context.arguments, result, context.out);
-    for (const SearchHit& hit : result.hits)
-        context.out << hitJson(hit) << u'\n';
+    for (qsizetype i = 0; i < result.hits.size(); ++i) {
+        if (i % 4096 == 0 && QuitOnSignal::received() != 0)
+            return QuitOnSignal::exitCode();
+        context.out << hitJson(result.hits.at(i)) << u'\n';
+    }
     context.out.flush();
     return 0;
 }

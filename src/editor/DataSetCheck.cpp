@@ -1,9 +1,12 @@
 #include "editor/DataSetCheck.h"
 
 #include "archive/UnzipData.h"
+#include "base/QuitOnSignal.h"
 #include "editor/TableCheck.h"
 #include "editor/WitnessCheck.h"
 #include "startup/LoadedData.h"
+#include "startup/RunFolder.h"
+#include "startup/StartupPaths.h"
 #include "startup/WitnessRegistry.h"
 
 #include <QCoreApplication>
@@ -11,7 +14,6 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QTemporaryDir>
 #include <algorithm>
 
 namespace corvane {
@@ -122,27 +124,42 @@ CheckReport CheckArchive(const QString& archive, const QString& password) {
         report.unreadable = tr("cannot find the archive %1").arg(QDir::toNativeSeparators(archive));
         return report;
     }
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) {
-        report.unreadable = tr("cannot create a temporary folder: %1").arg(scratch.errorString());
+    // Decrypted text goes where the window's goes, into a folder of this run
+    // that the next run deletes if this one is killed; a termination signal
+    // stops the extraction between the pieces of an entry.
+    QString error;
+    const std::optional<StartupPaths> paths = StartupPaths::system(&error);
+    RunFolder scratch;
+    if (!paths || !scratch.create(paths->tempFolder, &error)) {
+        report.unreadable = tr("cannot create a temporary folder: %1").arg(error);
         return report;
     }
-    const ExtractionReport extraction = UnzipData(archive, scratch.path(), password);
-    if (extraction.stopped()) {
-        report.unreadable = extraction.writeError;
+    const ExtractionReport extraction = UnzipData(archive, scratch.path(), password, {}, {},
+                                                  [] { return QuitOnSignal::received() != 0; });
+    if (extraction.stopped() || extraction.cancelled) {
+        report.unreadable = extraction.cancelled ? tr("stopped by a signal") : extraction.writeError;
         return report;
     }
     // Extraction makes the folders of every entry, even of one that does
     // not open: a data set of folders alone came from entries that all
     // refused the password.
-    const QString data = scratch.filePath(QStringLiteral("Data"));
+    const QString data = QDir(scratch.path()).filePath(QStringLiteral("Data"));
     if (!QDirIterator(data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories).hasNext()) {
         report.unreadable = tr("the archive %1 gave no file below Data (a wrong password, or not "
                                "a data archive)")
                                 .arg(QDir::toNativeSeparators(archive));
         return report;
     }
-    return CheckDataSet(data);
+    // An entry extraction left out (damaged, refused) is an error of the
+    // archive however the rest reads: the reader never shows that file.
+    CheckReport checked = CheckDataSet(data);
+    const QString prefix = QStringLiteral("Data/");
+    for (const SkippedEntry& entry : extraction.skipped)
+        if (entry.reason != SkippedEntry::Reason::Outside)
+            checked.findings.prepend({entry.name.startsWith(prefix) ? entry.name.mid(prefix.size())
+                                                                    : entry.name,
+                                      0, Finding::Severity::Error, describeSkippedEntry(entry)});
+    return checked;
 }
 
 } // namespace corvane

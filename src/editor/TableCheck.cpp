@@ -5,6 +5,7 @@
 #include "startup/LoadedData.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QDir>
 
 namespace corvane {
@@ -38,8 +39,10 @@ void TableCheck::checkLine(FileFindings& out, qint64 line, const QStringList& ce
         out.warning(line, tr("empty line: it still counts as a row, without laisses"));
         return;
     }
-    QStringList named; // columns of this line, folded, with the entry first given
-    QStringList entries;
+    // The columns of this line, folded, with the entry first given: looked up
+    // by name, so a line of many thousand cells costs no more than their
+    // number.
+    QHash<QString, QString> named;
     for (const QString& cell : cells) {
         if (cell.isEmpty()) {
             out.warning(line, tr("empty cell (ignored)"));
@@ -55,20 +58,19 @@ void TableCheck::checkLine(FileFindings& out, qint64 line, const QStringList& ce
                         tr("cell \"%1\": the text from its second \"=\" on is ignored").arg(cell));
         const QString column = pieces.at(0).toString();
         const QString entry = pieces.at(1).toString();
-        if (!data_.DescriptionDic.contains(column) &&
-            !reportedColumns_.contains(column, Qt::CaseInsensitive)) {
-            reportedColumns_.append(column);
+        const QString folded = column.toCaseFolded();
+        if (!data_.DescriptionDic.contains(column) && !reportedColumns_.contains(folded)) {
+            reportedColumns_.insert(folded);
             out.error(line, tr("column \"%1\" is not a known siglum: no witness's lookup reads "
                                "it (reported once per table)")
                                 .arg(column));
         }
-        const qsizetype earlier = named.indexOf(column.toCaseFolded());
-        if (earlier >= 0)
+        if (const auto earlier = named.constFind(folded); earlier != named.cend())
             out.warning(line, tr("column %1 is named twice on this line (%2 and %3): the row "
                                  "lists both laisses")
-                                  .arg(column, entries.at(earlier), entry));
-        named.append(column.toCaseFolded());
-        entries.append(entry);
+                                  .arg(column, earlier.value(), entry));
+        else
+            named.insert(folded, entry);
         checkEntry(out, line, column, entry);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "editor/Finding.h"
 
+#include <QSet>
 #include <QString>
 
 namespace corvane {
@@ -28,7 +29,7 @@ private:
     const LoadedData& data_;
     QString file_;
     Findings* out_;
-    QStringList reportedColumns_; // unknown names, reported at their first cell
+    QSet<QString> reportedColumns_; // unknown names, case-folded, reported at their first cell
 };
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "editor/TextFileScan.h"
 
 #include "base/LineReader.h"
+#include "base/QuitOnSignal.h"
 #include "base/NumberText.h"
 #include "base/ReadOnlyFile.h"
 
@@ -135,6 +136,9 @@ bool TextFileScan::run(const LineHandler& handler) {
     QByteArrayView line;
     QStringList fields;
     while (reader.readLine(line)) {
+        // A large text takes seconds; a termination signal must not wait.
+        if (reader.lineNumber() % 4096 == 0 && QuitOnSignal::received() != 0)
+            return false;
         if (!IsUtf8(line) && badLines++ == 0)
             firstBad = reader.lineNumber();
         fields.clear();

@@ -1,12 +1,14 @@
 #include "map/MapBuilder.h"
 
 #include "map/BandBuilder.h"
+#include "map/MapLog.h"
 #include "map/PlaceAxis.h"
 #include "map/TableGrid.h"
 #include "startup/LoadedData.h"
 #include "startup/WitnessRegistry.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace corvane {
 
@@ -16,18 +18,54 @@ namespace {
 // order, then the other columns (the fragments) as the tables first name them.
 QStringList bandSigla(const QList<TableGrid>& grids) {
     QStringList named;
+    QSet<QString> folded;
     for (const TableGrid& grid : grids)
         for (const QString& column : grid.columns)
-            if (!named.contains(column, Qt::CaseInsensitive))
+            if (!folded.contains(column.toCaseFolded())) {
+                folded.insert(column.toCaseFolded());
                 named.append(column);
+            }
     QStringList sigla;
+    QSet<QString> taken;
     for (const QString& siglum : Sigla())
-        if (named.contains(siglum, Qt::CaseInsensitive))
+        if (folded.contains(siglum.toCaseFolded())) {
             sigla.append(siglum);
+            taken.insert(siglum.toCaseFolded());
+        }
     for (const QString& column : std::as_const(named))
-        if (!sigla.contains(column, Qt::CaseInsensitive))
+        if (!taken.contains(column.toCaseFolded()))
             sigla.append(column);
     return sigla;
+}
+
+// A table of more columns than the map has room for bands is no table of
+// witnesses: it is left out, and said so, rather than drawn as thousands of
+// bands (each as long as the axis) or making the map wait for it.
+// So is a table of more cells than a tradition's tables hold by far: the
+// map would hold a place for each.
+bool fitsTheMap(const Correspondance& table) {
+    if (table.Items.size() > MaxMapColumns) {
+        qCWarning(lcMap).noquote()
+            << QStringLiteral("table %1 has %2 columns, more than the %3 the map can show as "
+                              "witnesses: left out of the map")
+                   .arg(table.Name)
+                   .arg(table.Items.size())
+                   .arg(MaxMapColumns);
+        return false;
+    }
+    qint64 cells = 0;
+    for (const CorrespItem& item : table.Items)
+        cells += item.RefNumDic.size() + item.Supp_Ref.size();
+    if (cells > MaxMapCells) {
+        qCWarning(lcMap).noquote()
+            << QStringLiteral("table %1 has %2 laisse entries, more than the %3 the map can "
+                              "place: left out of the map")
+                   .arg(table.Name)
+                   .arg(cells)
+                   .arg(MaxMapCells);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -36,7 +74,8 @@ PoemMap BuildPoemMap(const LoadedData& data) {
     QList<TableGrid> grids;
     grids.reserve(data.Correspondances.size());
     for (const Correspondance& table : data.Correspondances)
-        grids.append(ReadTableGrid(table));
+        if (fitsTheMap(table))
+            grids.append(ReadTableGrid(table));
     PlaceAxis axis = PlaceAxis::layOut(grids);
 
     PoemMap map;

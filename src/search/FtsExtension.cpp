@@ -2,12 +2,35 @@
 
 #include "text/Folding.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
 
 namespace corvane {
 
 namespace {
+
+thread_local QueryBudget* activeBudget = nullptr;
+
+// Counts one query term against the active budget; false when the query must
+// be refused.
+bool spend(const QByteArray& term, bool prefix) {
+    QueryBudget* budget = activeBudget;
+    if (!budget)
+        return true;
+    if (++budget->terms > budget->maxTerms) {
+        budget->exceeded = QueryBudget::Exceeded::Terms;
+        return false;
+    }
+    if (prefix && budget->vocabulary) {
+        budget->expansions += CountWordsBeginning(*budget->vocabulary, term);
+        if (budget->expansions > budget->maxExpansions) {
+            budget->exceeded = QueryBudget::Exceeded::Expansions;
+            return false;
+        }
+    }
+    return true;
+}
 
 // One instance per table: whether its words carry the spelling folds.
 struct Tokenizer {
@@ -61,8 +84,12 @@ int tokenize(Fts5Tokenizer* instance, void* context, int flags, const char* text
         (flags & FTS5_TOKENIZE_PREFIX) ? Folding::WordEnd::Prefix : Folding::WordEnd::Whole;
     const QList<Folding::Word> words = Folding::words(
         term, tokenizer->spelling ? Folding::Spelling::On : Folding::Spelling::Off, end);
-    for (const Folding::Word& word : words) {
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const Folding::Word& word = words.at(i);
         const QByteArray utf8 = (tokenizer->spelling ? word.spelling : word.folded).toUtf8();
+        // Only the last word of a prefix term is read as a prefix.
+        if (!spend(utf8, end == Folding::WordEnd::Prefix && i + 1 == words.size()))
+            return SQLITE_ERROR;
         if (const int rc =
                 token(context, 0, utf8.constData(), static_cast<int>(utf8.size()), 0, size);
             rc != SQLITE_OK)
@@ -72,26 +99,40 @@ int tokenize(Fts5Tokenizer* instance, void* context, int flags, const char* text
 }
 
 // corvane_hits(table): every phrase instance of the row as (first token,
-// token count), native-endian int pairs in one blob.
+// token count), native-endian int pairs in one blob, by place in the verse.
+// Each phrase's own positions are walked once: FTS5's instance list
+// (xInstCount) finds each instance by a pass over every phrase of the query,
+// which makes a query of n phrases cost n times its instances on every row.
 void matchedTokens(const Fts5ExtensionApi* api, Fts5Context* fts, sqlite3_context* result, int,
                    sqlite3_value**) {
-    int instances = 0;
-    if (const int rc = api->xInstCount(fts, &instances); rc != SQLITE_OK) {
-        sqlite3_result_error_code(result, rc);
-        return;
-    }
-    QVarLengthArray<MatchedTokens, 8> ranges;
-    ranges.reserve(instances);
-    for (int i = 0; i < instances; ++i) {
-        int phrase = 0;
+    struct Instance {
+        int offset;
+        int phrase;
+        int size;
+    };
+    QVarLengthArray<Instance, 8> instances;
+    const int phrases = api->xPhraseCount(fts);
+    for (int phrase = 0; phrase < phrases; ++phrase) {
+        Fts5PhraseIter iter;
         int column = 0;
         int offset = 0;
-        if (const int rc = api->xInst(fts, i, &phrase, &column, &offset); rc != SQLITE_OK) {
+        if (const int rc = api->xPhraseFirst(fts, phrase, &iter, &column, &offset);
+            rc != SQLITE_OK) {
             sqlite3_result_error_code(result, rc);
             return;
         }
-        ranges.append({offset, api->xPhraseSize(fts, phrase)});
+        const int size = api->xPhraseSize(fts, phrase);
+        for (; column >= 0; api->xPhraseNext(fts, &iter, &column, &offset))
+            instances.append({offset, phrase, size});
     }
+    // The order FTS5's own instance list has: by place, then by phrase.
+    std::sort(instances.begin(), instances.end(), [](const Instance& a, const Instance& b) {
+        return a.offset != b.offset ? a.offset < b.offset : a.phrase < b.phrase;
+    });
+    QVarLengthArray<MatchedTokens, 8> ranges;
+    ranges.reserve(instances.size());
+    for (const Instance& instance : instances)
+        ranges.append({instance.offset, instance.size});
     sqlite3_result_blob(result, ranges.constData(),
                         static_cast<int>(ranges.size() * sizeof(MatchedTokens)), SQLITE_TRANSIENT);
 }
@@ -116,6 +157,21 @@ bool RegisterFtsExtension(sqlite3* db) {
     fts5_tokenizer tokenizer{createTokenizer, deleteTokenizer, tokenize};
     return api->xCreateTokenizer(api, "corvane", nullptr, &tokenizer, nullptr) == SQLITE_OK &&
            api->xCreateFunction(api, "corvane_hits", nullptr, matchedTokens, nullptr) == SQLITE_OK;
+}
+
+QueryBudgetScope::QueryBudgetScope(QueryBudget* budget) : previous_(activeBudget) {
+    activeBudget = budget;
+}
+
+QueryBudgetScope::~QueryBudgetScope() {
+    activeBudget = previous_;
+}
+
+qint64 CountWordsBeginning(const std::vector<QByteArray>& vocabulary, const QByteArray& prefix) {
+    const auto first = std::lower_bound(vocabulary.begin(), vocabulary.end(), prefix);
+    const auto past = std::partition_point(
+        first, vocabulary.end(), [&](const QByteArray& word) { return word.startsWith(prefix); });
+    return past - first;
 }
 
 MatchedRuns DecodeMatchedTokens(QByteArrayView blob) {

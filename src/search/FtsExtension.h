@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QVarLengthArray>
+#include <vector>
 
 struct sqlite3;
 
@@ -23,6 +25,40 @@ namespace corvane {
 //
 // Returns false when FTS5 is missing from the SQLite library.
 [[nodiscard]] bool RegisterFtsExtension(sqlite3* db);
+
+// What one query may cost, checked while FTS5 reads it, before any verse is
+// looked at: each term of a query costs a pass over every verse it or its
+// neighbours match (so a query of n terms joined by OR costs about n times
+// the verses found), and a prefix term is read as every word it begins.
+// Beyond either bound the tokenizer refuses the query, and exceeded says
+// which bound it passed. Active on the calling thread while a QueryBudgetScope
+// lives.
+struct QueryBudget {
+    enum class Exceeded { No, Terms, Expansions };
+    int maxTerms = 0;
+    qint64 maxExpansions = 0;
+    // The words of the table asked, sorted bytewise as FTS5 sorts them.
+    const std::vector<QByteArray>* vocabulary = nullptr;
+
+    int terms = 0;
+    qint64 expansions = 0;
+    Exceeded exceeded = Exceeded::No;
+};
+
+class QueryBudgetScope {
+public:
+    explicit QueryBudgetScope(QueryBudget* budget);
+    ~QueryBudgetScope();
+    QueryBudgetScope(const QueryBudgetScope&) = delete;
+    QueryBudgetScope& operator=(const QueryBudgetScope&) = delete;
+
+private:
+    QueryBudget* previous_;
+};
+
+// How many words of vocabulary (sorted bytewise) begin with prefix.
+[[nodiscard]] qint64 CountWordsBeginning(const std::vector<QByteArray>& vocabulary,
+                                         const QByteArray& prefix);
 
 // A run of matched words: the first word's number in the verse (from 0) and
 // how many words follow.

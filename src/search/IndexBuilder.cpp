@@ -28,9 +28,12 @@ std::unique_ptr<SearchIndex> IndexBuilder::takeIndex() {
 }
 
 std::unique_ptr<SearchIndex>
-IndexBuilder::buildNow(const LoadedData& data, const std::function<bool(int percent)>& percent) {
+IndexBuilder::buildNow(const LoadedData& data, const std::function<bool(int percent)>& percent,
+                       const std::function<bool()>& stopRequested) {
     int last = -1;
     const auto report = [&](int value) {
+        if (stopRequested && stopRequested())
+            return false;
         if (!percent || value == last)
             return true;
         last = value;

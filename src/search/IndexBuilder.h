@@ -26,9 +26,13 @@ public:
     [[nodiscard]] std::unique_ptr<SearchIndex> takeIndex();
 
     // Reads and indexes on the calling thread: what the command line and the
-    // benchmarks use. percent, when given, gets the progress.
+    // benchmarks use. percent, when given, gets the progress (each time it
+    // changes); stopRequested, when given, is asked far more often (every
+    // few thousand lines or verses), so a stop is honoured at once. Either
+    // answering so stops the build (null).
     [[nodiscard]] static std::unique_ptr<SearchIndex>
-    buildNow(const LoadedData& data, const std::function<bool(int percent)>& percent = {});
+    buildNow(const LoadedData& data, const std::function<bool(int percent)>& percent = {},
+             const std::function<bool()>& stopRequested = {});
 
 Q_SIGNALS:
     void progressChanged(int percent);

@@ -30,4 +30,18 @@ QString QueryErrorMessage(const QString& sqliteError) {
                                        "prefix*, AND, OR, NOT and NEAR(…).");
 }
 
+QString QueryTooLargeMessage(int maxTerms) {
+    return QCoreApplication::translate("SearchIndex",
+                                       "The search has more than %1 words. Search for fewer "
+                                       "words at a time.")
+        .arg(maxTerms);
+}
+
+QString PrefixesTooWideMessage(qint64 maxWords) {
+    return QCoreApplication::translate("SearchIndex",
+                                       "The prefixes* of the search stand for more than %1 words "
+                                       "together. Give longer prefixes, or fewer.")
+        .arg(maxWords);
+}
+
 } // namespace corvane

@@ -8,4 +8,9 @@ namespace corvane {
 // the query, made from SQLite's error text (which never reaches the user).
 [[nodiscard]] QString QueryErrorMessage(const QString& sqliteError);
 
+// The messages of a query refused for its size: more words than maxTerms,
+// or prefixes* that stand for more than maxWords words together.
+[[nodiscard]] QString QueryTooLargeMessage(int maxTerms);
+[[nodiscard]] QString PrefixesTooWideMessage(qint64 maxWords);
+
 } // namespace corvane

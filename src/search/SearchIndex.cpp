@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <optional>
+#include <algorithm>
 
 namespace corvane {
 
@@ -20,6 +21,8 @@ constexpr const char* Schema = R"(
 CREATE VIRTUAL TABLE verse_words USING fts5(words, tokenize='corvane', content='', columnsize=0);
 CREATE VIRTUAL TABLE verse_spelling USING fts5(words, tokenize='corvane spelling', content='',
                                                columnsize=0);
+CREATE VIRTUAL TABLE verse_words_vocabulary USING fts5vocab(verse_words, row);
+CREATE VIRTUAL TABLE verse_spelling_vocabulary USING fts5vocab(verse_spelling, row);
 )";
 
 constexpr const char* WordsQuery = R"(
@@ -60,6 +63,11 @@ std::unique_ptr<SearchIndex> SearchIndex::build(const QList<VerseRecord>& verses
     }
     if (!index->insert(verses, progress))
         return nullptr;
+    if (!index->readVocabularies()) {
+        qCWarning(lcSearch) << "cannot read the search index's words:"
+                            << index->db_->errorMessage();
+        return nullptr;
+    }
     return index;
 }
 
@@ -110,6 +118,20 @@ bool SearchIndex::insert(const QList<VerseRecord>& verses, const ProgressFn& pro
     return db_->exec("COMMIT");
 }
 
+bool SearchIndex::readVocabularies() {
+    const auto read = [&](const char* sql, std::vector<QByteArray>& words) {
+        sqlite::Statement select(*db_, sql);
+        if (!select.isValid())
+            return false;
+        while (select.step())
+            words.emplace_back(select.blob(0).toByteArray());
+        std::sort(words.begin(), words.end());
+        return !select.failed();
+    };
+    return read("SELECT term FROM verse_words_vocabulary", wordsVocabulary_) &&
+           read("SELECT term FROM verse_spelling_vocabulary", spellingVocabulary_);
+}
+
 SearchResult SearchIndex::search(const SearchQuery& query, const SearchFeed& feed) const {
     SearchResult result;
     if (query.text.trimmed().isEmpty())
@@ -121,6 +143,11 @@ SearchResult SearchIndex::search(const SearchQuery& query, const SearchFeed& fee
         return result;
     }
     select.bind(1, query.text);
+    QueryBudget budget;
+    budget.maxTerms = MaxTerms;
+    budget.maxExpansions = MaxPrefixExpansions;
+    budget.vocabulary = query.spelling ? &spellingVocabulary_ : &wordsVocabulary_;
+    const QueryBudgetScope scope(&budget);
     result.verses = verses_;
     const QList<VerseRecord>& verses = *verses_;
     const qint64 mask = witnessMask(query.witnesses);
@@ -140,10 +167,21 @@ SearchResult SearchIndex::search(const SearchQuery& query, const SearchFeed& fee
     }
     if (select.failed()) {
         result.hits.clear();
-        if (check && check->stopped())
+        if (check && check->stopped()) {
             result.stopped = true;
-        else
+            return result;
+        }
+        switch (budget.exceeded) {
+        case QueryBudget::Exceeded::No:
             result.error = QueryErrorMessage(db_->errorMessage());
+            break;
+        case QueryBudget::Exceeded::Terms:
+            result.error = QueryTooLargeMessage(MaxTerms);
+            break;
+        case QueryBudget::Exceeded::Expansions:
+            result.error = PrefixesTooWideMessage(MaxPrefixExpansions);
+            break;
+        }
     }
     return result;
 }

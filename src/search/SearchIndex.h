@@ -68,6 +68,11 @@ public:
     [[nodiscard]] static std::unique_ptr<SearchIndex> build(const QList<VerseRecord>& verses,
                                                             const ProgressFn& progress = {});
 
+    // The bounds of one query: beyond them the query is refused with a
+    // message that says which was passed, before any verse is looked at.
+    static constexpr int MaxTerms = 64;
+    static constexpr qint64 MaxPrefixExpansions = 5000;
+
     [[nodiscard]] SearchResult search(const SearchQuery& query,
                                       const SearchFeed& feed = {}) const;
     [[nodiscard]] qsizetype verseCount() const { return verses_->size(); }
@@ -79,6 +84,7 @@ private:
     SearchIndex();
     [[nodiscard]] bool create();
     [[nodiscard]] bool insert(const QList<VerseRecord>& verses, const ProgressFn& progress);
+    [[nodiscard]] bool readVocabularies();
 
     std::unique_ptr<sqlite::Database> db_;
     // By id: the order hits are listed in. Shared with the results, so a hit
@@ -88,6 +94,9 @@ private:
     // the 63 a filter can tell apart): the witness filter reads this small
     // array instead of each hit's record, a cache miss per hit.
     std::vector<qint8> witnessOrders_;
+    // The distinct words of each table, sorted: what a prefix term expands to.
+    std::vector<QByteArray> wordsVocabulary_;
+    std::vector<QByteArray> spellingVocabulary_;
 };
 
 } // namespace corvane

@@ -1,11 +1,12 @@
 #include "session/ReadingHistory.h"
 
-#include "base/LineReader.h"
+#include "base/ReadOnlyFile.h"
 #include "base/NumberText.h"
 #include "session/SavedText.h"
 #include "session/SessionLog.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace corvane {
 
@@ -88,29 +89,57 @@ QString ReadingHistory::filePath(const QString& preferenceFolder) {
 }
 
 // The first line is the current place's position, each further line a place.
+// Only the head of the file is read, and only the first MaxPlaces places of
+// it kept: the file never holds more, so a larger one is not the history
+// Corvane wrote, and its size must not cost memory or time.
 std::optional<ReadingHistory> ReadingHistory::read(const QString& file) {
-    LineReader reader(file);
-    if (!reader.isOpen())
+    ReadOnlyFile in;
+    if (!in.open(file))
         return std::nullopt;
+    QByteArray head(HeadBytes + 1, Qt::Uninitialized);
+    qint64 size = 0;
+    for (qint64 got = 1; got > 0 && size < head.size(); size += got) {
+        got = in.read(head.data() + size, head.size() - size);
+        if (got < 0)
+            return std::nullopt;
+    }
+    head.truncate(size);
+    const bool cut = head.size() > HeadBytes;
+    if (cut) {
+        // The line the bound cuts is not read.
+        head.truncate(HeadBytes);
+        const qsizetype lastEnd = std::max(head.lastIndexOf('\n'), head.lastIndexOf('\r'));
+        head.truncate(std::max<qsizetype>(lastEnd, 0));
+        qCWarning(lcSession, "%s: only the first %lld bytes are read", qPrintable(file),
+                  qint64(HeadBytes));
+    }
+
     ReadingHistory history;
-    QByteArrayView line;
+    QByteArrayView rest(head);
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
     qint64 wanted = -1;
-    qint64 number = 0;
-    while (reader.readLine(line)) {
-        const QString text = QString::fromUtf8(line);
-        if (++number == 1) {
+    for (qint64 number = 1; !rest.isEmpty(); ++number) {
+        qsizetype end = 0;
+        while (end < rest.size() && rest[end] != '\n' && rest[end] != '\r')
+            ++end;
+        const QString text = QString::fromUtf8(rest.first(end));
+        rest = rest.sliced(end);
+        rest = rest.sliced(rest.startsWith("\r\n") ? 2 : std::min<qsizetype>(rest.size(), 1));
+        if (number == 1) {
             wanted = ReadNumber(text);
             continue;
+        }
+        if (history.places_.size() == MaxPlaces) {
+            qCWarning(lcSession, "%s:%lld: more than %lld places, the rest is not read",
+                      qPrintable(file), number, qint64(MaxPlaces));
+            break;
         }
         if (const std::optional<ReadingPlace> place = readPlace(text))
             history.places_.append(*place);
         else
             qCWarning(lcSession, "%s:%lld: not a place, skipped", qPrintable(file), number);
     }
-    if (reader.failed())
-        return std::nullopt;
-    if (history.places_.size() > MaxPlaces)
-        history.places_.remove(0, history.places_.size() - MaxPlaces);
     history.current_ = history.places_.isEmpty()
                            ? -1
                            : std::clamp<qsizetype>(wanted, 0, history.places_.size() - 1);

@@ -33,6 +33,9 @@ struct ReadingPlace {
 class ReadingHistory {
 public:
     static constexpr qsizetype MaxPlaces = 100;
+    // What of the file is read: far more than MaxPlaces lines of a few dozen
+    // bytes each.
+    static constexpr qint64 HeadBytes = 256 * 1024;
 
     [[nodiscard]] const QList<ReadingPlace>& places() const { return places_; }
     [[nodiscard]] qsizetype currentIndex() const { return current_; } // -1: empty
@@ -50,7 +53,8 @@ public:
 
     [[nodiscard]] static QString filePath(const QString& preferenceFolder);
     // nullopt when the file is missing or unreadable; lines that are not a
-    // place are skipped (and logged).
+    // place are skipped (and logged). Only the first HeadBytes bytes and the
+    // first MaxPlaces places are read.
     [[nodiscard]] static std::optional<ReadingHistory> read(const QString& file);
     // Atomically, as the settings file; false with *errorString on failure.
     [[nodiscard]] bool write(const QString& file, QString* errorString = nullptr) const;

@@ -1,5 +1,7 @@
 #include "startup/StartupProgress.h"
 
+#include "base/QuitOnSignal.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -25,6 +27,10 @@ QString describeStartupProgress(const StartupProgress& progress) {
         return QCoreApplication::translate("StartupProgress", "Loading the correspondence tables…");
     }
     return {};
+}
+
+bool StartupReporter::stopRequested() const {
+    return stop_.load() || QuitOnSignal::received() != 0;
 }
 
 int StartupTotal::add(const StartupProgress& progress) {

@@ -57,9 +57,11 @@ public:
     void setSink(ProgressSink sink);
     void report(StartupPhase phase, qsizetype done, qsizetype total, const QString& name = {});
 
-    // Asks start-up to stop at the next entry or witness; any thread may ask.
+    // Asks start-up to stop at the next piece of an entry or the next
+    // witness; any thread may ask. A termination signal asks as well, so a
+    // program without an event loop (the command line) stops as soon.
     void requestStop() { stop_.store(true); }
-    [[nodiscard]] bool stopRequested() const { return stop_.load(); }
+    [[nodiscard]] bool stopRequested() const;
 
 private:
     std::mutex mutex_;

@@ -174,7 +174,8 @@ StartupOutcome ThisApp::OpenThis(const QString& archive, const StartupPaths& pat
                           reporter_.report(StartupPhase::Extracting, index + 1, count, archiveName);
                           witnesses->entryDone(index);
                           return !reporter_.stopRequested();
-                      });
+                      },
+                      [&] { return reporter_.stopRequested(); });
         witnesses->extractionEnded();
         // Without the note a later start would take the data for nobody's.
         if (!extraction.stopped() && !extraction.cancelled &&

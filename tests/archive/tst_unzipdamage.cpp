@@ -7,6 +7,7 @@
 #include "support/ZipBuilder.h"
 #include "support/ZipDamage.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +16,7 @@ using namespace corvane::test;
 using Reason = SkippedEntry::Reason;
 
 Q_DECLARE_METATYPE(corvane::ArchiveFault)
+Q_DECLARE_METATYPE(corvane::test::ZipBuilder::Encryption)
 
 class TestUnzipDamage : public QObject {
     Q_OBJECT
@@ -87,6 +89,73 @@ private Q_SLOTS:
         QCOMPARE(report.skipped.first().reason, Reason::Damaged);
         QCOMPARE(report.extracted, (QStringList{u"Data/before.txt"_qs, u"Data/after.txt"_qs}));
         QVERIFY(!QFile::exists(out(u"Data/Texte.txt"_qs)));
+    }
+
+    // One flipped bit of an AES entry changes one bit of its text and nothing
+    // else: only the entry's authentication code tells. Bytes without
+    // pattern are deflated into stored blocks, so the flipped stream still
+    // inflates; the text is stored as it is.
+    void flippedBitInAesEntryGivesNoFile_data() {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QByteArray>("content");
+        QByteArray text;
+        for (int i = 0; i < 400; ++i)
+            text += "57v\t12\t" + QByteArray::number(i) + "\tUn vers de la laisse.\n";
+        QByteArray noise(20000, Qt::Uninitialized);
+        QRandomGenerator random(57);
+        for (char& byte : noise)
+            byte = char(random.bounded(256));
+        QTest::newRow("stored text") << true << text;
+        QTest::newRow("deflated, stored blocks") << false << noise;
+    }
+    void flippedBitInAesEntryGivesNoFile() {
+        QFETCH(bool, stored);
+        QFETCH(QByteArray, content);
+        const auto compression =
+            stored ? ZipBuilder::Compression::Store : ZipBuilder::Compression::Deflate;
+        QVERIFY(ZipBuilder(ArchivePassword)
+                    .add(u"Data/before.txt"_qs, "before")
+                    .add(u"Data/P/Texte.txt"_qs, content, ZipBuilder::Encryption::Aes256,
+                         compression)
+                    .add(u"Data/after.txt"_qs, "after")
+                    .write(archive_));
+        const QStringList all{u"Data/before.txt"_qs, u"Data/P/Texte.txt"_qs, u"Data/after.txt"_qs};
+        ExtractionReport report = extract();
+        QCOMPARE(report.extracted, all);
+        QCOMPARE(readFile(out(u"Data/P/Texte.txt"_qs)), content);
+
+        QVERIFY(flipBitInEntry(archive_, u"Data/P/Texte.txt"_qs));
+        report = extract();
+        QCOMPARE(names(report.skipped), QStringList{u"Data/P/Texte.txt"_qs});
+        QCOMPARE(report.skipped.first().reason, Reason::Damaged);
+        QCOMPARE(report.extracted, (QStringList{all[0], all[2]}));
+        QVERIFY(!QFile::exists(out(u"Data/P/Texte.txt"_qs)));
+    }
+
+    // A few kilobytes that inflate to megabytes of nothing are stopped at the
+    // bound, whether the entry states its size or lies about it; the rest of
+    // the archive comes out.
+    void expansionBeyondBoundIsDamage_data() {
+        QTest::addColumn<quint32>("statedSize");
+        QTest::addColumn<ZipBuilder::Encryption>("encryption");
+        QTest::newRow("size stated") << 0u << ZipBuilder::Encryption::None;
+        QTest::newRow("size stated, AES") << 0u << ZipBuilder::Encryption::Aes256;
+        QTest::newRow("size understated") << 4000u << ZipBuilder::Encryption::None;
+    }
+    void expansionBeyondBoundIsDamage() {
+        QFETCH(quint32, statedSize);
+        QFETCH(ZipBuilder::Encryption, encryption);
+        QVERIFY(ZipBuilder(ArchivePassword)
+                    .add(u"Data/P/Texte.txt"_qs, QByteArray(24 << 20, 'a'), encryption)
+                    .add(u"Data/after.txt"_qs, "after")
+                    .write(archive_));
+        if (statedSize > 0)
+            QVERIFY(setStatedSize(archive_, u"Data/P/Texte.txt"_qs, statedSize));
+        const ExtractionReport report = extract();
+        QCOMPARE(names(report.skipped), QStringList{u"Data/P/Texte.txt"_qs});
+        QCOMPARE(report.skipped.first().reason, Reason::Damaged);
+        QCOMPARE(report.extracted, QStringList{u"Data/after.txt"_qs});
+        QVERIFY(!QFile::exists(out(u"Data/P/Texte.txt"_qs)));
     }
 
     void sevenZipAesArchiveComesOutWhole() {

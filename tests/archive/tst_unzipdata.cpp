@@ -206,6 +206,37 @@ private Q_SLOTS:
         QCOMPARE(readFile(out(u"Data/3-deflated.txt"_qs)), fixtureVerses());
     }
 
+    // A stop asked for in the middle of a large entry ends extraction there,
+    // not at the entry's end: the entry is discarded and nothing follows.
+    void stopInsideAnEntry_data() {
+        QTest::addColumn<int>("stopAtAsk");
+        QTest::newRow("before the first piece") << 1;
+        QTest::newRow("after a few pieces") << 4;
+    }
+    void stopInsideAnEntry() {
+        QFETCH(int, stopAtAsk);
+        QVERIFY(ZipBuilder(ArchivePassword)
+                    .add(u"Data/before.txt"_qs, "before")
+                    .add(u"Data/P/Texte.txt"_qs, patternedBytes(3 << 20))
+                    .add(u"Data/after.txt"_qs, "after")
+                    .write(archive_));
+        // The large entry begins once the first is done.
+        bool inTexte = false;
+        int asks = 0;
+        const ExtractionReport report = UnzipData(
+            archive_, target_, ArchivePassword, {},
+            [&](qsizetype, qsizetype, const QString& name) {
+                inTexte = name == u"Data/before.txt";
+                return true;
+            },
+            [&] { return inTexte && ++asks >= stopAtAsk; });
+        QVERIFY(report.cancelled);
+        QCOMPARE(report.extracted, QStringList{u"Data/before.txt"_qs});
+        QVERIFY(!QFile::exists(out(u"Data/P/Texte.txt"_qs)));
+        QVERIFY(!QFile::exists(out(u"Data/after.txt"_qs)));
+        QCOMPARE(QDir(out(u"Data/P"_qs)).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
     void archiveThatWillNotOpenYieldsNothing_data() {
         QTest::addColumn<QByteArray>("archiveContent"); // empty: no archive at all
         QTest::newRow("missing") << QByteArray();

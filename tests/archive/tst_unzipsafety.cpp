@@ -145,6 +145,56 @@ private Q_SLOTS:
         QCOMPARE(readFile(out(u"Data/Folder"_qs)), QByteArray("a file now"));
     }
 
+    // An entry whose name no folder can hold, or that clashes with what an
+    // earlier entry of the same archive made, is refused by itself and
+    // reported; the entries after it come out. A stored link is no data file.
+    void entriesThatCannotComeOutAreSkipped_data() {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QStringList>("skipped");
+        QTest::addColumn<QStringList>("extracted");
+        const QString longName = u"Data/"_qs + QString(5000, u'x') + u".txt"_qs;
+        QTest::newRow("a name of 5,000 characters")
+            << longName << QStringList{longName} << QStringList{u"Data/after.txt"_qs};
+        QTest::newRow("a folder name of 300 characters")
+            << u"deep"_qs << QStringList{u"Data/"_qs + QString(300, u'y') + u"/a.txt"_qs}
+            << QStringList{u"Data/after.txt"_qs};
+        QTest::newRow("a link entry, then a file under it")
+            << u"link"_qs << QStringList{u"Data/Link"_qs}
+            << QStringList{u"Data/Link/file.txt"_qs, u"Data/after.txt"_qs};
+        QTest::newRow("a file entry, then a file under it")
+            << u"file"_qs << QStringList{u"Data/Link/file.txt"_qs}
+            << QStringList{u"Data/Link"_qs, u"Data/after.txt"_qs};
+        QTest::newRow("a file under a folder, then a file of the folder's name")
+            << u"folder"_qs << QStringList{u"Data/Link"_qs}
+            << QStringList{u"Data/Link/file.txt"_qs, u"Data/after.txt"_qs};
+    }
+    void entriesThatCannotComeOutAreSkipped() {
+        QFETCH(QString, shape);
+        QFETCH(QStringList, skipped);
+        QFETCH(QStringList, extracted);
+        ZipBuilder builder(ArchivePassword);
+        if (shape == u"link")
+            builder.addLink(u"Data/Link"_qs, "../../../outside").add(u"Data/Link/file.txt"_qs, "in");
+        else if (shape == u"file")
+            builder.add(u"Data/Link"_qs, "a file").add(u"Data/Link/file.txt"_qs, "in");
+        else if (shape == u"folder")
+            builder.add(u"Data/Link/file.txt"_qs, "in").add(u"Data/Link"_qs, "a file");
+        else
+            builder.add(skipped.constFirst(), "long");
+        QVERIFY(build(builder.add(u"Data/after.txt"_qs, "after")));
+        const ExtractionReport report = UnzipData(archive_, target_, ArchivePassword);
+        QCOMPARE(report.writeError, QString());
+        QStringList names;
+        for (const SkippedEntry& entry : report.skipped) {
+            names.append(entry.name);
+            QCOMPARE(entry.reason, SkippedEntry::Reason::RefusedName);
+        }
+        QCOMPARE(names, skipped);
+        QCOMPARE(report.extracted, extracted);
+        QCOMPARE(readFile(out(u"Data/after.txt"_qs)), QByteArray("after"));
+        QCOMPARE(listTree(outside_), QStringList());
+    }
+
     void outputThatCannotBeCreatedEndsExtraction_data() {
         QTest::addColumn<QString>("blocker");   // made before extraction; "/" ends a folder
         QTest::addColumn<QString>("entryName"); // the entry that fails

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void positions_data() { lines_data(); }
     void positions();
     void largeFile();
+    void overlongLineStopsReading_data();
+    void overlongLineStopsReading();
     void unopenable();
     void takePiece_data();
     void takePiece();
@@ -133,6 +135,41 @@ void TestLineReader::largeFile() {
     while (reader.readLine(line))
         got.append(line.toByteArray());
     QCOMPARE(got, expected);
+}
+
+// A line far longer than any data line (one line of 50 MB, a 64 MB line
+// after good ones) ends reading there with the line named, having cost no
+// more than the bound; a line just under the bound is read whole.
+void TestLineReader::overlongLineStopsReading_data() {
+    QTest::addColumn<qsizetype>("goodLines");
+    QTest::addColumn<qsizetype>("longLine");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("one line of 50 MB") << qsizetype(0) << qsizetype(50 << 20) << true;
+    QTest::newRow("a line of 64 MB after three")
+        << qsizetype(3) << qsizetype(64 << 20) << true;
+    QTest::newRow("a line just under the bound")
+        << qsizetype(2) << LineReader::MaxLineBytes - 16 << false;
+}
+void TestLineReader::overlongLineStopsReading() {
+    QFETCH(qsizetype, goodLines);
+    QFETCH(qsizetype, longLine);
+    QFETCH(bool, refused);
+    QByteArray content;
+    for (qsizetype i = 0; i < goodLines; ++i)
+        content += "1r\t1\t" + QByteArray::number(i + 1) + "\tverse\n";
+    content += QByteArray(longLine, 'x') + "\nafter\n";
+    QTemporaryDir dir;
+    LineReader reader(test::writeFile(dir.path(), u"f.txt"_s, content));
+    content.clear();
+    QByteArrayView line;
+    qsizetype read = 0;
+    while (reader.readLine(line))
+        ++read;
+    QCOMPARE(reader.failed(), refused);
+    QCOMPARE(read, refused ? goodLines : goodLines + 2);
+    if (refused)
+        QVERIFY2(reader.errorString().startsWith(u"line %1 is longer than"_s.arg(goodLines + 1)),
+                 qPrintable(reader.errorString()));
 }
 
 void TestLineReader::unopenable() {

@@ -7,6 +7,7 @@
 #include "support/ZipBuilder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,8 +33,10 @@ class CorvaneCliTest : public QObject {
     static Result runCli(const QStringList& arguments, const QByteArray& input,
                          const QString& tempFolder = QString()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (!tempFolder.isEmpty())
+        if (!tempFolder.isEmpty()) {
             env.insert(u"TMPDIR"_s, tempFolder);
+            env.insert(u"XDG_RUNTIME_DIR"_s, tempFolder);
+        }
         return test::RunCli(arguments, input, env);
     }
 
@@ -54,7 +57,14 @@ private Q_SLOTS:
     }
 
     void dataFolder() {
-        checkReading(runCli({u"--data"_s, dir_.filePath(u"Data"_s), u"session"_s}, Script));
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        checkReading(
+            runCli({u"--data"_s, dir_.filePath(u"Data"_s), u"session"_s}, Script, temp.path()));
+        // A run on a folder extracts nothing and needs no folder of its own.
+        QCOMPARE(
+            QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList());
     }
 
     void archive() {
@@ -65,10 +75,14 @@ private Q_SLOTS:
         QTemporaryDir temp;
         QVERIFY(temp.isValid());
         checkReading(runCli({u"--archive"_s, zip, u"session"_s}, Script, temp.path()));
-        // The private extraction went with the command.
-        QCOMPARE(
-            QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-            QStringList());
+        // The private extraction went with the command: no file is left but
+        // the per-user temporary folder's lock files.
+        QStringList left;
+        QDirIterator it(temp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            if (const QString file = it.next(); !file.endsWith(u".lock"_s))
+                left << file;
+        QCOMPARE(left, QStringList());
     }
 
     void archiveWithAnotherPassword() {
@@ -77,12 +91,57 @@ private Q_SLOTS:
             test::ZipBuilder(u"not the password"_s).addTree(dir_.filePath(u"Data"_s)).write(zip));
         QTemporaryDir temp;
         const Result result = runCli({u"--archive"_s, zip, u"session"_s}, Script, temp.path());
-        // Start-up reports what it could not read; the session goes on without it.
-        QCOMPARE(result.code, 0);
-        QVERIFY(!result.errors.isEmpty());
-        QCOMPARE(result.lines.size(), 4);
-        const QJsonObject last = QJsonDocument::fromJson(result.lines.at(3).toUtf8()).object();
-        QCOMPARE(last.value(u"text").toObject().value(u"rows").toArray(), QJsonArray());
+        // Start-up says why it cannot go on, and the run fails.
+        QCOMPARE(result.code, 1);
+        QVERIFY2(result.errors.contains(u"password is wrong"_s), qPrintable(result.errors));
+        QCOMPARE(result.lines, QStringList());
+    }
+
+    // Every command that reads the data set fails, with start-up's reason,
+    // when the archive gives none.
+    void unreadableArchiveFails_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QString>("reason");
+        const QStringList session{u"session"_s};
+        const QStringList search{u"search"_s, u"verse"_s};
+        const QStringList map{u"map"_s, u"--format"_s, u"svg"_s, u"--out"_s, u"OUT"_s};
+        for (const auto& [name, command] :
+             {std::pair{u"session"_s, session}, {u"search"_s, search}, {u"map"_s, map}}) {
+            const QByteArray row = name.toUtf8();
+            QTest::addRow("not a ZIP archive, %s", row.constData())
+                << u"text"_s << command << u"not a ZIP archive"_s;
+            QTest::addRow("empty archive, %s", row.constData())
+                << u"empty"_s << command << u"Error: ThisAp/OpenThis"_s;
+            QTest::addRow("most entries locked otherwise, %s", row.constData())
+                << u"password"_s << command << u"password is wrong"_s;
+        }
+    }
+    void unreadableArchiveFails() {
+        QFETCH(QString, damage);
+        QFETCH(QStringList, command);
+        QFETCH(QString, reason);
+        QTemporaryDir temp;
+        const QString zip = temp.filePath(u"Bad.zip"_s);
+        if (damage == u"text") {
+            test::writeFile(temp.path(), u"Bad.zip"_s, "Not an archive at all, only some text.\n");
+        } else if (damage == u"empty") {
+            QVERIFY(test::ZipBuilder()
+                        .add(u"readme.txt"_s, "nothing", test::ZipBuilder::Encryption::None)
+                        .write(zip));
+        } else {
+            // One entry with the right password among several with another,
+            // as when a wrong password passes one entry's check byte.
+            QVERIFY(test::ZipBuilder(u"not the password"_s)
+                        .addTree(dir_.filePath(u"Data"_s))
+                        .setPassword(QString::fromUtf8(build::DataPassword))
+                        .add(u"Data/Correspondances/Extra.txt"_s, "P\tT\n001\t001\n")
+                        .write(zip));
+        }
+        command.replaceInStrings(u"OUT"_s, temp.filePath(u"map.svg"_s));
+        const Result result = runCli(QStringList{u"--archive"_s, zip} + command, {}, temp.path());
+        QCOMPARE(result.code, 1);
+        QVERIFY2(result.errors.contains(reason), qPrintable(result.errors));
     }
 
     void usageErrors_data() {

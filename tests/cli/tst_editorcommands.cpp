@@ -3,6 +3,7 @@
 // reading session exactly as the folder it was packed from.
 #include "editor/EditorFixture.h"
 #include "support/CliProcess.h"
+#include "support/ZipDamage.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace corvane;
 using namespace Qt::Literals::StringLiterals;
@@ -150,6 +152,61 @@ private Q_SLOTS:
             QVERIFY(!result.errors.contains(QString::fromUtf8(secret)));
             QVERIFY(!result.lines.join(u'\n').contains(QString::fromUtf8(secret)));
         }
+    }
+
+    // Only the first line of a regular file is a password, and an empty one
+    // is none: a device, a FIFO without a writer, a folder, an empty file or
+    // a first line too long are refused at once, and nothing is written.
+    void passwordFileRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("endless device") << u"/dev/zero"_s << u"not a regular file"_s;
+        QTest::newRow("FIFO without a writer") << u"fifo"_s << u"not a regular file"_s;
+        QTest::newRow("folder") << u"folder"_s << u"not a regular file"_s;
+        QTest::newRow("missing") << u"missing"_s << u"cannot be read"_s;
+        QTest::newRow("empty file") << u"empty"_s << u"is empty"_s;
+        QTest::newRow("empty first line") << u"blank"_s << u"is empty"_s;
+        QTest::newRow("one line of 2 MB") << u"long"_s << u"longer than"_s;
+        QTest::newRow("NUL bytes") << u"nul"_s << u"NUL byte"_s;
+    }
+    void passwordFileRefused() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir out;
+        QString passwordFile = out.filePath(u"pw"_s);
+        if (kind == u"/dev/zero")
+            passwordFile = kind;
+        else if (kind == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(passwordFile).constData(), 0600), 0);
+        else if (kind == u"folder")
+            QVERIFY(QDir(out.path()).mkdir(u"pw"_s));
+        else if (kind == u"empty")
+            test::writeFile(out.path(), u"pw"_s, {});
+        else if (kind == u"blank")
+            test::writeFile(out.path(), u"pw"_s, "\nSecret on the second line\n");
+        else if (kind == u"long")
+            test::writeFile(out.path(), u"pw"_s, QByteArray(2 << 20, 'x'));
+        else if (kind == u"nul")
+            test::writeFile(out.path(), u"pw"_s, QByteArray("abc\0def\n", 8));
+        const QString archive = out.filePath(u"Data.zip"_s);
+        const Result result =
+            RunCli({u"pack"_s, clean_, u"--out"_s, archive, u"--password-file"_s, passwordFile});
+        QCOMPARE(result.code, 1);
+        QVERIFY2(result.errors.contains(reason), qPrintable(result.errors));
+        QVERIFY(!QFile::exists(archive));
+    }
+
+    // An entry of the archive that extraction leaves out (here one bit of
+    // an AES entry flipped) is an error of check, named by its entry.
+    void checkReportsDamagedEntries() {
+        QTemporaryDir out;
+        const QString archive = out.filePath(u"Data.zip"_s);
+        QCOMPARE(RunCli({u"pack"_s, clean_, u"--out"_s, archive, u"--aes"_s}).code, 0);
+        QVERIFY(test::flipBitInEntry(archive, u"Data/Manuscripts/P/Texte.txt"_s));
+        const Result checked = RunCli({u"--archive"_s, archive, u"check"_s});
+        QCOMPARE(checked.code, 1);
+        QVERIFY2(checked.out.contains(u"Data/Manuscripts/P/Texte.txt: error: damaged"_s),
+                 qPrintable(checked.out));
     }
 
     void packUsageErrors_data() {

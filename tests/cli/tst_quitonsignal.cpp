@@ -4,6 +4,8 @@
 // the window when its X server goes away (Qt then ends the program by exit()).
 
 #include "base/BuildConfig.h"
+#include "base/QuitOnSignal.h"
+#include "startup/StartupProgress.h"
 #include "support/DataFixture.h"
 #include "support/ZipBuilder.h"
 
@@ -105,6 +107,113 @@ private Q_SLOTS:
         QCOMPARE(filesBelow(temp.path()), QStringList());
     }
 
+    // A run killed outright cannot delete what it extracted; the next run
+    // that extracts an archive of its own deletes it, and leaves nothing of
+    // its own. Killed in the middle of extracting an archive of many files.
+    // An archive of many files, whose extraction a test can interrupt.
+    static QString bigArchive() {
+        static QTemporaryDir source;
+        static const QString big = [] {
+            test::writeSmallDataSet(source.path());
+            for (int i = 0; i < 300; ++i)
+                test::writeFile(source.path(), u"Data/Padding/%1.txt"_s.arg(i),
+                                QByteArray(20000, char('a' + i % 26)));
+            const QString path = source.filePath(u"Big.zip"_s);
+            if (!test::ZipBuilder(QString::fromUtf8(build::DataPassword))
+                     .addTree(source.filePath(u"Data"_s))
+                     .write(path))
+                qFatal("cannot write the big archive");
+            return path;
+        }();
+        return big;
+    }
+
+    // check extracts an archive too: in a run folder of its own, stopped by
+    // a signal in the middle, with nothing left.
+    void cliCheckOfAnArchiveQuitsAndDeletes() {
+        QTemporaryDir runtime;
+        QVERIFY(::chmod(QFile::encodeName(runtime.path()).constData(), 0700) == 0);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"TMPDIR"_s, runtime.path());
+        env.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(CORVANE_BIN_DIR "/corvane-cli"),
+                      {u"--archive"_s, bigArchive(), u"check"_s});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!filesBelow(runtime.path()).isEmpty(), 60000);
+        ::kill(pid_t(process.processId()), SIGTERM);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 128 + SIGTERM);
+        QCOMPARE(filesBelow(runtime.path()), QStringList());
+    }
+
+    void killedCliRunIsDeletedByTheNext() {
+        const QString big = bigArchive();
+
+        QTemporaryDir runtime;
+        QVERIFY(::chmod(QFile::encodeName(runtime.path()).constData(), 0700) == 0);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"TMPDIR"_s, runtime.path());
+        env.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
+        QProcess killed;
+        killed.setProcessEnvironment(env);
+        killed.start(QStringLiteral(CORVANE_BIN_DIR "/corvane-cli"),
+                     {u"--archive"_s, big, u"session"_s});
+        QVERIFY(killed.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!filesBelow(runtime.path()).isEmpty(), 60000);
+        ::kill(pid_t(killed.processId()), SIGKILL);
+        QVERIFY(killed.waitForFinished(60000));
+        QVERIFY(!filesBelow(runtime.path()).isEmpty());
+
+        QProcess next;
+        next.setProcessEnvironment(env);
+        next.start(QStringLiteral(CORVANE_BIN_DIR "/corvane-cli"),
+                   {u"--archive"_s, archive_, u"session"_s});
+        QVERIFY(next.waitForStarted());
+        next.write("type 2\n");
+        next.closeWriteChannel();
+        QVERIFY(next.waitForFinished(60000));
+        QCOMPARE(next.exitCode(), 0);
+        QCOMPARE(filesBelow(runtime.path()), QStringList());
+        QCOMPARE(QDir(runtime.path()).entryList({u"corvane-cli-*"_s}, QDir::AllEntries), QStringList());
+    }
+
+    // A signal during the search index build of a large text stops the
+    // build: the query never runs, nothing is printed, the status is the
+    // signal's. (Sent once start-up, which reads no Texte.txt, is over or
+    // nearly so; a signal during start-up ends the run as well.)
+    void cliSearchStopsDuringTheIndexBuild_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void cliSearchStopsDuringTheIndexBuild() {
+        QFETCH(int, signal);
+        static QTemporaryDir big;
+        static const bool written = [] {
+            test::writeSmallDataSet(big.path());
+            QByteArray text;
+            for (int i = 1; i <= 600000; ++i)
+                text += "1r\t1\t" + QByteArray::number(i) + "\tLi quens Rolant verse " +
+                        QByteArray::number(i) + " par la tere\n";
+            test::writeFile(big.path(), u"Data/Manuscripts/P/Texte.txt"_s, text);
+            return true;
+        }();
+        QVERIFY(written);
+        QProcess process;
+        process.start(QStringLiteral(CORVANE_BIN_DIR "/corvane-cli"),
+                      {u"--data"_s, big.filePath(u"Data"_s), u"search"_s, u"rolant"_s});
+        QVERIFY(process.waitForStarted());
+        QTest::qWait(1500);
+        ::kill(pid_t(process.processId()), signal);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 128 + signal);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    }
+
     void windowQuitsAndDeletes() {
         QTemporaryDir temp;
         QProcess window;
@@ -175,6 +284,17 @@ private Q_SLOTS:
         QVERIFY(window.waitForFinished(120000));
         QCOMPARE(window.exitStatus(), QProcess::NormalExit);
         QCOMPARE(filesBelow(temp.path() + u"/CorvaneData"_s), QStringList());
+    }
+
+    // A signal asks start-up to stop at its next check, without an event
+    // loop to carry it: the command line has none while it extracts and loads.
+    // Last: the signal stays noted for the rest of this program.
+    void signalAsksStartupToStop() {
+        const QuitOnSignal quitOnSignal;
+        StartupReporter reporter;
+        QVERIFY(!reporter.stopRequested());
+        QCOMPARE(::raise(SIGHUP), 0);
+        QVERIFY(reporter.stopRequested());
     }
 };
 

@@ -243,10 +243,10 @@ private Q_SLOTS:
             << QStringList{u"--data"_s} << 2 << QString() << u"Usage: corvane-cli"_s;
         QTest::newRow("help") << QStringList{u"--help"_s} << 0 << u"Usage: corvane-cli"_s
                               << QString();
-        // Without data the session still runs, with nothing to read.
+        // Without data the run fails, saying why, as the manual page says.
         QTest::newRow("no data folder")
-            << QStringList{u"--data"_s, u"/nonexistent/Data"_s, u"session"_s} << 0
-            << u"\"sigla\": \"\""_s << u"Error: ThisAp/OpenThis\n"_s;
+            << QStringList{u"--data"_s, u"/nonexistent/Data"_s, u"session"_s} << 1 << QString()
+            << u"Error: ThisAp/OpenThis\n"_s;
         QTest::newRow("missing archive")
             << QStringList{u"--archive"_s, u"/nonexistent/Data.zip"_s, u"session"_s} << 1
             << QString() << u"Cannot find the archive"_s;

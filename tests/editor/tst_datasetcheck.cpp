@@ -36,6 +36,8 @@ private Q_SLOTS:
     void findings();
     void unreadableFolders_data();
     void unreadableFolders();
+    void hostileShapes_data();
+    void hostileShapes();
 };
 
 void DataSetCheckTest::cleanFolderReportsNothing() {
@@ -185,6 +187,49 @@ void DataSetCheckTest::unreadableFolders() {
     QCOMPARE(report.readable, false);
     QVERIFY(!report.unreadable.isEmpty());
     QCOMPARE(report.findings, Findings());
+}
+
+// Shapes no editor writes but a damaged or hostile file has: each is checked
+// in time proportional to its size, and reported. A table row of 100,000
+// unknown columns names each once; a line of 64 MB ends the file's check
+// with the reason.
+void DataSetCheckTest::hostileShapes_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<qsizetype>("findings"); // on that file with that message
+    QByteArray wide;
+    for (int column = 0; column < 100000; ++column)
+        wide += (column > 0 ? "\t" : "") + QByteArray("W") + QByteArray::number(column) + "=001";
+    QTest::newRow("a table row of 100,000 columns")
+        << u"Correspondances/PTL.txt"_s << wide + '\n' << u"not a known siglum"_s
+        << qsizetype(100000);
+    QTest::newRow("ML.txt: one line of 64 MB")
+        << u"Manuscripts/P/ML.txt"_s << QByteArray(64 << 20, '1') << u"longer than"_s
+        << qsizetype(1);
+    QTest::newRow("Texte.txt: one line of 64 MB")
+        << u"Manuscripts/P/Texte.txt"_s << QByteArray("1r\t1\t1\t") + QByteArray(64 << 20, 'a')
+        << u"longer than"_s << qsizetype(1);
+}
+
+void DataSetCheckTest::hostileShapes() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QFETCH(qsizetype, findings);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    test::writeCleanDataSet(dir.path());
+    const QString data = dir.filePath(u"Data"_s);
+    test::writeFile(data, file, content);
+    content.clear();
+    const CheckReport report = CheckDataSet(data);
+    QVERIFY(report.readable);
+    qsizetype matching = 0;
+    for (const Finding& finding : report.findings)
+        if (finding.file == file && finding.message.contains(message))
+            ++matching;
+    QCOMPARE(matching, findings);
 }
 
 QTEST_GUILESS_MAIN(DataSetCheckTest)

@@ -154,6 +154,53 @@ private Q_SLOTS:
         QCOMPARE(map.bands.size(), 0);
     }
 
+    // A table of far more columns than witnesses (100,000 in one shape) is
+    // left out of the map, which says so and draws the other tables; one of
+    // the bound's width is drawn.
+    void tableWiderThanTheMapIsLeftOut_data() {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("100,000 columns") << 100000 << false;
+        QTest::newRow("one past the bound") << int(MaxMapColumns) + 1 << false;
+        QTest::newRow("at the bound") << int(MaxMapColumns) << true;
+    }
+    void tableWiderThanTheMapIsLeftOut() {
+        QFETCH(int, columns);
+        QFETCH(bool, drawn);
+        test::MapFixture fixture;
+        fixture.addTable(u"A"_s, {u"P=001\tT=001"_s, u"P=002\tT=002"_s});
+        QStringList cells;
+        for (int column = 0; column < columns; ++column)
+            cells.append(u"W%1=001"_s.arg(column));
+        fixture.addTable(u"Wide"_s, {cells.join(u'\t')});
+        fixture.addWitness(u"P"_s, {{1, 1}, {2, 2}});
+        fixture.addWitness(u"T"_s, {{1, 1}, {2, 2}});
+        if (!drawn)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"left out of the map"_s));
+        const PoemMap map = BuildPoemMap(fixture.data());
+        QCOMPARE(map.tableNames.contains(u"Wide"_s), drawn);
+        QCOMPARE(map.bands.size(), drawn ? 2 + columns : 2);
+        QCOMPARE(map.bands.at(0).siglum, u"P"_s);
+    }
+
+    // A table of more laisse entries than the map places (1,000,000 rows in
+    // one shape) is left out, and said so; the other tables are drawn.
+    void tableLongerThanTheMapIsLeftOut() {
+        test::MapFixture fixture;
+        fixture.addTable(u"A"_s, {u"P=001\tT=001"_s, u"P=002\tT=002"_s});
+        QStringList rows;
+        rows.reserve(qsizetype(MaxMapCells / 2 + 1));
+        for (qint64 row = 0; row <= MaxMapCells / 2; ++row)
+            rows.append(u"P=%1\tT=%1"_s.arg(row % 900 + 1, 3, 10, QChar(u'0')));
+        fixture.addTable(u"Long"_s, rows);
+        fixture.addWitness(u"P"_s, {{1, 1}, {2, 2}});
+        fixture.addWitness(u"T"_s, {{1, 1}, {2, 2}});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Long.*left out of the map"_s));
+        const PoemMap map = BuildPoemMap(fixture.data());
+        QCOMPARE(map.tableNames, QStringList{u"A"_s});
+        QCOMPARE(map.bands.size(), 2);
+    }
+
     void badMlPairIsLogged() {
         test::MapFixture fixture;
         fixture.addTable(u"A"_s, {u"P=001"_s});

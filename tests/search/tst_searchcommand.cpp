@@ -38,6 +38,13 @@ private Q_SLOTS:
             << QStringList{u"NEAR(rolant"_s} << 2
             << QStringList{
                    uR"({"error": "The search ends too early: something is missing at its end."})"_s};
+        QStringList ors;
+        for (int i = 0; i < 1000; ++i)
+            ors << u"w%1"_s.arg(i);
+        QTest::newRow("query past its bound")
+            << QStringList{ors.join(u" OR "_s)} << 2
+            << QStringList{
+                   uR"({"error": "The search has more than 64 words. Search for fewer words at a time."})"_s};
     }
 
     void run() {

@@ -1,5 +1,6 @@
 #include "SearchFixture.h"
 #include "search/IndexBuilder.h"
+#include "search/QueryError.h"
 #include "search/SearchIndex.h"
 #include "search/VerseRecords.h"
 
@@ -211,11 +212,65 @@ private Q_SLOTS:
                                    u"O 4r 2 002 4"_s}));
     }
 
-    // A build asked to stop gives no index.
+    // Each query term costs a pass over the verses it and its neighbours
+    // match, and a prefix* stands for every word it begins: a query past
+    // either bound is refused with a message that says which, before any
+    // verse is looked at; one within them is answered.
+    void boundedQueries_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("error");
+        const auto joined = [](int count, const QString& word, const QString& glue) {
+            QStringList words;
+            for (int i = 0; i < count; ++i)
+                words.append(word.arg(i));
+            return words.join(glue);
+        };
+        const int max = SearchIndex::MaxTerms;
+        const QString tooMany = QueryTooLargeMessage(max);
+        const QString tooWide = PrefixesTooWideMessage(SearchIndex::MaxPrefixExpansions);
+        QTest::newRow("words at the bound, OR") << joined(max, u"a%1"_s, u" OR "_s) << QString();
+        QTest::newRow("one word past it, OR") << joined(max + 1, u"a%1"_s, u" OR "_s) << tooMany;
+        QTest::newRow("1,000 ORs") << joined(1000, u"a%1"_s, u" OR "_s) << tooMany;
+        QTest::newRow("3,000 ORs") << joined(3000, u"a%1"_s, u" OR "_s) << tooMany;
+        QTest::newRow("2,000 prefix* AND") << joined(2000, u"a*"_s, u" AND "_s) << tooWide;
+        QTest::newRow("2,000 narrow prefix* AND")
+            << joined(2000, u"a1234*"_s, u" AND "_s) << tooMany;
+        QTest::newRow("a phrase past the bound")
+            << u"\""_s + joined(max + 1, u"a%1"_s, u" "_s) + u"\""_s << tooMany;
+        QTest::newRow("a prefix of every word") << u"a*"_s << tooWide;
+        QTest::newRow("prefixes together past the bound") << u"a1* OR a2* OR a3* OR a4* OR a5*"_s << tooWide;
+        QTest::newRow("a narrower prefix") << u"a12*"_s << QString();
+    }
+    void boundedQueries() {
+        QFETCH(QString, query);
+        QFETCH(QString, error);
+        // Words a0 ... a5999, one verse each: more than a prefix may expand to.
+        static const std::unique_ptr<SearchIndex> wide = [] {
+            QList<VerseRecord> verses;
+            for (int i = 0; i < 6000; ++i)
+                verses.append({u"P"_s, 0, u"1r"_s, u"1"_s, u"001"_s, {}, QString::number(i + 1),
+                               u"a%1 verse"_s.arg(i)});
+            return SearchIndex::build(verses);
+        }();
+        QVERIFY(wide);
+        for (const bool spelling : {false, true}) {
+            const SearchResult result = wide->search({query, {}, spelling});
+            QCOMPARE(result.error, error);
+            if (!error.isEmpty())
+                QCOMPARE(result.hits.size(), 0);
+            else
+                QVERIFY(!result.hits.isEmpty());
+        }
+    }
+
+    // A build asked to stop gives no index, whether through its progress or
+    // through the stop request it asks far more often.
     void stopped() {
         const auto index =
             IndexBuilder::buildNow(*fixture_.data, [](int percent) { return percent < 40; });
         QVERIFY(!index);
+        int asks = 0;
+        QVERIFY(!IndexBuilder::buildNow(*fixture_.data, {}, [&] { return ++asks > 1; }));
     }
 };
 

@@ -178,6 +178,53 @@ private Q_SLOTS:
         QCOMPARE(ReadingHistory::read(dir_.filePath(u"none.txt"_s)), std::nullopt);
     }
 
+    // A history file is never more than a hundred short lines; a huge one is
+    // read only to its bound, whatever its shape: many places (the first
+    // ones kept), or one endless line (no place, no failure).
+    void hugeHistoryFileIsReadToItsBound_data() {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<qsizetype>("places");
+        QTest::addColumn<QString>("firstLaisse");
+        QTest::newRow("700,000 places, 20 MB") << u"places"_s << ReadingHistory::MaxPlaces << u"0"_s;
+        QTest::newRow("one line of 64 MB") << u"line"_s << qsizetype(0) << QString();
+        QTest::newRow("a place, then one line of 64 MB")
+            << u"place and line"_s << qsizetype(1) << u"7"_s;
+    }
+    void hugeHistoryFileIsReadToItsBound() {
+        QFETCH(QString, shape);
+        QFETCH(qsizetype, places);
+        QFETCH(QString, firstLaisse);
+        const QString file = dir_.filePath(u"huge-history.txt"_s);
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write("0\n");
+            if (shape == u"places") {
+                QByteArray block;
+                for (int i = 0; i < 700000; ++i) {
+                    block += "P\t" + QByteArray::number(i) + "\t-1\tP\t003\t-1\t-1\n";
+                    if (block.size() > (1 << 20)) {
+                        out.write(block);
+                        block.clear();
+                    }
+                }
+                out.write(block);
+            } else {
+                if (shape == u"place and line")
+                    out.write("P\t7\t-1\tP\t007\t-1\t-1\n");
+                const QByteArray chunk(1 << 20, 'x');
+                for (int i = 0; i < 64; ++i)
+                    out.write(chunk);
+            }
+        }
+        const std::optional<ReadingHistory> read = ReadingHistory::read(file);
+        QVERIFY(read);
+        QCOMPARE(read->places().size(), places);
+        if (places > 0)
+            QCOMPARE(read->places().constFirst().laisse, firstLaisse);
+        QFile::remove(file);
+    }
+
     void historyKeepsTheLatestPlaces() {
         ReadingHistory history;
         for (int i = 0; i < ReadingHistory::MaxPlaces + 5; ++i)

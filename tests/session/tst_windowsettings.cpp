@@ -1,8 +1,10 @@
+#include "session/ReadingHistory.h"
 #include "session/WindowSettings.h"
 #include "support/DataFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <limits>
@@ -196,6 +198,46 @@ private Q_SLOTS:
         QVERIFY(!error.isEmpty());
         QVERIFY(!sample().write(WindowSettings::filePath(dir.filePath(u"missing/folder"_s))));
         QCOMPARE(contents(notAFolder), QByteArray("x"));
+    }
+
+    // A settings or history file made a symbolic link to another file (or to
+    // none) is replaced by a file of its own; the link's target is never
+    // written, whatever it is.
+    void writeReplacesALinkNeverItsTarget_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("settings, link to a file") << u"settings"_s << true;
+        QTest::newRow("settings, dangling link") << u"settings"_s << false;
+        QTest::newRow("history, link to a file") << u"history"_s << true;
+        QTest::newRow("history, dangling link") << u"history"_s << false;
+    }
+    void writeReplacesALinkNeverItsTarget() {
+        QFETCH(QString, kind);
+        QFETCH(bool, targetExists);
+        QTemporaryDir outside;
+        QTemporaryDir prefs;
+        const QByteArray passwd = "root:x:0:0:root:/root:/bin/bash\n";
+        const QString target = outside.filePath(u"passwd"_s);
+        if (targetExists)
+            test::writeFile(outside.path(), u"passwd"_s, passwd);
+        const bool settings = kind == u"settings";
+        const QString file = settings ? WindowSettings::filePath(prefs.path())
+                                      : ReadingHistory::filePath(prefs.path());
+        QVERIFY(QFile::link(target, file));
+
+        QString error;
+        ReadingHistory history;
+        history.visit({u"P"_s, u"12"_s, -1, {}, {}, -1, -1});
+        QVERIFY2(settings ? sample().write(file, &error) : history.write(file, &error),
+                 qPrintable(error));
+
+        QCOMPARE(contents(target), targetExists ? passwd : QByteArray());
+        QCOMPARE(QFileInfo::exists(target), targetExists);
+        QVERIFY(!QFileInfo(file).isSymLink());
+        if (settings)
+            QCOMPARE(WindowSettings::read(file)->sizeText, u"12"_s);
+        else
+            QCOMPARE(*ReadingHistory::read(file), history);
     }
 
     // A write that fails half-way (here: the file size limit, as a full disk

@@ -41,26 +41,32 @@ class TestPrivateData : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void failedExtractionLeavesNoData_data() {
+    // An entry that cannot become a file (it clashes with a file of an
+    // earlier entry, or its name is longer than a file name may be) gives
+    // nothing, is named in the one message of start-up, and the rest of the
+    // data set loads.
+    void entryThatCannotBeWrittenIsSkipped_data() {
         QTest::addColumn<QString>("entryName"); // the entry whose output cannot be written
-        QTest::addColumn<QString>("message");   // the start of the one message
+        QTest::addColumn<QString>("reason");    // part of the message about it
         QTest::newRow("file/folder clash")
-            << u"Data/Manuscripts/P/LV.txt/x.txt"_s << u"Corvane cannot create the folder "_s;
+            << u"Data/Manuscripts/P/LV.txt/x.txt"_s << u"a file, not a folder"_s;
         QTest::newRow("name too long")
-            << u"Data/"_s + QString(300, u'n') << u"Corvane cannot write the file "_s;
+            << u"Data/"_s + QString(300, u'n') << u"longer than 255 bytes"_s;
     }
-    void failedExtractionLeavesNoData() {
+    void entryThatCannotBeWrittenIsSkipped() {
         QFETCH(QString, entryName);
-        QFETCH(QString, message);
+        QFETCH(QString, reason);
         Machine machine;
         machine.writeDataArchive({{entryName, "never written"}});
         ThisApp app;
-        QCOMPARE(app.OpenThis(machine.paths, machine.sink()), StartupOutcome::Quit);
+        QCOMPARE(app.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
         QCOMPARE(machine.messages.size(), 1);
-        QVERIFY2(machine.messages.first().startsWith(message),
-                 qPrintable(machine.messages.first()));
-        QCOMPARE(leftInWorkFolder(machine), QStringList());
+        QVERIFY2(machine.messages.first().contains(reason), qPrintable(machine.messages.first()));
+        QVERIFY(!QFileInfo::exists(machine.work() + u'/' + entryName));
+        QVERIFY(app.data());
+        QVERIFY(app.data()->manuscript(u"P"));
         app.Close();
+        QCOMPARE(leftInWorkFolder(machine), QStringList());
     }
 
     void quitDeletesPathsOfAnyLength() {

@@ -5,12 +5,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace corvane::test {
 
-ZipBuilder& ZipBuilder::add(const QString& name, const QByteArray& content, Encryption encryption) {
-    entries_.append({name, content, encryption});
+ZipBuilder& ZipBuilder::add(const QString& name, const QByteArray& content, Encryption encryption,
+                            Compression compression) {
+    entries_.append({name, content, encryption, compression, password_});
+    return *this;
+}
+
+ZipBuilder& ZipBuilder::addLink(const QString& name, const QByteArray& target) {
+    entries_.append({name, target, Encryption::None, Compression::Store, password_, true});
     return *this;
 }
 
@@ -47,9 +54,9 @@ bool ZipBuilder::write(const QString& path) const {
         qWarning("zip_open %s failed: %d", qPrintable(path), error);
         return false;
     }
-    const QByteArray password = password_.toUtf8();
     bool ok = true;
     for (const Entry& entry : entries_) {
+        const QByteArray password = entry.password.toUtf8();
         const QByteArray name = entry.name.toUtf8();
         if (entry.name.endsWith(u'/')) {
             if (zip_dir_add(archive, name.constData(), ZIP_FL_ENC_UTF_8) < 0)
@@ -70,6 +77,13 @@ bool ZipBuilder::write(const QString& path) const {
             ok = false;
             continue;
         }
+        if (entry.link && zip_file_set_external_attributes(archive, zip_uint64_t(index), 0,
+                                                           ZIP_OPSYS_UNIX,
+                                                           zip_uint32_t(S_IFLNK | 0777) << 16) < 0)
+            ok = false;
+        if (entry.compression == Compression::Store &&
+            zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0) < 0)
+            ok = false;
         zip_uint16_t method = ZIP_EM_NONE;
         if (entry.encryption == Encryption::Aes256)
             method = ZIP_EM_AES_256;

@@ -12,12 +12,25 @@ namespace corvane::test {
 class ZipBuilder {
 public:
     enum class Encryption { None, Aes256, TraditionalPkware };
+    enum class Compression { Deflate, Store };
 
     explicit ZipBuilder(QString password = {}) : password_(std::move(password)) {}
 
     // A folder entry when name ends in "/".
     ZipBuilder& add(const QString& name, const QByteArray& content = {},
-                    Encryption encryption = Encryption::Aes256);
+                    Encryption encryption = Encryption::Aes256,
+                    Compression compression = Compression::Deflate);
+
+    // The password of the entries added from now on (7-Zip lets each entry
+    // have its own).
+    ZipBuilder& setPassword(const QString& password) {
+        password_ = password;
+        return *this;
+    }
+
+    // An entry that a Unix archiver stores for a symbolic link: its data is
+    // the link's target, its attributes say "link".
+    ZipBuilder& addLink(const QString& name, const QByteArray& target);
 
     // Adds every file below folder, named relative to folder's parent folder
     // (so the folder ".../Data" gives entries "Data/...").
@@ -33,6 +46,9 @@ private:
         QString name;
         QByteArray content;
         Encryption encryption;
+        Compression compression;
+        QString password;
+        bool link = false;
     };
     QString password_;
     QList<Entry> entries_;

@@ -45,7 +45,9 @@ bool rewrite(const QString& path, const QByteArray& bytes) {
 
 } // namespace
 
-bool damageEntry(const QString& archive, const QString& entryName, qsizetype count) {
+namespace {
+
+bool xorEntry(const QString& archive, const QString& entryName, qsizetype count, char mask) {
     QFile file(archive);
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning("cannot read %s", qPrintable(archive));
@@ -71,8 +73,40 @@ bool damageEntry(const QString& archive, const QString& entryName, qsizetype cou
     const qsizetype length = std::min(count, room);
     const qsizetype from = start + Head + (room - length) / 2;
     for (qsizetype i = 0; i < length; ++i)
-        bytes[from + i] = char(bytes[from + i] ^ 0x5a);
+        bytes[from + i] = char(bytes[from + i] ^ mask);
     return rewrite(archive, bytes);
+}
+
+} // namespace
+
+bool damageEntry(const QString& archive, const QString& entryName, qsizetype count) {
+    return xorEntry(archive, entryName, count, 0x5a);
+}
+
+bool flipBitInEntry(const QString& archive, const QString& entryName) {
+    return xorEntry(archive, entryName, 1, 0x02);
+}
+
+bool setStatedSize(const QString& archive, const QString& entryName, quint32 size) {
+    QFile file(archive);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    file.close();
+    const QByteArray name = entryName.toUtf8();
+    for (qsizetype at = bytes.indexOf("PK\x01\x02"); at >= 0 && at + 46 <= bytes.size();
+         at = bytes.indexOf("PK\x01\x02", at + 4)) {
+        if (bytes.mid(at + 46, read16(bytes, at + 28)) != name)
+            continue;
+        const qsizetype local = read32(bytes, at + 42);
+        if (local + 30 > bytes.size())
+            return false;
+        qToLittleEndian(size, bytes.data() + at + 24);
+        qToLittleEndian(size, bytes.data() + local + 22);
+        return rewrite(archive, bytes);
+    }
+    qWarning("%s: no entry %s", qPrintable(archive), qPrintable(entryName));
+    return false;
 }
 
 bool truncateFile(const QString& path, double keptShare) {
