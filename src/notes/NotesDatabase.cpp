@@ -217,7 +217,7 @@ std::optional<Note> NotesDatabase::note(const QString& id) {
 QList<Note> NotesDatabase::notes(const QString& witness) {
     sqlite::Statement select(
         db_, noteQuery("WHERE ?1 = '' OR (witness = ?1 AND kind <> 'reference') "
-                       "ORDER BY witness, kind = 'reference', first, last, created, uuid")
+                       "ORDER BY kind = 'reference', witness, kind = 'laisse', first, last, created, uuid")
                  .constData());
     select.bind(1, witness);
     return readNotes(select);
