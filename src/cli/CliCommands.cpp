@@ -2,6 +2,7 @@
 #include "cli/CliCommand.h"
 #include "cli/PackCommand.h"
 #include "cli/MapCommand.h"
+#include "cli/NotesCommand.h"
 #include "cli/SearchCommand.h"
 #include "cli/SessionCommand.h"
 #include "cli/SynopsisCommand.h"
@@ -25,6 +26,7 @@ const std::vector<std::unique_ptr<CliCommand>>& CliCommands() {
         list.push_back(std::make_unique<SynopsisCommand>());
         list.push_back(std::make_unique<MapCommand>());
         list.push_back(std::make_unique<SearchCommand>());
+        list.push_back(std::make_unique<NotesCommand>());
         return list;
     }();
     return commands;

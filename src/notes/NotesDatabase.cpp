@@ -37,9 +37,11 @@ QByteArray noteQuery(const char* rest) {
 
 } // namespace
 
+// The window's AppDataLocation, named here whatever program asks, so that
+// corvane-cli and the window share one file.
 QString NotesDatabase::defaultPath() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(u"notes.sqlite"_s);
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(u"Belmor_SoftWare/Corvane/notes.sqlite"_s);
 }
 
 bool NotesDatabase::enterWal() {
@@ -186,7 +188,7 @@ bool NotesDatabase::removeNote(const QString& id, QString* error) {
     return true;
 }
 
-QList<Note> NotesDatabase::readNotes(sqlite::Statement& statement) {
+QList<Note> NotesDatabase::readNotes(sqlite::Statement& statement, bool logFailure) {
     QList<Note> found;
     while (statement.step()) {
         Note note;
@@ -200,7 +202,8 @@ QList<Note> NotesDatabase::readNotes(sqlite::Statement& statement) {
         note.base = ReadNoteTime(statement.text(10));
         found.append(std::move(note));
     }
-    if (statement.failed())
+    // A search's query FTS5 cannot read is the user's to mend, not a fault.
+    if (statement.failed() && logFailure)
         qCWarning(lcNotes).noquote() << tr("Reading the notes failed:") << db_.errorMessage();
     return found;
 }
@@ -288,7 +291,7 @@ bool NotesDatabase::search(const QString& query, int limit, QList<Note>* found, 
         return failed(error, tr("The notes cannot be searched"));
     select.bind(1, query);
     select.bind(2, limit > 0 ? qint64(limit) : qint64(-1));
-    *found = readNotes(select);
+    *found = readNotes(select, false);
     if (select.failed()) {
         *error = QueryErrorMessage(db_.errorMessage());
         found->clear();

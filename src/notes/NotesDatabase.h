@@ -43,7 +43,8 @@ struct LaisseMarkers {
 // Every change is one transaction: it is all there after a crash or none of it.
 class NotesDatabase {
 public:
-    // <AppDataLocation>/notes.sqlite: the user's own database.
+    // notes.sqlite in the window's AppDataLocation: the user's own database,
+    // never beside the program or in the data set.
     [[nodiscard]] static QString defaultPath();
 
     [[nodiscard]] bool open(const QString& path, QString* error);
@@ -98,7 +99,7 @@ private:
     [[nodiscard]] bool insertList(const ReadingList& list);
     [[nodiscard]] std::optional<ReadingList> list(const QString& id);
     [[nodiscard]] std::optional<Bookmark> bookmark(const QString& id);
-    [[nodiscard]] QList<Note> readNotes(sqlite::Statement& statement);
+    [[nodiscard]] QList<Note> readNotes(sqlite::Statement& statement, bool logFailure = true);
     [[nodiscard]] qint64 widestSpan(const QString& witness);
 
     sqlite::Database db_;

@@ -19,6 +19,8 @@ enum class NotesFormat { Json, Csv, Tei };
 inline constexpr int NotesJsonVersion = 1;
 
 [[nodiscard]] QByteArray NotesToJson(const NotesContent& content);
+// One note as the JSON export writes it, on one line.
+[[nodiscard]] QByteArray NoteToJsonLine(const Note& note);
 [[nodiscard]] QByteArray NotesToCsv(const NotesContent& content);
 [[nodiscard]] QByteArray NotesToTei(const NotesContent& content);
 [[nodiscard]] QByteArray NotesToFormat(const NotesContent& content, NotesFormat format);

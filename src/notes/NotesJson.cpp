@@ -30,6 +30,16 @@ QJsonObject placeJson(const NotePlace& place) {
     return object;
 }
 
+QJsonObject noteJson(const Note& note) {
+    return {{u"id"_s, note.id},
+            {u"place"_s, placeJson(note.place)},
+            {u"textHash"_s, note.textHash},
+            {u"body"_s, note.body},
+            {u"tags"_s, QJsonArray::fromStringList(note.tags)},
+            {u"created"_s, NoteTimeText(note.created)},
+            {u"changed"_s, NoteTimeText(note.changed)}};
+}
+
 // Reads the values of an imported file; the first fault stops it with the
 // path of the value in error.
 class Reader {
@@ -160,16 +170,14 @@ QString lineAndColumn(const QByteArray& bytes, qsizetype offset) {
 
 } // namespace
 
+QByteArray NoteToJsonLine(const Note& note) {
+    return QJsonDocument(noteJson(note)).toJson(QJsonDocument::Compact);
+}
+
 QByteArray NotesToJson(const NotesContent& content) {
     QJsonArray notes;
     for (const Note& note : content.notes)
-        notes.append(QJsonObject{{u"id"_s, note.id},
-                                 {u"place"_s, placeJson(note.place)},
-                                 {u"textHash"_s, note.textHash},
-                                 {u"body"_s, note.body},
-                                 {u"tags"_s, QJsonArray::fromStringList(note.tags)},
-                                 {u"created"_s, NoteTimeText(note.created)},
-                                 {u"changed"_s, NoteTimeText(note.changed)}});
+        notes.append(noteJson(note));
     QJsonArray bookmarks;
     for (const Bookmark& bookmark : content.bookmarks)
         bookmarks.append(QJsonObject{{u"id"_s, bookmark.id},
