@@ -7,6 +7,8 @@
 #include "gui/LogoCanvas.h"
 #include "gui/MainMenuBar.h"
 #include "gui/NavigationBar.h"
+#include "gui/NotesDock.h"
+#include "notes/NotesDatabase.h"
 #include "gui/ScreenFit.h"
 #include "gui/SearchDock.h"
 #include "gui/SearchField.h"
@@ -72,6 +74,8 @@ MainWindow::MainWindow(const ThisApp& app, const MainWindowOptions& options, QWi
             giveBackSearchWidth();
     });
 
+    buildNotes(options);
+
     fitToScreen();
     showHistory();
     focusSearchField();
@@ -124,6 +128,8 @@ MainWindow::~MainWindow() {
     // The dock outlives this class's part of the object while QWidget closes its
     // children, and its visibility signal must not reach a half-destroyed window.
     searchDock_->disconnect(this);
+    if (notesDock_)
+        notesDock_->disconnect(this);
 }
 
 ST* MainWindow::st(int index) const {
@@ -287,6 +293,7 @@ void MainWindow::showText() {
     if (newRows && !session_.textSelection().isEmpty())
         mainLB_->showRow(session_.textSelection().constFirst());
     navigationBar_->setLocation(session_.location());
+    showNoteMarkers();
 }
 
 void MainWindow::showHistory() {
