@@ -48,7 +48,7 @@ struct MainWindowOptions {
     // (off only to time start-up without it).
     bool buildSearchIndex = true;
     // The scholar's notes database; empty: the user's own.
-    QString notesPath;
+    QString notesPath = {};
 };
 
 // The program's one window. It builds the controls at their designed places,
