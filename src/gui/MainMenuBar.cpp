@@ -115,11 +115,11 @@ MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
     };
     notesAdd_ = notesItem("NotesAdd", tr("Add Note"), "Ctrl+Shift+N");
     notesBookmark_ = notesItem("NotesBookmark", tr("Add Bookmark…"), "Ctrl+D");
-    notesMenu_->addSeparator();
+    notesMenu_->addSeparator()->setObjectName(QStringLiteral("NotesSeparator1"));
     notesPanel_ = notesItem("NotesPanel", tr("Notes Panel"), "Ctrl+Shift+O");
     notesBookmarks_ = notesItem("NotesBookmarks", tr("Bookmarks…"), "Ctrl+Shift+D");
     notesLists_ = notesItem("NotesLists", tr("Reading Lists…"), "Ctrl+Shift+L");
-    notesMenu_->addSeparator();
+    notesMenu_->addSeparator()->setObjectName(QStringLiteral("NotesSeparator2"));
     notesExport_ = notesItem("NotesExport", tr("Export Notes…"), nullptr);
     notesImport_ = notesItem("NotesImport", tr("Import Notes…"), nullptr);
 }
