@@ -284,9 +284,11 @@ LaisseMarkers NotesDatabase::markersOfLaisse(const QString& witness, qint64 lais
 bool NotesDatabase::search(const QString& query, int limit, QList<Note>* found, QString* error) {
     found->clear();
     sqlite::Statement select(
-        db_, "SELECT n.uuid, n.kind, n.witness, n.first, n.last, n.text_hash, n.body, n.tags, "
-             "n.created, n.changed, n.base FROM notes_fts JOIN notes n ON n.id = notes_fts.rowid "
-             "WHERE notes_fts MATCH ?1 ORDER BY notes_fts.rank LIMIT ?2");
+        db_, "WITH hits AS (SELECT rowid FROM notes_fts WHERE notes_fts MATCH ?1 "
+             "ORDER BY rowid DESC LIMIT ?2) "
+             "SELECT n.uuid, n.kind, n.witness, n.first, n.last, n.text_hash, n.body, n.tags, "
+             "n.created, n.changed, n.base FROM hits JOIN notes n ON n.id = hits.rowid "
+             "ORDER BY hits.rowid DESC");
     if (!select.isValid())
         return failed(error, tr("The notes cannot be searched"));
     select.bind(1, query);

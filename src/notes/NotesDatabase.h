@@ -67,8 +67,10 @@ public:
                                             qint64 reference, qint64 first, qint64 last);
     [[nodiscard]] LaisseMarkers markersOfLaisse(const QString& witness, qint64 laisse,
                                                 qint64 reference, qint64 first, qint64 last);
-    // Full-text search of the notes' bodies and tags (FTS5 query syntax), best
-    // first, at most limit notes (0: all). A query FTS5 cannot read gives an
+    // Full-text search of the notes' bodies and tags (FTS5 query syntax), the
+    // latest made first, at most limit notes (0: all). Not by relevance: a
+    // common word's thousands of hits would all be scored before the first
+    // could be shown. A query FTS5 cannot read gives an
     // error for the user and false.
     [[nodiscard]] bool search(const QString& query, int limit, QList<Note>* found,
                               QString* error);

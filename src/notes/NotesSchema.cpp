@@ -58,7 +58,8 @@ CREATE TABLE reading_list_entries(
     comment TEXT NOT NULL,
     PRIMARY KEY(list, position)) WITHOUT ROWID;
 CREATE VIRTUAL TABLE notes_fts USING fts5(body, tags, content='notes', content_rowid='id',
-                                          tokenize='unicode61 remove_diacritics 2');
+                                          tokenize='unicode61 remove_diacritics 2',
+                                          prefix='2 3');
 CREATE TRIGGER notes_fts_insert AFTER INSERT ON notes BEGIN
     INSERT INTO notes_fts(rowid, body, tags) VALUES(new.id, new.body, new.tags);
 END;
