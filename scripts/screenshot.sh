@@ -10,6 +10,10 @@
 #   scripts/screenshot.sh --search QUERY [laisse]
 #                                        (then searches with Ctrl+F, waits for
 #                                         the hits and saves docs/search.png)
+#   scripts/screenshot.sh --notes [laisse]
+#                                        (adds a note on a verse and a bookmark,
+#                                         quits, opens the program again and saves
+#                                         docs/notes.png with the Notes panel)
 #   BUILD_DIR=build/other scripts/screenshot.sh
 #   SCREEN=1366x768 OUTPUT=docs/screenshot-1366x768.png scripts/screenshot.sh
 #
@@ -23,7 +27,11 @@ cd "$(dirname "$0")/.."
 
 map=
 query=
-if [[ ${1:-} == --map ]]; then
+notes=
+if [[ ${1:-} == --notes ]]; then
+    notes=1
+    shift
+elif [[ ${1:-} == --map ]]; then
     map=1
     shift
 elif [[ ${1:-} == --search ]]; then
@@ -35,6 +43,7 @@ build_dir=${BUILD_DIR:-build/default}
 default_output=docs/screenshot.png
 [[ -z $map ]] || default_output=docs/map-window.png
 [[ -z $query ]] || default_output=docs/search.png
+[[ -z $notes ]] || default_output=docs/notes.png
 output=${OUTPUT:-$default_output}
 screen=${SCREEN:-1440x1100}
 
@@ -69,8 +78,41 @@ rm -rf "$keep"
 # Runs inside the virtual X server.
 cat >"$work/shoot.sh" <<'INNER'
 set -euo pipefail
-program=$1 laisse=$2 output=$3 work=$4 map=$5 query=$6
-export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
+program=$1 laisse=$2 output=$3 work=$4 map=$5 query=$6 notes=$7
+# The notes database too is the temporary folder's, not the user's.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb
+if [[ -n $notes ]]; then
+    # A first run adds a note on the laisse's second verse and a bookmark, then quits.
+    "$program" >"$work/program-first.log" 2>&1 &
+    first=$!
+    window=
+    for _ in $(seq 120); do
+        window=$(xdotool search --onlyvisible --name '^Corvane : ' 2>/dev/null | head -n 1 || true)
+        [[ -n $window ]] && break
+        sleep 0.5
+    done
+    [[ -n $window ]] || { echo "The main window did not open" >&2; exit 1; }
+    sleep 1
+    xdotool windowfocus --sync "$window"
+    xdotool type --delay 150 "$laisse"
+    xdotool key Return
+    sleep 1
+    xdotool mousemove --window "$window" 300 218 click 1
+    sleep 0.5
+    xdotool key ctrl+shift+n
+    sleep 1
+    xdotool type --delay 40 "The horn is *heard* here first; compare T and V4."
+    xdotool key ctrl+s
+    sleep 0.5
+    xdotool windowfocus --sync "$window"
+    xdotool key ctrl+d
+    sleep 1
+    xdotool key Return
+    sleep 0.5
+    kill -TERM "$first"
+    wait "$first" || true
+    sleep 1
+fi
 "$program" >"$work/program.log" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
@@ -113,11 +155,16 @@ if [[ -n $query ]]; then
     # The index is built after the first paint; the search waits for it.
     sleep 4
 fi
+if [[ -n $notes ]]; then
+    xdotool key ctrl+shift+o
+    sleep 1
+    window=root
+fi
 import -window "$window" "$output"
 INNER
 
 if ! xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" \
-    bash "$work/shoot.sh" "$PWD/$build_dir/bin/corvane" "$laisse" "$work/shot.png" "$work" "$map" "$query"; then
+    bash "$work/shoot.sh" "$PWD/$build_dir/bin/corvane" "$laisse" "$work/shot.png" "$work" "$map" "$query" "$notes"; then
     cp -r "$work" "$keep"
     echo "Failed; the program's output and pictures are in $keep" >&2
     exit 1

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -63,6 +64,7 @@ NotesDock::NotesDock(std::shared_ptr<const LoadedData> data, NotesDatabase* db,
     tags_->setObjectName(QStringLiteral("NotesTags"));
     tags_->setPlaceholderText(tr("Tags, separated by commas"));
     save_ = new QPushButton(tr("Save"), body);
+    save_->setToolTip(tr("Save the note (Ctrl+S)"));
     save_->setObjectName(QStringLiteral("NotesSave"));
     remove_ = new QPushButton(tr("Delete"), body);
     remove_->setObjectName(QStringLiteral("NotesDelete"));
@@ -96,6 +98,9 @@ NotesDock::NotesDock(std::shared_ptr<const LoadedData> data, NotesDatabase* db,
     connect(list_, &QListWidget::currentRowChanged, this, &NotesDock::showSelected);
     connect(list_, &QListWidget::itemActivated, this, &NotesDock::openSelected);
     connect(save_, &QPushButton::clicked, this, &NotesDock::saveSelected);
+    auto* saveKey = new QShortcut(QKeySequence::Save, this);
+    saveKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(saveKey, &QShortcut::activated, this, &NotesDock::saveSelected);
     connect(remove_, &QPushButton::clicked, this, &NotesDock::removeSelected);
     connect(editor_, &QPlainTextEdit::textChanged, this,
             [this] { preview_->setMarkdown(editor_->toPlainText()); });
@@ -157,6 +162,9 @@ void NotesDock::fill(const QList<Note>& notes) {
         if (note.id == kept)
             current = static_cast<int>(i);
     }
+    // The first note is shown when the one shown before is not in the list.
+    if (current < 0 && !notes_.isEmpty())
+        current = 0;
     list_->setCurrentRow(current);
     showSelected();
 }
@@ -201,6 +209,7 @@ bool NotesDock::addNote(const NotePlace& place, const QString& body) {
     for (qsizetype i = 0; i < notes_.size(); ++i)
         if (notes_.at(i).id == note.id)
             list_->setCurrentRow(static_cast<int>(i));
+    activateWindow();
     editor_->setFocus();
     Q_EMIT notesChanged();
     return true;
