@@ -8,6 +8,7 @@
 #include "gui/MainMenuBar.h"
 #include "gui/NavigationBar.h"
 #include "gui/NotesDock.h"
+#include "gui/PlacesWindow.h"
 #include "notes/NotesDatabase.h"
 #include "gui/ScreenFit.h"
 #include "gui/SearchDock.h"
@@ -128,8 +129,10 @@ MainWindow::~MainWindow() {
     // The dock outlives this class's part of the object while QWidget closes its
     // children, and its visibility signal must not reach a half-destroyed window.
     searchDock_->disconnect(this);
-    if (notesDock_)
-        notesDock_->disconnect(this);
+    // The notes views use the notes database, a member that dies before
+    // QWidget deletes the children.
+    delete places_;
+    delete notesDock_;
 }
 
 ST* MainWindow::st(int index) const {

@@ -93,7 +93,7 @@ PlacesWindow::PlacesWindow(std::shared_ptr<const LoadedData> data, NotesDatabase
     connect(entries_, &QTableWidget::cellChanged, this, &PlacesWindow::commentEdited);
     connect(entries_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
         if (ReadingList* list = currentList(); list && column == 0 && row < list->entries.size())
-            open(list->entries.at(row).place);
+            openPlace(list->entries.at(row).place);
     });
     tabs_->addTab(listPage, tr("Reading Lists"));
 
@@ -213,7 +213,7 @@ bool PlacesWindow::removeEntry() {
     return true;
 }
 
-void PlacesWindow::open(const NotePlace& place) {
+void PlacesWindow::openPlace(const NotePlace& place) {
     const OpenablePlace openable = OpenableFor(data_.get(), place, QString());
     if (openable.isValid())
         Q_EMIT openPlaceRequested(openable.witness, openable.laisse, openable.verse);
@@ -237,7 +237,7 @@ void PlacesWindow::openList() {
 void PlacesWindow::openBookmark() {
     const int row = bookmarks_->currentRow();
     if (row >= 0 && row < bookmarkItems_.size())
-        open(bookmarkItems_.at(row).place);
+        openPlace(bookmarkItems_.at(row).place);
 }
 
 bool PlacesWindow::removeBookmark() {

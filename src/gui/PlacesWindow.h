@@ -59,7 +59,7 @@ private:
     void commentEdited(int row, int column);
     [[nodiscard]] ReadingList* currentList();
     bool save(ReadingList& list);
-    void open(const NotePlace& place);
+    void openPlace(const NotePlace& place);
 
     std::shared_ptr<const LoadedData> data_;
     NotesDatabase& db_;
