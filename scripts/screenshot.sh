@@ -89,7 +89,8 @@ rm -rf "$keep"
 cat >"$work/shoot.sh" <<'INNER'
 set -euo pipefail
 program=$1 laisse=$2 output=$3 work=$4 map=$5 query=$6 synopsis=$7 capture=$8 kwic=$9
-export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
+# The notes database too is the temporary folder's, not the user's.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb
 "$program" >"$work/program.log" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT

@@ -57,6 +57,12 @@ public:
     // Whether start-up extracts and loads the data set before run(). A
     // command that reads its input itself (a folder to check or pack) says no.
     [[nodiscard]] virtual bool loadsData() const { return true; }
+    // The same, once the arguments are known: a command with actions of both
+    // kinds says which this run is.
+    [[nodiscard]] virtual bool loadsDataFor(const QCommandLineParser& parser) const {
+        Q_UNUSED(parser);
+        return loadsData();
+    }
 
     // Whether the command draws text (with the system's fonts), which needs a
     // QGuiApplication instead of the QCoreApplication of the other commands.

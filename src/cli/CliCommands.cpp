@@ -4,6 +4,7 @@
 #include "cli/PackCommand.h"
 #include "cli/PrintCommand.h"
 #include "cli/MapCommand.h"
+#include "cli/NotesCommand.h"
 #include "cli/SearchCommand.h"
 #include "cli/SessionCommand.h"
 #include "cli/SynopsisCommand.h"
@@ -29,6 +30,7 @@ const std::vector<std::unique_ptr<CliCommand>>& CliCommands() {
         list.push_back(std::make_unique<SearchCommand>());
         list.push_back(std::make_unique<ApparatusCommand>());
         list.push_back(std::make_unique<PrintCommand>());
+        list.push_back(std::make_unique<NotesCommand>());
         return list;
     }();
     return commands;

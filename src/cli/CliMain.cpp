@@ -179,7 +179,7 @@ int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTex
         err.flush();
     };
     const CliCommand& command = *request->handler;
-    if (!command.loadsData())
+    if (!command.loadsDataFor(*request->arguments))
         return command.run({*request, *request->arguments, nullptr, in, out, err});
 
     // The extracted copy of another archive is private to this run and goes

@@ -119,6 +119,25 @@ MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
     editMenu_->addSeparator()->setObjectName(QStringLiteral("EditSeparator3"));
     editFind_ = addItem(editMenu_, QStringLiteral("EditFind"), tr("すべての写本を検索…"),
                         QKeySequence(QStringLiteral("Ctrl+F")), [] {});
+
+    notesMenu_ = addMenu(tr("Notes"));
+    notesMenu_->setObjectName(QStringLiteral("NotesMenu"));
+    const auto notesItem = [this](const char* name, const QString& caption, const char* keys) {
+        QAction* action = notesMenu_->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        if (keys)
+            action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+        return action;
+    };
+    notesAdd_ = notesItem("NotesAdd", tr("Add Note"), "Ctrl+Shift+N");
+    notesBookmark_ = notesItem("NotesBookmark", tr("Add Bookmark…"), "Ctrl+D");
+    notesMenu_->addSeparator()->setObjectName(QStringLiteral("NotesSeparator1"));
+    notesPanel_ = notesItem("NotesPanel", tr("Notes Panel"), "Ctrl+Shift+O");
+    notesBookmarks_ = notesItem("NotesBookmarks", tr("Bookmarks…"), "Ctrl+Shift+D");
+    notesLists_ = notesItem("NotesLists", tr("Reading Lists…"), "Ctrl+Shift+L");
+    notesMenu_->addSeparator()->setObjectName(QStringLiteral("NotesSeparator2"));
+    notesExport_ = notesItem("NotesExport", tr("Export Notes…"), nullptr);
+    notesImport_ = notesItem("NotesImport", tr("Import Notes…"), nullptr);
 }
 
 QList<QAction*> MainMenuBar::windowShortcuts() const {

@@ -42,6 +42,15 @@ public:
     [[nodiscard]] QAction* EditFind() const { return editFind_; }
     // The items whose shortcuts work from the map and the synoptic view too.
     [[nodiscard]] QList<QAction*> windowShortcuts() const;
+    // The scholar's notes, bookmarks and reading lists; the window connects them.
+    [[nodiscard]] QMenu* NotesMenu() const { return notesMenu_; }
+    [[nodiscard]] QAction* NotesAdd() const { return notesAdd_; }
+    [[nodiscard]] QAction* NotesBookmark() const { return notesBookmark_; }
+    [[nodiscard]] QAction* NotesPanel() const { return notesPanel_; }
+    [[nodiscard]] QAction* NotesBookmarks() const { return notesBookmarks_; }
+    [[nodiscard]] QAction* NotesLists() const { return notesLists_; }
+    [[nodiscard]] QAction* NotesExport() const { return notesExport_; }
+    [[nodiscard]] QAction* NotesImport() const { return notesImport_; }
 
 private:
     QMenu* fileMenu_;
@@ -62,6 +71,14 @@ private:
     QAction* editClear_;
     QAction* editSelectAll_;
     QAction* editFind_;
+    QMenu* notesMenu_;
+    QAction* notesAdd_;
+    QAction* notesBookmark_;
+    QAction* notesPanel_;
+    QAction* notesBookmarks_;
+    QAction* notesLists_;
+    QAction* notesExport_;
+    QAction* notesImport_;
 };
 
 } // namespace corvane

@@ -7,6 +7,9 @@
 #include "gui/LogoCanvas.h"
 #include "gui/MainMenuBar.h"
 #include "gui/NavigationBar.h"
+#include "gui/NotesDock.h"
+#include "gui/PlacesWindow.h"
+#include "notes/NotesDatabase.h"
 #include "gui/ScreenFit.h"
 #include "gui/SearchDock.h"
 #include "gui/SearchField.h"
@@ -74,6 +77,8 @@ MainWindow::MainWindow(const ThisApp& app, const MainWindowOptions& options, QWi
 
     if (!session_.data())
         explainMissingData();
+    buildNotes(options);
+
     fitToScreen();
     showHistory();
     focusSearchField();
@@ -137,6 +142,10 @@ MainWindow::~MainWindow() {
     // The dock outlives this class's part of the object while QWidget closes its
     // children, and its visibility signal must not reach a half-destroyed window.
     searchDock_->disconnect(this);
+    // The notes views use the notes database, a member that dies before
+    // QWidget deletes the children.
+    delete places_;
+    delete notesDock_;
 }
 
 ST* MainWindow::st(int index) const {
@@ -302,6 +311,7 @@ void MainWindow::showText() {
     if (newRows && !session_.textSelection().isEmpty())
         mainLB_->showRow(session_.textSelection().constFirst());
     navigationBar_->setLocation(session_.location());
+    showNoteMarkers();
 }
 
 void MainWindow::showHistory() {

@@ -28,6 +28,10 @@ class MapWindow;
 class MsST;
 class PrintedPages;
 class NavigationBar;
+class NotesDatabase;
+class NotesDock;
+class PlacesWindow;
+struct NotePlace;
 class PrevNextLaisse;
 class SearchDock;
 class SearchField;
@@ -44,6 +48,8 @@ struct MainWindowOptions {
     // Whether the search index is built after the window's first paint
     // (off only to time start-up without it).
     bool buildSearchIndex = true;
+    // The scholar's notes database; empty: the user's own.
+    QString notesPath = {};
 };
 
 // The program's one window. It builds the controls at their designed places,
@@ -134,6 +140,21 @@ public:
     // Shows the laisse of the witness that holds the verse, the verse selected.
     void showSearchHit(const QString& witness, const QString& laisse, const QString& verse);
 
+    // The scholar's notes (MainWindowNotes.cpp): the Notes panel, bookmarks,
+    // reading lists, the markers beside noted verses. Null without a notes
+    // database (the reader works without).
+    [[nodiscard]] NotesDatabase* notesDatabase() const { return notes_.get(); }
+    [[nodiscard]] NotesDock* notesDock() const { return notesDock_; }
+    [[nodiscard]] PlacesWindow* placesWindow() const { return places_; }
+    void showNotes();
+    bool addNoteHere(const QString& body = {});
+    bool addBookmarkHere(const QString& label);
+    void showPlaces(bool lists);
+    // The verses selected in the text list, or the laisse shown.
+    [[nodiscard]] std::optional<NotePlace> placeRead() const;
+    // A place a notes view asks for (witness, own laisse, verse to mark or 0).
+    void openNotePlace(const QString& witness, int laisse, int verse);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -180,6 +201,11 @@ private:
     void connectPrinting();
     void followFocus(QWidget* now);
 
+    void buildNotes(const MainWindowOptions& options);
+    void showNoteMarkers();
+    void exportNotes();
+    void importNotes();
+
     // Settings file (MainWindowSettings.cpp).
     void applySettings();
     void saveSettings() const;
@@ -225,6 +251,10 @@ private:
     std::shared_ptr<const PoemMap> poemMap_; // built when first needed
     MapWindow* mapWindow_ = nullptr;
     PrintedView viewToPrint_ = PrintedView::Laisse;
+
+    std::unique_ptr<NotesDatabase> notes_;
+    NotesDock* notesDock_ = nullptr;
+    PlacesWindow* places_ = nullptr;
 };
 
 } // namespace corvane

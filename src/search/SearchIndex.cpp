@@ -1,7 +1,7 @@
 #include "search/SearchIndex.h"
 
-#include "search/QueryError.h"
-#include "search/Sqlite.h"
+#include "base/QueryError.h"
+#include "base/Sqlite.h"
 #include "startup/WitnessRegistry.h"
 #include "text/Folding.h"
 

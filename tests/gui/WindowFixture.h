@@ -32,8 +32,11 @@ struct WindowFixture {
         return QDir(app.PreferenceFolder).filePath(QStringLiteral("Mainwindow.txt"));
     }
 
-    // A window as the program opens it (settings applied, shown).
-    [[nodiscard]] std::unique_ptr<MainWindow> open(const MainWindowOptions& options = {}) {
+    // A window as the program opens it (settings applied, shown), its notes
+    // database in the temporary folder unless the options name one.
+    [[nodiscard]] std::unique_ptr<MainWindow> open(MainWindowOptions options = {}) {
+        if (options.notesPath.isEmpty())
+            options.notesPath = dir.filePath(QStringLiteral("notes.sqlite"));
         auto window = std::make_unique<MainWindow>(app, options);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))

@@ -355,6 +355,19 @@ private Q_SLOTS:
         QTest::newRow("EditSeparator3") << 1 << 8 << u"EditSeparator3"_s << QString() << QString();
         QTest::newRow("EditFind") << 1 << 9 << u"EditFind"_s << u"すべての写本を検索…"_s
                                   << u"Ctrl+F"_s;
+        QTest::newRow("NotesAdd") << 2 << 0 << u"NotesAdd"_s << u"Add Note"_s << u"Ctrl+Shift+N"_s;
+        QTest::newRow("NotesBookmark")
+            << 2 << 1 << u"NotesBookmark"_s << u"Add Bookmark…"_s << u"Ctrl+D"_s;
+        QTest::newRow("NotesSeparator1") << 2 << 2 << u"NotesSeparator1"_s << QString() << QString();
+        QTest::newRow("NotesPanel")
+            << 2 << 3 << u"NotesPanel"_s << u"Notes Panel"_s << u"Ctrl+Shift+O"_s;
+        QTest::newRow("NotesBookmarks")
+            << 2 << 4 << u"NotesBookmarks"_s << u"Bookmarks…"_s << u"Ctrl+Shift+D"_s;
+        QTest::newRow("NotesLists")
+            << 2 << 5 << u"NotesLists"_s << u"Reading Lists…"_s << u"Ctrl+Shift+L"_s;
+        QTest::newRow("NotesSeparator2") << 2 << 6 << u"NotesSeparator2"_s << QString() << QString();
+        QTest::newRow("NotesExport") << 2 << 7 << u"NotesExport"_s << u"Export Notes…"_s << QString();
+        QTest::newRow("NotesImport") << 2 << 8 << u"NotesImport"_s << u"Import Notes…"_s << QString();
     }
     void menuBar() {
         QFETCH(int, menu);
@@ -363,11 +376,12 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QString, shortcut);
         const QList<QAction*> menus = window_->mainMenuBar()->actions();
-        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus.size(), 3);
         QCOMPARE(menus.at(0)->text(), u"ファイル"_s);
         QCOMPARE(menus.at(1)->text(), u"編集"_s);
+        QCOMPARE(menus.at(2)->text(), u"Notes"_s);
         const QList<QAction*> items = menus.at(menu)->menu()->actions();
-        QCOMPARE(items.size(), menu == 0 ? 11 : 10);
+        QCOMPARE(items.size(), QList<qsizetype>({11, 10, 9}).at(menu));
         const QAction* item = items.at(position);
         QCOMPARE(item->objectName(), name);
         QCOMPARE(item->isSeparator(), caption.isEmpty());

@@ -44,7 +44,9 @@ private Q_SLOTS:
         app_.PreferenceFolder = dir_.filePath(u"Preferences"_s);
         QDir().mkpath(app_.PreferenceFolder);
         (void)app_.LoadData(dir_.filePath(u"Data"_s), [](const QString& m) { qWarning() << m; });
-        window_ = std::make_unique<MainWindow>(app_);
+        MainWindowOptions options;
+        options.notesPath = dir_.filePath(u"notes.sqlite"_s); // not the user's own
+        window_ = std::make_unique<MainWindow>(app_, options);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }

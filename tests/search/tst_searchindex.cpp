@@ -1,6 +1,6 @@
 #include "SearchFixture.h"
 #include "search/IndexBuilder.h"
-#include "search/QueryError.h"
+#include "base/QueryError.h"
 #include "search/SearchIndex.h"
 #include "search/VerseRecords.h"
 

@@ -1,4 +1,4 @@
-#include "search/QueryError.h"
+#include "base/QueryError.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

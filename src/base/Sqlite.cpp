@@ -1,19 +1,40 @@
-#include "search/Sqlite.h"
+#include "base/Sqlite.h"
 
 #include <sqlite3.h>
 
 namespace corvane::sqlite {
 
 Database::~Database() {
+    close();
+}
+
+void Database::close() {
     sqlite3_close_v2(db_);
+    db_ = nullptr;
 }
 
 bool Database::openInMemory() {
+    close();
     // No mutex on the connection: one thread builds the index, then hands it
     // over to the one thread that queries it.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY |
                       SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
     return sqlite3_open_v2(":memory:", &db_, flags, nullptr) == SQLITE_OK;
+}
+
+bool Database::openFile(const QString& path, bool create, int busyMs) {
+    close();
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) |
+                      SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
+    openCode_ = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
+    if (openCode_ != SQLITE_OK)
+        return false; // db_ keeps the message until close()
+    sqlite3_busy_timeout(db_, busyMs);
+    return true;
+}
+
+bool Database::isReadOnly() const {
+    return db_ && sqlite3_db_readonly(db_, "main") == 1;
 }
 
 bool Database::exec(const char* sql) {
@@ -22,6 +43,25 @@ bool Database::exec(const char* sql) {
 
 QString Database::errorMessage() const {
     return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
+}
+
+int Database::errorCode() const {
+    return db_ ? (sqlite3_errcode(db_) & 0xff) : openCode_;
+}
+
+qint64 Database::lastInsertRowId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
+
+int Database::changes() const {
+    return sqlite3_changes(db_);
+}
+
+qint64 Database::queryInteger(const char* sql, qint64 fallback) {
+    Statement statement(*this, sql);
+    if (!statement.isValid() || !statement.step())
+        return fallback;
+    return statement.integer(0);
 }
 
 Statement::Statement(const Database& db, const char* sql) {
@@ -50,6 +90,16 @@ bool Statement::step() {
     const int rc = sqlite3_step(stmt_);
     failed_ = rc != SQLITE_ROW && rc != SQLITE_DONE;
     return rc == SQLITE_ROW;
+}
+
+bool Statement::run() {
+    if (!stmt_)
+        return false;
+    while (step()) {
+    }
+    const bool ok = !failed_;
+    sqlite3_reset(stmt_);
+    return ok;
 }
 
 void Statement::reset() {
@@ -93,6 +143,22 @@ int ProgressCheck::call(void* self) {
     if (!watch->stopped_ && !watch->check_())
         watch->stopped_ = true;
     return watch->stopped_ ? 1 : 0;
+}
+
+Transaction::Transaction(Database& db) : db_(db) {
+    active_ = db_.exec("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (active_)
+        (void)db_.exec("ROLLBACK");
+}
+
+bool Transaction::commit() {
+    if (!active_ || !db_.exec("COMMIT"))
+        return false;
+    active_ = false;
+    return true;
 }
 
 } // namespace corvane::sqlite

@@ -1,0 +1,196 @@
+// The scholar's notes in the real window: the Notes panel, the markers beside
+// noted verses, bookmarks and reading lists, and a notes database that cannot
+// be opened.
+#include "WindowDriver.h"
+#include "WindowFixture.h"
+#include "gui/ListBox.h"
+#include "gui/MainMenuBar.h"
+#include "gui/NotesDock.h"
+#include "gui/PlacesWindow.h"
+#include "notes/NotesDatabase.h"
+#include "notes/VerseText.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace corvane;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The verse numbers whose row in the text list carries the note marker.
+QStringList markedVerses(const MainWindow& window) {
+    QStringList verses;
+    ListBox* list = window.mainLB();
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (!list->topLevelItem(i)->icon(2).isNull())
+            verses.append(list->topLevelItem(i)->text(2));
+    return verses;
+}
+
+} // namespace
+
+class MainWindowNotesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void noteBookmarkAndListSurviveARestart();
+    void editedInPlace();
+    void noteOnAnEarlierText();
+    void readerWorksWithoutNotes();
+    void readingListOpensInOrder();
+};
+
+void MainWindowNotesTest::noteBookmarkAndListSurviveARestart() {
+    test::WindowFixture fixture;
+    {
+        const auto window = fixture.open();
+        const QRect list = window->mainLB()->geometry();
+        test::lookUp(*window, u"2"_s); // P laisse 2: verses 3 and 4
+        QCOMPARE(window->mainLB()->topLevelItemCount(), 2);
+        QCOMPARE(markedVerses(*window), QStringList{});
+        test::clickRow(window->mainLB(), 1);
+        QVERIFY(window->addNoteHere(u"On **verse 4**"_s));
+        QVERIFY(window->notesDock()->isVisible());
+        QCOMPARE(window->notesDock()->list()->count(), 1);
+        QCOMPARE(markedVerses(*window), QStringList{u"4"_s});
+        QCOMPARE(window->mainLB()->geometry(), list); // the designed control stays put
+        QVERIFY(window->addBookmarkHere(u"The second laisse"_s));
+        window->showPlaces(true);
+        QVERIFY(window->placesWindow()->newList(u"Article"_s));
+        QVERIFY(window->placesWindow()->addCurrentPlace());
+    }
+    const auto window = fixture.open();
+    test::lookUp(*window, u"2"_s);
+    QCOMPARE(markedVerses(*window), QStringList{u"4"_s});
+    QCOMPARE(window->notesDock()->notes().size(), 1);
+    QCOMPARE(window->notesDock()->notes().first().place,
+             NotePlace::verses(u"P"_s, 4, 4));
+    window->showPlaces(false);
+    QCOMPARE(window->placesWindow()->bookmarks()->count(), 1);
+    QVERIFY(window->placesWindow()->bookmarks()->item(0)->text().startsWith(u"The second laisse"_s));
+    QCOMPARE(window->placesWindow()->lists()->currentText(), u"Article"_s);
+    QCOMPARE(window->placesWindow()->entries()->rowCount(), 1);
+    QCOMPARE(window->placesWindow()->entries()->item(0, 0)->text(), u"P 4"_s);
+    // Laisse 1 has no note: no marker there.
+    test::lookUp(*window, u"1"_s);
+    QCOMPARE(markedVerses(*window), QStringList{});
+    QCOMPARE(window->notesDock()->list()->count(), 0);
+}
+
+void MainWindowNotesTest::editedInPlace() {
+    test::WindowFixture fixture;
+    const auto window = fixture.open();
+    test::lookUp(*window, u"1"_s);
+    QVERIFY(window->addNoteHere(u"first"_s)); // nothing selected: the laisse
+    NotesDock* dock = window->notesDock();
+    QCOMPARE(dock->notes().first().place, NotePlace::laisse(u"P"_s, 1));
+    dock->editor()->setPlainText(u"A **bold** reading"_s);
+    dock->tagsField()->setText(u"horn, variant"_s);
+    QVERIFY(dock->saveSelected());
+    const QList<Note> stored = window->notesDatabase()->notes();
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().body, u"A **bold** reading"_s);
+    QCOMPARE(stored.first().tags, QStringList({u"horn"_s, u"variant"_s}));
+    // Shown rendered, not as its Markdown.
+    QCOMPARE(dock->preview()->toPlainText().trimmed(), u"A bold reading"_s);
+    // The panel's field searches every note.
+    test::lookUp(*window, u"2"_s);
+    QCOMPARE(dock->list()->count(), 0);
+    dock->searchField()->setText(u"variant"_s);
+    QCOMPARE(dock->list()->count(), 1);
+    dock->list()->setCurrentRow(0);
+    dock->openSelected();
+    QCOMPARE(window->session().textLaisse(), u"1"_s);
+    QVERIFY(dock->removeSelected());
+    QVERIFY(window->notesDatabase()->notes().isEmpty());
+}
+
+void MainWindowNotesTest::noteOnAnEarlierText() {
+    test::WindowFixture fixture;
+    {
+        NotesDatabase db;
+        QString error;
+        QVERIFY(db.open(fixture.dir.filePath(u"notes.sqlite"_s), &error));
+        Note now;
+        now.place = NotePlace::verses(u"P"_s, 1, 1);
+        now.textHash = PlaceTextHash(*fixture.app.data(), now.place).value_or(QString());
+        now.body = u"current"_s;
+        Note earlier = now;
+        earlier.place = NotePlace::verses(u"P"_s, 2, 2);
+        // The hash of what verse 2 read before the data set was updated.
+        earlier.textHash = QString(64, u'0');
+        earlier.body = u"earlier"_s;
+        QVERIFY(db.addNote(now, &error));
+        QVERIFY(db.addNote(earlier, &error));
+    }
+    const auto window = fixture.open();
+    test::lookUp(*window, u"1"_s);
+    NotesDock* dock = window->notesDock();
+    QCOMPARE(dock->list()->count(), 2);
+    QCOMPARE(dock->list()->item(0)->toolTip(), QString());
+    QCOMPARE(dock->list()->item(1)->toolTip(), EarlierTextWarning());
+    dock->list()->setCurrentRow(1);
+    QVERIFY(!dock->earlierText()->isHidden());
+    QCOMPARE(dock->earlierText()->text(), u"written on an earlier text of this verse"_s);
+    dock->list()->setCurrentRow(0);
+    QVERIFY(dock->earlierText()->isHidden());
+}
+
+void MainWindowNotesTest::readerWorksWithoutNotes() {
+    test::WindowFixture fixture;
+    const QString garbage =
+        test::writeFile(fixture.dir.path(), u"broken.sqlite"_s, QByteArray(2048, '#'));
+    MainWindowOptions options;
+    options.notesPath = garbage;
+    const auto window = fixture.open(options);
+    QVERIFY(!window->notesDatabase());
+    test::lookUp(*window, u"2"_s);
+    QCOMPARE(window->mainLB()->topLevelItemCount(), 2);
+    QVERIFY(!window->addNoteHere(u"x"_s));
+    QVERIFY(!window->mainMenuBar()->NotesAdd()->isEnabled());
+    window->showNotes();
+    QVERIFY2(window->notesDock()->message()->text().contains(garbage),
+             qPrintable(window->notesDock()->message()->text()));
+    QCOMPARE(test::readFile(garbage), QByteArray(2048, '#'));
+}
+
+void MainWindowNotesTest::readingListOpensInOrder() {
+    test::WindowFixture fixture;
+    {
+        NotesDatabase db;
+        QString error;
+        QVERIFY(db.open(fixture.dir.filePath(u"notes.sqlite"_s), &error));
+        ReadingList list;
+        list.name = u"Evidence"_s;
+        list.entries = {{NotePlace::verses(u"T"_s, 3, 3), u"first"_s},
+                        {NotePlace::laisse(u"O"_s, 1), u"second"_s},
+                        {NotePlace::reference(2), u"third"_s}};
+        QVERIFY(db.saveList(list, &error));
+    }
+    const auto window = fixture.open();
+    window->showPlaces(true);
+    window->placesWindow()->openList();
+    const auto where = [&]() -> QString {
+        return window->session().textSigla() + u' ' + window->session().textLaisse();
+    };
+    QCOMPARE(where(), u"T 2"_s);
+    QVERIFY(window->session().goForward());
+    QCOMPARE(where(), u"O 1"_s);
+    QVERIFY(window->session().goForward());
+    QCOMPARE(where(), u"P 2"_s); // the reference laisse, in the first witness that has it
+    QVERIFY(!window->session().goForward());
+    QVERIFY(window->session().goBack());
+    QCOMPARE(where(), u"O 1"_s);
+}
+
+QTEST_MAIN(MainWindowNotesTest)
+#include "tst_mainwindow_notes.moc"
