@@ -1,0 +1,244 @@
+#include "tradition/TraditionCollation.h"
+
+#include "base/NumberText.h"
+#include "startup/LoadedData.h"
+#include "startup/WitnessRegistry.h"
+#include "synopsis/SynopsisBuilder.h"
+#include "synopsis/WordVariants.h"
+#include "tradition/TraditionLog.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+#include <set>
+
+namespace corvane {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("Tradition", text);
+}
+
+enum class Reading { Same, Orthographic, Substantive };
+
+Reading compare(const VerseWords& a, const VerseWords& b) {
+    if (a.text == b.text)
+        return Reading::Same;
+    Reading reading = Reading::Same;
+    for (const WordPiece& piece : CompareWords(a, b)) {
+        if (piece.kind == WordPiece::Kind::Substantive)
+            return Reading::Substantive;
+        if (piece.kind == WordPiece::Kind::Orthographic)
+            reading = Reading::Orthographic;
+    }
+    return reading;
+}
+
+// Counts the places one after the other. Each witness's lines get an id for
+// the whole run, so that a laisse standing for several places is counted
+// once: a pair of lines already counted is not counted again, and a line
+// met alone at one place but beside the other witness's line at another is
+// no one-sided unit.
+class PlaceCounter {
+public:
+    explicit PlaceCounter(AgreementTable& table)
+        : table_(table), lineIds_(table.witnesses.size()), pairs_(table.pairs()) {}
+
+    // Counts the place into the table's last laisse.
+    void count(const Synopsis& synopsis) {
+        const qsizetype n = table_.witnesses.size();
+        const qsizetype laissePos = table_.references.size() - 1;
+        PairCounts* laisse = table_.counts.data() + laissePos * table_.pairs();
+        std::vector<qsizetype> column(static_cast<size_t>(n), -1);
+        for (qsizetype w = 0; w < n; ++w) {
+            const qsizetype c = synopsis.columnOf(table_.witnesses.at(w));
+            if (c >= 0 && synopsis.columns.at(c).state == SynopsisColumn::State::Text)
+                column[size_t(w)] = c;
+        }
+        std::vector<std::optional<VerseWords>> words;
+        std::vector<qint32> ids(static_cast<size_t>(n));
+        for (const QList<qsizetype>& row : synopsis.rows) {
+            words.assign(static_cast<size_t>(n), std::nullopt);
+            for (qsizetype w = 0; w < n; ++w) {
+                const qsizetype c = column[size_t(w)];
+                const qsizetype line = c >= 0 ? row.at(c) : -1;
+                ids[size_t(w)] = line >= 0 ? idOf(w, synopsis.columns.at(c).lines.at(line)) : -1;
+            }
+            for (qsizetype a = 0; a < n; ++a) {
+                for (qsizetype b = a + 1; b < n; ++b) {
+                    const qint32 idA = ids[size_t(a)];
+                    const qint32 idB = ids[size_t(b)];
+                    if (idA < 0 && idB < 0)
+                        continue;
+                    Pair& seen = pairs_[PairIndex(a, b, n)];
+                    if (idB < 0) {
+                        if (!seen.firstAlone.contains(idA))
+                            seen.firstAlone.insert(idA, laissePos);
+                    } else if (idA < 0) {
+                        if (!seen.secondAlone.contains(idB))
+                            seen.secondAlone.insert(idB, laissePos);
+                    } else if (!seen.shared.contains(key(idA, idB))) {
+                        seen.shared.insert(key(idA, idB));
+                        seen.firstShared.insert(idA);
+                        seen.secondShared.insert(idB);
+                        PairCounts& pair = laisse[PairIndex(a, b, n)];
+                        ++pair.shared;
+                        const Reading reading = compare(wordsOf(words, synopsis, column, row, a),
+                                                        wordsOf(words, synopsis, column, row, b));
+                        pair.substantive += reading == Reading::Substantive;
+                        pair.orthographic += reading == Reading::Orthographic;
+                    }
+                }
+            }
+        }
+    }
+
+    // Adds the one-sided units, once every place is counted.
+    void finish() {
+        const qsizetype n = table_.pairs();
+        for (qsizetype p = 0; p < n; ++p) {
+            const Pair& pair = pairs_[size_t(p)];
+            for (auto it = pair.firstAlone.cbegin(); it != pair.firstAlone.cend(); ++it)
+                if (!pair.firstShared.contains(it.key()))
+                    ++table_.counts[it.value() * n + p].firstOnly;
+            for (auto it = pair.secondAlone.cbegin(); it != pair.secondAlone.cend(); ++it)
+                if (!pair.secondShared.contains(it.key()))
+                    ++table_.counts[it.value() * n + p].secondOnly;
+        }
+    }
+
+private:
+    qint32 idOf(qsizetype witness, const SynopsisLine& line) {
+        QHash<QString, qint32>& ids = lineIds_[witness];
+        const QString key = line.laisse + u'\t' + line.verse + u'\t' + line.folio;
+        const auto it = ids.constFind(key);
+        if (it != ids.cend())
+            return it.value();
+        return ids.insert(key, qint32(ids.size())).value();
+    }
+
+    static quint64 key(qint32 idA, qint32 idB) { return (quint64(quint32(idA)) << 32) | quint32(idB); }
+
+    static const VerseWords& wordsOf(std::vector<std::optional<VerseWords>>& words,
+                                     const Synopsis& synopsis,
+                                     const std::vector<qsizetype>& column,
+                                     const QList<qsizetype>& row, qsizetype w) {
+        std::optional<VerseWords>& slot = words[size_t(w)];
+        if (!slot) {
+            const qsizetype c = column[size_t(w)];
+            slot.emplace(synopsis.columns.at(c).lines.at(row.at(c)).text);
+        }
+        return *slot;
+    }
+
+    // What one pair has met so far: the line pairs counted as shared, and
+    // each line met without the other witness (with the laisse where it was
+    // first met), which counts only if the line is never shared with it.
+    struct Pair {
+        QSet<quint64> shared;
+        QSet<qint32> firstShared;
+        QSet<qint32> secondShared;
+        QHash<qint32, qsizetype> firstAlone;
+        QHash<qint32, qsizetype> secondAlone;
+    };
+
+    AgreementTable& table_;
+    QList<QHash<QString, qint32>> lineIds_;
+    std::vector<Pair> pairs_;
+};
+
+// The witness through which the place of the reference laisse is looked up:
+// the first chosen witness that numbers it, else the first of the registry.
+QString startingWitness(const LoadedData& data, const QStringList& chosen, qint64 reference) {
+    const QString number = NumberText(reference);
+    auto numbers = [&](const QString& siglum) {
+        const ManuscriptObj* w = data.manuscript(siglum);
+        return w && w->LVdic.contains(w->MELdic.value(number));
+    };
+    for (const QString& siglum : chosen)
+        if (numbers(siglum))
+            return siglum;
+    for (const QString& siglum : Sigla())
+        if (numbers(siglum))
+            return siglum;
+    return {};
+}
+
+} // namespace
+
+QList<qint64> ReferenceLaisses(const LoadedData& data, const TraditionRange& range) {
+    std::set<qint64> found;
+    for (const QString& siglum : Sigla()) {
+        const ManuscriptObj* w = data.manuscript(siglum);
+        if (!w)
+            continue;
+        for (auto it = w->MELdic.begin(); it != w->MELdic.end(); ++it) {
+            const qint64 reference = ReadNumber(it.key());
+            if (reference >= range.from && reference > 0 && (range.to <= 0 || reference <= range.to))
+                found.insert(reference);
+        }
+    }
+    return QList<qint64>(found.cbegin(), found.cend());
+}
+
+std::optional<AgreementTable> CollateTradition(const LoadedData& data, const TraditionRange& range,
+                                               QString* error, const TraditionProgress& progress) {
+    AgreementTable table;
+    const QStringList registry = Sigla();
+    for (const QString& siglum : range.witnesses) {
+        const qsizetype at = registry.indexOf(siglum, Qt::CaseInsensitive);
+        if (at < 0 || !data.manuscript(siglum)) {
+            *error = tr("There is no witness %1.").arg(siglum);
+            return std::nullopt;
+        }
+    }
+    for (const QString& siglum : registry)
+        if (data.manuscript(siglum) &&
+            (range.witnesses.isEmpty() || range.witnesses.contains(siglum, Qt::CaseInsensitive)))
+            table.witnesses.append(siglum);
+    if (table.witnesses.size() < 2) {
+        *error = tr("At least two witnesses are needed to compare them.");
+        return std::nullopt;
+    }
+    if (range.to > 0 && range.to < range.from) {
+        *error = tr("The range %1 to %2 holds no laisse.").arg(range.from).arg(range.to);
+        return std::nullopt;
+    }
+    const QList<qint64> references = ReferenceLaisses(data, range);
+    if (references.isEmpty()) {
+        *error = tr("No witness has a laisse in the range.");
+        return std::nullopt;
+    }
+
+    PlaceCounter counter(table);
+    for (qsizetype i = 0; i < references.size(); ++i) {
+        if (progress && !progress(i, references.size())) {
+            *error = tr("Stopped.");
+            return std::nullopt;
+        }
+        const qint64 reference = references.at(i);
+        table.references.append(reference);
+        table.counts.resize(table.counts.size() + table.pairs());
+        const QString start = startingWitness(data, table.witnesses, reference);
+        SynopsisRequest request{start, NumberText(reference), SynopsisRequest::By::Laisse,
+                                true, {}, table.witnesses};
+        const SynopsisOutcome outcome = BuildSynopsis(data, request);
+        if (!outcome.synopsis) {
+            const QString message =
+                tr("Reference laisse %1 was passed over: %2").arg(reference).arg(outcome.error);
+            qCWarning(lcTradition) << message;
+            table.skipped.append(message);
+            continue;
+        }
+        counter.count(*outcome.synopsis);
+    }
+    counter.finish();
+    if (progress)
+        progress(references.size(), references.size());
+    return table;
+}
+
+} // namespace corvane
