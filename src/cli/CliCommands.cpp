@@ -5,6 +5,7 @@
 #include "cli/SearchCommand.h"
 #include "cli/SessionCommand.h"
 #include "cli/SynopsisCommand.h"
+#include "cli/TraditionCommand.h"
 
 namespace corvane {
 
@@ -25,6 +26,7 @@ const std::vector<std::unique_ptr<CliCommand>>& CliCommands() {
         list.push_back(std::make_unique<SynopsisCommand>());
         list.push_back(std::make_unique<MapCommand>());
         list.push_back(std::make_unique<SearchCommand>());
+        list.push_back(std::make_unique<TraditionCommand>());
         return list;
     }();
     return commands;

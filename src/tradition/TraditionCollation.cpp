@@ -152,18 +152,25 @@ private:
 
 // The witness through which the place of the reference laisse is looked up:
 // the first chosen witness that numbers it, else the first of the registry.
+// A witness whose laisse stands for several reference laisses is looked up
+// under one of them only, so a witness whose laisse stands for this one
+// alone comes first.
 QString startingWitness(const LoadedData& data, const QStringList& chosen, qint64 reference) {
     const QString number = NumberText(reference);
-    auto numbers = [&](const QString& siglum) {
+    auto numbers = [&](const QString& siglum, bool alone) {
         const ManuscriptObj* w = data.manuscript(siglum);
-        return w && w->LVdic.contains(w->MELdic.value(number));
+        const QString own = w ? w->MELdic.value(number) : QString();
+        return w && w->LVdic.contains(own) &&
+               (!alone || ReadNumber(w->EMLdic.value(own)) == reference);
     };
-    for (const QString& siglum : chosen)
-        if (numbers(siglum))
-            return siglum;
-    for (const QString& siglum : Sigla())
-        if (numbers(siglum))
-            return siglum;
+    for (const bool alone : {true, false}) {
+        for (const QString& siglum : chosen)
+            if (numbers(siglum, alone))
+                return siglum;
+        for (const QString& siglum : Sigla())
+            if (numbers(siglum, alone))
+                return siglum;
+    }
     return {};
 }
 

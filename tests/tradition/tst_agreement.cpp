@@ -83,6 +83,27 @@ private Q_SLOTS:
         QCOMPARE(counts(sums.at(PairIndex(a, b, table_->witnesses.size()))), expected);
     }
 
+    // A pair's counts do not depend on the other witnesses chosen, nor on
+    // which witness the place is looked up through (L's one laisse stands
+    // for two places).
+    void pairCountsWithoutTheOthers_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("L O") << u"L"_s << u"O"_s;
+        QTest::newRow("T L") << u"T"_s << u"L"_s;
+        QTest::newRow("P O") << u"P"_s << u"O"_s;
+    }
+    void pairCountsWithoutTheOthers() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QString error;
+        const auto pair = collate({1, 0, {first, second}}, &error);
+        QVERIFY2(pair, qPrintable(error));
+        const QStringList& w = table_->witnesses;
+        QCOMPARE(counts(pair->total().at(0)),
+                 counts(table_->total().at(PairIndex(w.indexOf(first), w.indexOf(second), w.size()))));
+    }
+
     // Distance = differing / shared; a pair under the threshold has none.
     void distances_data() {
         QTest::addColumn<bool>("orthographic");
