@@ -63,14 +63,15 @@ bool positive(const QString& text, qint64* value) {
 
 QString caption(const TraditionResult& result) {
     const AgreementTable& t = *result.table;
-    return tr("%1 tree of %2 witnesses, reference laisses %3 to %4, %5 differences")
+    return tr("%1 tree of %2 witnesses, laisses %3 to %4 of %6, %5 differences")
         .arg(result.request.method == PhyloTree::Method::Upgma ? u"UPGMA"_s
                                                                : u"Neighbour-joining"_s)
         .arg(result.treeMatrix.size())
-        .arg(t.references.constFirst())
-        .arg(t.references.constLast())
+        .arg(t.referenceNear(0))
+        .arg(t.referenceNear(t.places.size() - 1))
         .arg(result.request.distances.orthographic ? tr("substantive and orthographic")
-                                                   : tr("substantive"));
+                                                   : tr("substantive"))
+        .arg(t.guide);
 }
 
 } // namespace

@@ -20,15 +20,15 @@ qsizetype PairIndex(qsizetype a, qsizetype b, qsizetype n) {
     return a * (2 * n - a - 1) / 2 + (b - a - 1);
 }
 
-const PairCounts& AgreementTable::at(qsizetype laisse, qsizetype a, qsizetype b) const {
-    return counts.at(laisse * pairs() + PairIndex(a, b, witnesses.size()));
+const PairCounts& AgreementTable::at(qsizetype position, qsizetype a, qsizetype b) const {
+    return counts.at(position * pairs() + PairIndex(a, b, witnesses.size()));
 }
 
 QList<PairCounts> AgreementTable::sum(qsizetype first, qsizetype end) const {
     const qsizetype n = pairs();
     QList<PairCounts> result(n);
     first = std::max<qsizetype>(first, 0);
-    end = std::min(end, references.size());
+    end = std::min(end, places.size());
     for (qsizetype laisse = first; laisse < end; ++laisse)
         for (qsizetype p = 0; p < n; ++p)
             result[p] += counts.at(laisse * n + p);
@@ -36,8 +36,20 @@ QList<PairCounts> AgreementTable::sum(qsizetype first, qsizetype end) const {
 }
 
 qsizetype AgreementTable::positionOf(qint64 reference) const {
-    return std::lower_bound(references.cbegin(), references.cend(), reference) -
-           references.cbegin();
+    for (qsizetype i = 0; i < references.size(); ++i)
+        if (references.at(i) >= reference)
+            return i;
+    return references.size();
+}
+
+qint64 AgreementTable::referenceNear(qsizetype position) const {
+    for (qsizetype i = std::min(position, references.size() - 1); i >= 0; --i)
+        if (references.at(i) > 0)
+            return references.at(i);
+    for (qsizetype i = position + 1; i < references.size(); ++i)
+        if (references.at(i) > 0)
+            return references.at(i);
+    return 0;
 }
 
 } // namespace corvane

@@ -7,21 +7,22 @@ namespace corvane {
 QList<NearestWindow> NearestWindows(const AgreementTable& table, const DistanceMatrix& overall,
                                     qint64 windowLaisses, const DistanceOptions& options) {
     QList<NearestWindow> windows;
-    if (table.references.isEmpty() || windowLaisses < 1)
+    const qsizetype count = table.places.size();
+    if (count == 0 || windowLaisses < 1)
         return windows;
-    const qint64 first = table.references.constFirst();
-    const qint64 last = table.references.constLast();
+    const qsizetype size = std::min<qsizetype>(windowLaisses, count);
     const qsizetype n = table.witnesses.size();
-    windows.reserve(table.references.size());
-    for (const qint64 reference : table.references) {
+    windows.reserve(count);
+    for (qsizetype position = 0; position < count; ++position) {
         NearestWindow window;
-        window.reference = reference;
-        window.from = std::clamp(reference - windowLaisses / 2, first,
-                                 std::max(first, last - windowLaisses + 1));
-        window.to = window.from + windowLaisses - 1;
-        const DistanceMatrix local(
-            table.witnesses,
-            table.sum(table.positionOf(window.from), table.positionOf(window.to + 1)), options);
+        window.place = table.places.at(position);
+        window.reference = table.referenceNear(position);
+        window.first = std::clamp<qsizetype>(position - size / 2, 0, count - size);
+        window.last = window.first + size - 1;
+        window.from = table.referenceNear(window.first);
+        window.to = table.referenceNear(window.last);
+        const DistanceMatrix local(table.witnesses, table.sum(window.first, window.last + 1),
+                                   options);
         for (qsizetype w = 0; w < n; ++w) {
             NearestWindow::Nearest nearest;
             for (qsizetype other = 0; other < n; ++other) {

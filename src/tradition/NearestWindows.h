@@ -7,15 +7,17 @@
 
 namespace corvane {
 
-// Where a witness changes family along the poem. A window of N laisses of
-// the reference numbering slides along the collated range, one laisse at a
-// time; at each laisse (the window's middle, the window kept inside the
-// range at its ends) every witness gets its nearest other witness in the
-// window, with that distance and the two witnesses' distance over the whole
-// range.
+// Where a witness changes family along the poem. A window of N places (N
+// laisses of the poem) slides along the collated range, one place at a time;
+// at each place (the window's middle, the window kept inside the range at
+// its ends) every witness gets its nearest other witness in the window, with
+// that distance and the two witnesses' distance over the whole range.
 struct NearestWindow {
-    qint64 reference = 0; // the laisse the window stands for
-    qint64 from = 0;      // the window, reference laisses, both included
+    qint32 place = 0;     // the place the window stands for (PoemMap::places)
+    qint64 reference = 0; // the guide's laisse there, or the one before it
+    qsizetype first = 0;  // the window, positions in the table, both included
+    qsizetype last = 0;
+    qint64 from = 0; // the same, as the guide's laisses
     qint64 to = 0;
     struct Nearest {
         qsizetype witness = -1;           // index in the table's witnesses; -1 none

@@ -1,6 +1,7 @@
 #include "tradition/TraditionCollation.h"
 
 #include "base/NumberText.h"
+#include "map/MapBuilder.h"
 #include "startup/LoadedData.h"
 #include "startup/WitnessRegistry.h"
 #include "synopsis/SynopsisBuilder.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
-#include <set>
 
 namespace corvane {
 
@@ -50,7 +50,7 @@ public:
     // Counts the place into the table's last laisse.
     void count(const Synopsis& synopsis) {
         const qsizetype n = table_.witnesses.size();
-        const qsizetype laissePos = table_.references.size() - 1;
+        const qsizetype laissePos = table_.places.size() - 1;
         PairCounts* laisse = table_.counts.data() + laissePos * table_.pairs();
         std::vector<qsizetype> column(static_cast<size_t>(n), -1);
         for (qsizetype w = 0; w < n; ++w) {
@@ -150,45 +150,72 @@ private:
     std::vector<Pair> pairs_;
 };
 
-// The witness through which the place of the reference laisse is looked up:
-// the first chosen witness that numbers it, else the first of the registry.
-// A witness whose laisse stands for several reference laisses is looked up
-// under one of them only, so a witness whose laisse stands for this one
-// alone comes first.
-QString startingWitness(const LoadedData& data, const QStringList& chosen, qint64 reference) {
-    const QString number = NumberText(reference);
-    auto numbers = [&](const QString& siglum, bool alone) {
-        const ManuscriptObj* w = data.manuscript(siglum);
-        const QString own = w ? w->MELdic.value(number) : QString();
-        return w && w->LVdic.contains(own) &&
-               (!alone || ReadNumber(w->EMLdic.value(own)) == reference);
+// The witness and reference laisse through which a place is looked up: the
+// first chosen witness with a laisse there, else the first witness of the
+// map. A witness whose laisse stands for several places is looked up under
+// one of them only, so a witness whose laisse stands there alone comes first.
+std::optional<std::pair<QString, qint64>> startAt(const LoadedData& data, const PoemMap& map,
+                                                  const QStringList& chosen, qint32 place) {
+    auto laisseAt = [&](const WitnessBand& band, bool alone) -> qint64 {
+        const ManuscriptObj* w = data.manuscript(band.siglum);
+        const auto [first, end] = band.cellsAt(place);
+        for (qsizetype c = first; w && c < end; ++c) {
+            const MapCell& cell = band.cells.at(c);
+            const QString own = w->MELdic.value(NumberText(cell.reference));
+            if (w->LVdic.contains(own) &&
+                (!alone || ReadNumber(w->EMLdic.value(own)) == cell.reference))
+                return cell.reference;
+        }
+        return 0;
     };
     for (const bool alone : {true, false}) {
         for (const QString& siglum : chosen)
-            if (numbers(siglum, alone))
-                return siglum;
-        for (const QString& siglum : Sigla())
-            if (numbers(siglum, alone))
-                return siglum;
+            if (const int band = map.bandIndex(siglum); band >= 0)
+                if (const qint64 reference = laisseAt(map.bands.at(band), alone))
+                    return std::pair{map.bands.at(band).siglum, reference};
+        for (const WitnessBand& band : map.bands)
+            if (const qint64 reference = laisseAt(band, alone))
+                return std::pair{band.siglum, reference};
     }
-    return {};
+    return std::nullopt;
+}
+
+// The guide's reference laisse at the place, 0 when it has none.
+qint64 guideReference(const WitnessBand* guide, qint32 place) {
+    if (!guide)
+        return 0;
+    const auto [first, end] = guide->cellsAt(place);
+    return first < end ? guide->cells.at(first).reference : 0;
 }
 
 } // namespace
 
-QList<qint64> ReferenceLaisses(const LoadedData& data, const TraditionRange& range) {
-    std::set<qint64> found;
-    for (const QString& siglum : Sigla()) {
-        const ManuscriptObj* w = data.manuscript(siglum);
-        if (!w)
-            continue;
-        for (auto it = w->MELdic.begin(); it != w->MELdic.end(); ++it) {
-            const qint64 reference = ReadNumber(it.key());
-            if (reference >= range.from && reference > 0 && (range.to <= 0 || reference <= range.to))
-                found.insert(reference);
+std::optional<std::pair<qint32, qint32>> PlacesInRange(const PoemMap& map, const QString& guide,
+                                                       const TraditionRange& range) {
+    const bool whole = range.from <= 1 && range.to <= 0;
+    const int band = map.bandIndex(guide);
+    qint32 first = -1;
+    qint32 last = -1;
+    for (qint32 place = 0; place < map.places.size(); ++place) {
+        bool inside = whole;
+        if (!whole && band >= 0) {
+            const WitnessBand& b = map.bands.at(band);
+            const auto [c, end] = b.cellsAt(place);
+            for (qsizetype k = c; k < end; ++k) {
+                const qint64 reference = b.cells.at(k).reference;
+                inside = inside || ((range.from <= 1 || reference >= range.from) &&
+                                    (range.to <= 0 || reference <= range.to));
+            }
+        }
+        if (inside) {
+            if (first < 0)
+                first = place;
+            last = place;
         }
     }
-    return QList<qint64>(found.cbegin(), found.cend());
+    if (first < 0)
+        return std::nullopt;
+    return std::pair{first, last};
 }
 
 std::optional<AgreementTable> CollateTradition(const LoadedData& data, const TraditionRange& range,
@@ -214,28 +241,40 @@ std::optional<AgreementTable> CollateTradition(const LoadedData& data, const Tra
         *error = tr("The range %1 to %2 holds no laisse.").arg(range.from).arg(range.to);
         return std::nullopt;
     }
-    const QList<qint64> references = ReferenceLaisses(data, range);
-    if (references.isEmpty()) {
+    const PoemMap map = BuildPoemMap(data);
+    for (const QString& siglum : std::as_const(table.witnesses))
+        if (map.bandIndex(siglum) >= 0) {
+            table.guide = siglum;
+            break;
+        }
+    const std::optional<std::pair<qint32, qint32>> span = PlacesInRange(map, table.guide, range);
+    if (!span) {
         *error = tr("No witness has a laisse in the range.");
         return std::nullopt;
     }
+    const int guideBand = map.bandIndex(table.guide);
+    const WitnessBand* guide = guideBand >= 0 ? &map.bands.at(guideBand) : nullptr;
 
     PlaceCounter counter(table);
-    for (qsizetype i = 0; i < references.size(); ++i) {
-        if (progress && !progress(i, references.size())) {
+    const qsizetype total = span->second - span->first + 1;
+    for (qint32 place = span->first; place <= span->second; ++place) {
+        if (progress && !progress(place - span->first, total)) {
             *error = tr("Stopped.");
             return std::nullopt;
         }
-        const qint64 reference = references.at(i);
-        table.references.append(reference);
+        table.places.append(place);
+        table.references.append(guideReference(guide, place));
         table.counts.resize(table.counts.size() + table.pairs());
-        const QString start = startingWitness(data, table.witnesses, reference);
-        SynopsisRequest request{start, NumberText(reference), SynopsisRequest::By::Laisse,
-                                true, {}, table.witnesses};
+        const auto start = startAt(data, map, table.witnesses, place);
+        if (!start)
+            continue; // no witness with data has a laisse here
+        SynopsisRequest request{start->first, NumberText(start->second),
+                                SynopsisRequest::By::Laisse, true, {}, table.witnesses};
         const SynopsisOutcome outcome = BuildSynopsis(data, request);
         if (!outcome.synopsis) {
-            const QString message =
-                tr("Reference laisse %1 was passed over: %2").arg(reference).arg(outcome.error);
+            const QString message = tr("Laisse %1 of %2 was passed over: %3")
+                                        .arg(start->second)
+                                        .arg(start->first, outcome.error);
             qCWarning(lcTradition) << message;
             table.skipped.append(message);
             continue;
@@ -244,7 +283,7 @@ std::optional<AgreementTable> CollateTradition(const LoadedData& data, const Tra
     }
     counter.finish();
     if (progress)
-        progress(references.size(), references.size());
+        progress(total, total);
     return table;
 }
 

@@ -10,8 +10,13 @@
 namespace corvane {
 
 struct LoadedData;
+struct PoemMap;
 
-// The stretch of the poem and the witnesses to measure.
+// The stretch of the poem and the witnesses to measure. The range is given in
+// the reference numbering of the guide (the first chosen witness that the
+// tables name): from the first place where it has a laisse numbered from or
+// above, to the last where it has one numbered to or below, with the places
+// between them where it has none.
 struct TraditionRange {
     qint64 from = 1;       // first reference laisse
     qint64 to = 0;         // last reference laisse; 0 or less: the poem's last
@@ -23,8 +28,9 @@ struct TraditionRange {
 // stops the collation (it then returns no table).
 using TraditionProgress = std::function<bool(qsizetype done, qsizetype total)>;
 
-// Collates every reference laisse of the range with the synopsis floor (the
-// place found through the correspondence tables, verses aligned into rows)
+// Collates every place of the range (the places of the map of the poem) with
+// the synopsis floor (each looked up through a witness with a laisse there,
+// found in the others through the correspondence tables, verses aligned)
 // and counts, for every pair of witnesses, the rows they share and those in
 // which they differ. A pair of lines that two neighbouring places both hold
 // (a laisse standing for several) is counted once. Reads the data set only,
@@ -36,7 +42,8 @@ using TraditionProgress = std::function<bool(qsizetype done, qsizetype total)>;
                                                              QString* error,
                                                              const TraditionProgress& progress = {});
 
-// The reference laisses any witness numbers within the range, ascending.
-[[nodiscard]] QList<qint64> ReferenceLaisses(const LoadedData& data, const TraditionRange& range);
+// The first and last place of the map in the range, or none.
+[[nodiscard]] std::optional<std::pair<qint32, qint32>>
+PlacesInRange(const PoemMap& map, const QString& guide, const TraditionRange& range);
 
 } // namespace corvane

@@ -146,9 +146,10 @@ QByteArray json(const TraditionResult& result) {
     const AgreementTable& table = *result.table;
     const QStringList& w = table.witnesses;
     QJsonObject root;
-    root[u"from"_s] = table.references.isEmpty() ? 0 : table.references.constFirst();
-    root[u"to"_s] = table.references.isEmpty() ? 0 : table.references.constLast();
-    root[u"laisses"_s] = table.references.size();
+    root[u"guide"_s] = table.guide;
+    root[u"from"_s] = table.referenceNear(0);
+    root[u"to"_s] = table.referenceNear(table.places.size() - 1);
+    root[u"places"_s] = table.places.size();
     root[u"orthographic"_s] = result.request.distances.orthographic;
     root[u"minimumShared"_s] = result.request.distances.minimumShared;
     root[u"method"_s] = TreeMethodName(result.request.method);
@@ -187,7 +188,8 @@ QByteArray json(const TraditionResult& result) {
                                                             {u"distance"_s, n.distance},
                                                             {u"overall"_s, distanceJson(n.overall)}});
         }
-        windows.append(QJsonObject{{u"laisse"_s, window.reference},
+        windows.append(QJsonObject{{u"place"_s, window.place},
+                                   {u"laisse"_s, window.reference},
                                    {u"from"_s, window.from},
                                    {u"to"_s, window.to},
                                    {u"nearest"_s, nearest}});

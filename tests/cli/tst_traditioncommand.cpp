@@ -75,7 +75,7 @@ private Q_SLOTS:
         QCOMPARE(json.code, 0);
         const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8()).object();
         QCOMPARE(root[u"window"_s].toInt(), 2);
-        QCOMPARE(root[u"laisses"_s].toInt(), 3);
+        QCOMPARE(root[u"places"_s].toInt(), 3);
         for (const QString& format : {u"svg"_s, u"png"_s}) {
             const QString path = dir_.filePath(u"tree."_s + format);
             const test::CliRun picture =

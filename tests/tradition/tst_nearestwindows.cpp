@@ -34,7 +34,7 @@ private Q_SLOTS:
         auto table = CollateTradition(*data_, {1, 0, {u"P"_s, u"T"_s, u"L"_s, u"C"_s, u"O"_s}},
                                       &error);
         QVERIFY2(table, qPrintable(error));
-        QCOMPARE(table->references.size(), 80);
+        QCOMPARE(table->places.size(), 80);
         table_ = std::make_shared<const AgreementTable>(std::move(*table));
     }
 
@@ -61,7 +61,7 @@ private Q_SLOTS:
                 switchAt = at.reference;
             QVERIFY2(groupB == (switchAt != 0),
                      qPrintable(u"back to group A at laisse %1"_s.arg(at.reference)));
-            QCOMPARE(at.to - at.from + 1, window);
+            QCOMPARE(at.last - at.first + 1, qsizetype(window));
         }
         QVERIFY2(switchAt != 0 && qAbs(switchAt - 40) <= window,
                  qPrintable(u"switched at laisse %1"_s.arg(switchAt)));
