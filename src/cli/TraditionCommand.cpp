@@ -1,10 +1,5 @@
 #include "cli/TraditionCommand.h"
 
-#include "mapdraw/WitnessColours.h"
-#include "tradition/TraditionExport.h"
-#include "treedraw/TreeExport.h"
-
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QSaveFile>
 
@@ -46,32 +41,10 @@ const QCommandLineOption& opt(qsizetype i) {
 
 enum { From, To, Witness, Orthographic, Method, Window, MinShared, FormatOpt, Out };
 
-const QList<std::pair<QString, TraditionCommand::Format>>& formatNames() {
-    using F = TraditionCommand::Format;
-    static const QList<std::pair<QString, F>> names{
-        {u"json"_s, F::Json}, {u"phylip"_s, F::Phylip}, {u"nexus"_s, F::Nexus},
-        {u"newick"_s, F::Newick}, {u"dot"_s, F::Dot}, {u"csv"_s, F::Csv},
-        {u"svg"_s, F::Svg}, {u"png"_s, F::Png}};
-    return names;
-}
-
 bool positive(const QString& text, qint64* value) {
     bool ok = false;
     *value = text.toLongLong(&ok);
     return ok && *value > 0;
-}
-
-QString caption(const TraditionResult& result) {
-    const AgreementTable& t = *result.table;
-    return tr("%1 tree of %2 witnesses, laisses %3 to %4 of %6, %5 differences")
-        .arg(result.request.method == PhyloTree::Method::Upgma ? u"UPGMA"_s
-                                                               : u"Neighbour-joining"_s)
-        .arg(result.treeMatrix.size())
-        .arg(t.referenceNear(0))
-        .arg(t.referenceNear(t.places.size() - 1))
-        .arg(result.request.distances.orthographic ? tr("substantive and orthographic")
-                                                   : tr("substantive"))
-        .arg(t.guide);
 }
 
 } // namespace
@@ -141,14 +114,12 @@ std::optional<TraditionCommand::Options> TraditionCommand::options(const QComman
                     "svg or png)");
         return std::nullopt;
     }
-    bool known = false;
-    for (const auto& [text, f] : formatNames())
-        if (format.compare(text, Qt::CaseInsensitive) == 0)
-            o.format = f, known = true;
+    const std::optional<Format> known = TraditionFiles::formatNamed(format);
     if (!known) {
         *error = tr("tradition: unknown format %1").arg(format);
         return std::nullopt;
     }
+    o.format = *known;
     o.out = parser.value(opt(Out));
     if (o.out.isEmpty() && (o.format == Format::Svg || o.format == Format::Png)) {
         *error = tr("tradition: --out FILE is required for svg and png");
@@ -181,8 +152,7 @@ int TraditionCommand::run(const CliContext& context) const {
     if (!result)
         return fail(error, 2);
 
-    const bool needsTree = o->format != Format::Json && o->format != Format::Csv;
-    if (needsTree && !result->tree)
+    if (TraditionFiles::needsTree(o->format) && !result->tree)
         return fail(tr("fewer than two witnesses share enough places (%1 units) to be measured; "
                        "lower --min-shared or widen the range")
                         .arg(o->request.distances.minimumShared),
@@ -197,41 +167,8 @@ int TraditionCommand::run(const CliContext& context) const {
     context.err.flush();
 
     QByteArray bytes;
-    switch (o->format) {
-    case Format::Json:
-        bytes = TraditionExport::json(*result);
-        break;
-    case Format::Phylip:
-        bytes = TraditionExport::phylip(result->treeMatrix).toUtf8();
-        break;
-    case Format::Nexus:
-        bytes = TraditionExport::nexus(result->treeMatrix).toUtf8();
-        break;
-    case Format::Newick:
-        bytes = TraditionExport::newick(*result->tree).toUtf8();
-        break;
-    case Format::Dot: {
-        QHash<QString, QString> fill;
-        for (const QString& w : result->treeMatrix.witnesses())
-            fill.insert(w, WitnessColour(w).name());
-        bytes = TraditionExport::dot(*result->tree, fill).toUtf8();
-        break;
-    }
-    case Format::Csv:
-        bytes = TraditionExport::csv(*result).toUtf8();
-        break;
-    case Format::Svg:
-    case Format::Png: {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!TreeExport::write(*result->tree, caption(*result),
-                               o->format == Format::Svg ? TreeExport::Format::Svg
-                                                        : TreeExport::Format::Png,
-                               TreeExport::DefaultWidth, buffer, &error))
-            return fail(error, 1);
-        break;
-    }
-    }
+    if (!TraditionFiles::bytes(*result, o->format, &bytes, &error))
+        return fail(error, 1);
     if (o->out.isEmpty()) {
         context.out << QString::fromUtf8(bytes);
         context.out.flush();

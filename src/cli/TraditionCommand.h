@@ -2,6 +2,7 @@
 
 #include "cli/CliCommand.h"
 #include "tradition/TraditionAnalysis.h"
+#include "treedraw/TraditionFiles.h"
 
 #include <optional>
 
@@ -16,7 +17,7 @@ namespace corvane {
 // places) is told on the error stream with exit status 2.
 class TraditionCommand : public CliCommand {
 public:
-    enum class Format { Json, Phylip, Nexus, Newick, Dot, Csv, Svg, Png };
+    using Format = TraditionFiles::Format;
     struct Options {
         TraditionRequest request;
         Format format = Format::Json;

@@ -58,6 +58,9 @@ MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
     fileExportMap_ = fileMenu_->addAction(tr("Export Map…"));
     fileExportMap_->setObjectName(QStringLiteral("FileExportMap"));
     fileExportMap_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+M")));
+    fileTradition_ = fileMenu_->addAction(tr("Tradition Measured…"));
+    fileTradition_->setObjectName(QStringLiteral("FileTradition"));
+    fileTradition_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+T")));
     fileMenu_->addSeparator()->setObjectName(QStringLiteral("FileSeparator1"));
     fileQuit_ = addItem(fileMenu_, QStringLiteral("FileQuit"), tr("終了"), {}, [] {
         // Closing the windows first runs their close handlers (the window saves

@@ -25,6 +25,7 @@ public:
     [[nodiscard]] QAction* FileExportSynopsis() const { return fileExportSynopsis_; }
     [[nodiscard]] QAction* FileMap() const { return fileMap_; }
     [[nodiscard]] QAction* FileExportMap() const { return fileExportMap_; }
+    [[nodiscard]] QAction* FileTradition() const { return fileTradition_; }
     [[nodiscard]] QAction* FileQuit() const { return fileQuit_; }
     [[nodiscard]] QMenu* EditMenu() const { return editMenu_; }
     [[nodiscard]] QAction* EditUndo() const { return editUndo_; }
@@ -42,6 +43,7 @@ private:
     QAction* fileExportSynopsis_;
     QAction* fileMap_;
     QAction* fileExportMap_;
+    QAction* fileTradition_; // the tradition measured; MainWindow connects it
     QAction* fileQuit_;
     QMenu* editMenu_;
     QAction* editUndo_;

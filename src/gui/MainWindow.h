@@ -32,6 +32,8 @@ class SearchDock;
 class SearchField;
 class ST;
 class SynopsisWindow;
+class TraditionWindow;
+struct TraditionResult;
 class ThisApp;
 
 // Where the window finds what lies outside the data: the logo pictures and
@@ -102,6 +104,12 @@ public:
     void showMap();
     void exportMap();
     void openLaisse(const QString& siglum, qint64 ownLaisse);
+
+    // The tradition measured (MainWindowTradition.cpp): its window, and its
+    // strips of the nearest witness under the map's bands.
+    void openTradition();
+    void showTraditionOnMap(std::shared_ptr<const TraditionResult> result);
+    [[nodiscard]] TraditionWindow* traditionWindow() const { return tradition_; }
 
     // The synoptic view of the place being read (MainWindowSynopsis.cpp): opened
     // by the File menu, it follows every new place while it is shown.
@@ -200,6 +208,7 @@ private:
     [[nodiscard]] std::shared_ptr<const PoemMap> poemMap();
     std::shared_ptr<const PoemMap> poemMap_; // built when first needed
     MapWindow* mapWindow_ = nullptr;
+    TraditionWindow* tradition_ = nullptr;
 };
 
 } // namespace corvane

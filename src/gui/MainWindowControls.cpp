@@ -221,6 +221,8 @@ void MainWindow::connectControls() {
     menuBar_->FileExportMap()->setEnabled(session_.data() != nullptr);
     connect(menuBar_->FileMap(), &QAction::triggered, this, &MainWindow::showMap);
     connect(menuBar_->FileExportMap(), &QAction::triggered, this, &MainWindow::exportMap);
+    menuBar_->FileTradition()->setEnabled(session_.data() != nullptr);
+    connect(menuBar_->FileTradition(), &QAction::triggered, this, &MainWindow::openTradition);
     connect(&session_, &ReadingSession::witnessMenuChanged, this, &MainWindow::showWitnessMenu);
     connect(&session_, &ReadingSession::statusChanged, this, &MainWindow::showStatus);
     connect(&session_, &ReadingSession::textChanged, this, &MainWindow::showText);

@@ -332,8 +332,10 @@ private Q_SLOTS:
         QTest::newRow("FileMap") << 0 << 2 << u"FileMap"_s << u"Map of the Poem"_s << u"Ctrl+M"_s;
         QTest::newRow("FileExportMap")
             << 0 << 3 << u"FileExportMap"_s << u"Export Map…"_s << u"Ctrl+Shift+M"_s;
-        QTest::newRow("FileSeparator1") << 0 << 4 << u"FileSeparator1"_s << QString() << QString();
-        QTest::newRow("FileQuit") << 0 << 5 << u"FileQuit"_s << u"終了"_s << QString();
+        QTest::newRow("FileTradition") << 0 << 4 << u"FileTradition"_s
+                                       << u"Tradition Measured…"_s << u"Ctrl+Shift+T"_s;
+        QTest::newRow("FileSeparator1") << 0 << 5 << u"FileSeparator1"_s << QString() << QString();
+        QTest::newRow("FileQuit") << 0 << 6 << u"FileQuit"_s << u"終了"_s << QString();
         QTest::newRow("EditUndo") << 1 << 0 << u"EditUndo"_s << u"取り消す"_s << u"Ctrl+Z"_s;
         QTest::newRow("EditSeparator1") << 1 << 1 << u"EditSeparator1"_s << QString() << QString();
         QTest::newRow("EditCut") << 1 << 2 << u"EditCut"_s << u"カット"_s << u"Ctrl+X"_s;
@@ -358,7 +360,7 @@ private Q_SLOTS:
         QCOMPARE(menus.at(0)->text(), u"ファイル"_s);
         QCOMPARE(menus.at(1)->text(), u"編集"_s);
         const QList<QAction*> items = menus.at(menu)->menu()->actions();
-        QCOMPARE(items.size(), menu == 0 ? 6 : 10);
+        QCOMPARE(items.size(), menu == 0 ? 7 : 10);
         const QAction* item = items.at(position);
         QCOMPARE(item->objectName(), name);
         QCOMPARE(item->isSeparator(), caption.isEmpty());
