@@ -7,6 +7,10 @@
 #   scripts/screenshot.sh [laisse]       (default laisse: 12)
 #   scripts/screenshot.sh --map [laisse] (then opens the map of the poem with
 #                                         Ctrl+M and saves docs/map-window.png)
+#   scripts/screenshot.sh --tradition   (then measures the tradition with
+#                                         Ctrl+Shift+T and saves docs/tradition.png,
+#                                         shows its strips on the map with Alt+M and
+#                                         saves docs/tradition-map.png)
 #   scripts/screenshot.sh --search QUERY [laisse]
 #                                        (then searches with Ctrl+F, waits for
 #                                         the hits and saves docs/search.png)
@@ -23,8 +27,12 @@ cd "$(dirname "$0")/.."
 
 map=
 query=
+tradition=
 if [[ ${1:-} == --map ]]; then
     map=1
+    shift
+elif [[ ${1:-} == --tradition ]]; then
+    tradition=1
     shift
 elif [[ ${1:-} == --search ]]; then
     query=${2:?--search needs a query}
@@ -35,6 +43,7 @@ build_dir=${BUILD_DIR:-build/default}
 default_output=docs/screenshot.png
 [[ -z $map ]] || default_output=docs/map-window.png
 [[ -z $query ]] || default_output=docs/search.png
+[[ -z $tradition ]] || default_output=docs/tradition.png
 output=${OUTPUT:-$default_output}
 screen=${SCREEN:-1440x1100}
 
@@ -69,7 +78,7 @@ rm -rf "$keep"
 # Runs inside the virtual X server.
 cat >"$work/shoot.sh" <<'INNER'
 set -euo pipefail
-program=$1 laisse=$2 output=$3 work=$4 map=$5 query=$6
+program=$1 laisse=$2 output=$3 work=$4 map=$5 query=$6 tradition=$7
 export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb
 "$program" >"$work/program.log" 2>&1 &
 pid=$!
@@ -113,11 +122,35 @@ if [[ -n $query ]]; then
     # The index is built after the first paint; the search waits for it.
     sleep 4
 fi
+if [[ -n $tradition ]]; then
+    xdotool key ctrl+shift+t
+    window=
+    for _ in $(seq 40); do
+        window=$(xdotool search --onlyvisible --name 'tradition measured' 2>/dev/null | head -n 1 || true)
+        [[ -n $window ]] && break
+        sleep 0.5
+    done
+    [[ -n $window ]] || { echo "The tradition window did not open" >&2; exit 1; }
+    # The whole poem is collated on a worker thread.
+    sleep 12
+    import -window "$window" "$output"
+    xdotool windowfocus --sync "$window"
+    xdotool key alt+m
+    for _ in $(seq 40); do
+        window=$(xdotool search --onlyvisible --name 'map of the poem' 2>/dev/null | head -n 1 || true)
+        [[ -n $window ]] && break
+        sleep 0.5
+    done
+    [[ -n $window ]] || { echo "The map window did not open" >&2; exit 1; }
+    sleep 2
+    import -window "$window" "$work/map.png"
+    exit 0
+fi
 import -window "$window" "$output"
 INNER
 
 if ! xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" \
-    bash "$work/shoot.sh" "$PWD/$build_dir/bin/corvane" "$laisse" "$work/shot.png" "$work" "$map" "$query"; then
+    bash "$work/shoot.sh" "$PWD/$build_dir/bin/corvane" "$laisse" "$work/shot.png" "$work" "$map" "$query" "$tradition"; then
     cp -r "$work" "$keep"
     echo "Failed; the program's output and pictures are in $keep" >&2
     exit 1
@@ -128,3 +161,7 @@ if (($(stat -c %s "$output") > 300000)); then
     convert "$work/shot.png" -strip -colors 256 "PNG8:$output"
 fi
 echo "Saved $output ($(stat -c %s "$output") bytes)"
+if [[ -n $tradition ]]; then
+    convert "$work/map.png" -strip -colors 256 "PNG8:docs/tradition-map.png"
+    echo "Saved docs/tradition-map.png ($(stat -c %s docs/tradition-map.png) bytes)"
+fi

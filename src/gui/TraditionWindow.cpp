@@ -54,7 +54,7 @@ TraditionWindow::TraditionWindow(std::shared_ptr<const LoadedData> data, QWidget
     cancelButton_->setEnabled(false);
     exportButton_ = new QPushButton(tr("Export…"), this);
     exportButton_->setObjectName(QStringLiteral("TraditionExport"));
-    mapButton_ = new QPushButton(tr("Show on the map"), this);
+    mapButton_ = new QPushButton(tr("Show on the &map"), this);
     mapButton_->setObjectName(QStringLiteral("TraditionShowOnMap"));
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("TraditionProgress"));

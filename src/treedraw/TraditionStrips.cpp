@@ -34,9 +34,11 @@ MapStrips TraditionStrips(const PoemMap& map, const TraditionResult& result) {
         const qsizetype w = witnesses.indexOf(band.siglum, Qt::CaseInsensitive);
         if (w < 0)
             continue;
+        // Only where the witness has a laisse: its lacunae stay blank.
         for (const NearestWindow& window : result.windows) {
             const qsizetype nearest = window.nearest.at(w).witness;
-            if (nearest >= 0 && window.place < colours.size())
+            const auto [first, end] = band.cellsAt(window.place);
+            if (nearest >= 0 && first < end && window.place < colours.size())
                 colours[window.place] = WitnessColour(witnesses.at(nearest));
         }
     }

@@ -11,7 +11,8 @@ struct PoemMap;
 
 // The nearest witness along the poem as strips under the map's bands: at
 // each place of the measured range, a witness's strip takes the colour of
-// its nearest other witness in the window there (WitnessColour); the text
+// its nearest other witness in the window there (WitnessColour), where the
+// witness has a laisse (its lacunae stay blank); the text
 // tells the window, that witness and both distances.
 [[nodiscard]] MapStrips TraditionStrips(const PoemMap& map, const TraditionResult& result);
 [[nodiscard]] QString TraditionStripText(const PoemMap& map, const TraditionResult& result,

@@ -83,6 +83,24 @@ private Q_SLOTS:
         QVERIFY2(text.contains(u"over the whole range"_s), qPrintable(text));
     }
 
+    // A lacuna stays blank: the counts fixture's L has none at place 1.
+    void noStripWhereTheWitnessLacksTheLaisse() {
+        QTemporaryDir dir;
+        test::writeCountsDataSet(dir.path());
+        const auto data = LoadedData::load(dir.filePath(u"Data"_s), [](const QString&) {});
+        QString error;
+        TraditionRequest request{{1, 0, {u"P"_s, u"T"_s, u"L"_s, u"O"_s}}, {}, {}, 2};
+        request.distances.minimumShared = 1;
+        const auto result = AnalyseTradition(*data, request, &error);
+        QVERIFY2(result, qPrintable(error));
+        const PoemMap map = BuildPoemMap(*data);
+        const MapStrips strips = TraditionStrips(map, *result);
+        QVERIFY(!strips.at(map.bandIndex(u"L"_s), 0).isValid());
+        QVERIFY(strips.at(map.bandIndex(u"L"_s), 1).isValid());
+        QVERIFY(!strips.at(map.bandIndex(u"O"_s), 2).isValid());
+        QVERIFY(strips.at(map.bandIndex(u"P"_s), 0).isValid());
+    }
+
     void fileFormats_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("format");
