@@ -4,6 +4,7 @@
 #include "map/MapBuilder.h"
 #include "startup/LoadedData.h"
 #include "startup/WitnessRegistry.h"
+#include "synopsis/PlaceFinder.h"
 #include "synopsis/SynopsisBuilder.h"
 #include "synopsis/WordVariants.h"
 #include "tradition/TraditionLog.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
+#include <limits>
 
 namespace corvane {
 
@@ -37,15 +39,19 @@ Reading compare(const VerseWords& a, const VerseWords& b) {
     return reading;
 }
 
-// Counts the places one after the other. Each witness's lines get an id for
-// the whole run, so that a laisse standing for several places is counted
-// once: a pair of lines already counted is not counted again, and a line
-// met alone at one place but beside the other witness's line at another is
-// no one-sided unit.
+// Counts the places one after the other, so that a laisse standing for
+// several places is counted once: its lines get an id for the whole run, a
+// pair of lines already counted is not counted again, and a line met alone
+// at one place but beside the other witness's line at another is no
+// one-sided unit. Lines of laisses that stand at one place only (nearly all)
+// are counted directly: keeping every line would make the cost of a place
+// grow with the length of the poem.
 class PlaceCounter {
 public:
-    explicit PlaceCounter(AgreementTable& table)
-        : table_(table), lineIds_(table.witnesses.size()), pairs_(table.pairs()) {}
+    // repeated: per witness, its own laisses that stand at several places.
+    PlaceCounter(AgreementTable& table, QList<QSet<qint64>> repeated)
+        : table_(table), lineIds_(table.witnesses.size()), pairs_(table.pairs()),
+          repeated_(std::move(repeated)) {}
 
     // Counts the place into the table's last laisse.
     void count(const Synopsis& synopsis) {
@@ -53,10 +59,14 @@ public:
         const qsizetype laissePos = table_.places.size() - 1;
         PairCounts* laisse = table_.counts.data() + laissePos * table_.pairs();
         std::vector<qsizetype> column(static_cast<size_t>(n), -1);
+        std::vector<char> tracked(static_cast<size_t>(n), 0);
         for (qsizetype w = 0; w < n; ++w) {
             const qsizetype c = synopsis.columnOf(table_.witnesses.at(w));
-            if (c >= 0 && synopsis.columns.at(c).state == SynopsisColumn::State::Text)
-                column[size_t(w)] = c;
+            if (c < 0 || synopsis.columns.at(c).state != SynopsisColumn::State::Text)
+                continue;
+            column[size_t(w)] = c;
+            for (const QString& own : synopsis.columns.at(c).laisses)
+                tracked[size_t(w)] |= char(repeated_.at(w).contains(ReadNumber(own)));
         }
         std::vector<std::optional<VerseWords>> words;
         std::vector<qint32> ids(static_cast<size_t>(n));
@@ -65,7 +75,9 @@ public:
             for (qsizetype w = 0; w < n; ++w) {
                 const qsizetype c = column[size_t(w)];
                 const qsizetype line = c >= 0 ? row.at(c) : -1;
-                ids[size_t(w)] = line >= 0 ? idOf(w, synopsis.columns.at(c).lines.at(line)) : -1;
+                ids[size_t(w)] = line < 0             ? -1
+                                 : !tracked[size_t(w)] ? Untracked
+                                 : idOf(w, synopsis.columns.at(c).lines.at(line));
             }
             for (qsizetype a = 0; a < n; ++a) {
                 for (qsizetype b = a + 1; b < n; ++b) {
@@ -73,6 +85,26 @@ public:
                     const qint32 idB = ids[size_t(b)];
                     if (idA < 0 && idB < 0)
                         continue;
+                    PairCounts& pair = laisse[PairIndex(a, b, n)];
+                    if (idA == Untracked || idB == Untracked) {
+                        // A line met here only: counted as it is.
+                        if (idB < 0)
+                            ++pair.firstOnly;
+                        else if (idA < 0)
+                            ++pair.secondOnly;
+                        else
+                            countShared(pair, synopsis, column, row, words, a, b);
+                        // A line of a laisse met elsewhere too, shared here, is
+                        // no one-sided unit where it is met alone.
+                        if (idA >= 0 && idB >= 0) {
+                            Pair& seen = pairs_[PairIndex(a, b, n)];
+                            if (idA != Untracked)
+                                seen.firstShared.insert(idA);
+                            if (idB != Untracked)
+                                seen.secondShared.insert(idB);
+                        }
+                        continue;
+                    }
                     Pair& seen = pairs_[PairIndex(a, b, n)];
                     if (idB < 0) {
                         if (!seen.firstAlone.contains(idA))
@@ -84,12 +116,7 @@ public:
                         seen.shared.insert(key(idA, idB));
                         seen.firstShared.insert(idA);
                         seen.secondShared.insert(idB);
-                        PairCounts& pair = laisse[PairIndex(a, b, n)];
-                        ++pair.shared;
-                        const Reading reading = compare(wordsOf(words, synopsis, column, row, a),
-                                                        wordsOf(words, synopsis, column, row, b));
-                        pair.substantive += reading == Reading::Substantive;
-                        pair.orthographic += reading == Reading::Orthographic;
+                        countShared(pair, synopsis, column, row, words, a, b);
                     }
                 }
             }
@@ -111,6 +138,19 @@ public:
     }
 
 private:
+    static constexpr qint32 Untracked = std::numeric_limits<qint32>::max();
+
+    static void countShared(PairCounts& pair, const Synopsis& synopsis,
+                            const std::vector<qsizetype>& column, const QList<qsizetype>& row,
+                            std::vector<std::optional<VerseWords>>& words, qsizetype a,
+                            qsizetype b) {
+        ++pair.shared;
+        const Reading reading = compare(wordsOf(words, synopsis, column, row, a),
+                                        wordsOf(words, synopsis, column, row, b));
+        pair.substantive += reading == Reading::Substantive;
+        pair.orthographic += reading == Reading::Orthographic;
+    }
+
     qint32 idOf(qsizetype witness, const SynopsisLine& line) {
         QHash<QString, qint32>& ids = lineIds_[witness];
         const QString key = line.laisse + u'\t' + line.verse + u'\t' + line.folio;
@@ -148,7 +188,48 @@ private:
     AgreementTable& table_;
     QList<QHash<QString, qint32>> lineIds_;
     std::vector<Pair> pairs_;
+    QList<QSet<qint64>> repeated_;
 };
+
+// Per witness, its own laisses that the synopses of more than one place of
+// the run hold: found through the tables alone (as BuildSynopsis finds its
+// columns), without reading any text.
+QList<QSet<qint64>> repeatedLaisses(const LoadedData& data, const QStringList& witnesses,
+                                    const QList<std::optional<std::pair<QString, qint64>>>& starts) {
+    QList<QHash<qint64, qsizetype>> firstPlace(witnesses.size());
+    QList<QSet<qint64>> repeated(witnesses.size());
+    const PlaceFinder finder(data.Correspondances);
+    for (qsizetype p = 0; p < starts.size(); ++p) {
+        if (!starts.at(p))
+            continue;
+        const ManuscriptObj* looked = data.manuscript(starts.at(p)->first);
+        const QString own = looked->MELdic.value(NumberText(starts.at(p)->second));
+        const qint64 reference = ReadNumber(looked->EMLdic.value(own));
+        QList<PlaceFinder::Link> links;
+        if (reference > 0)
+            links = finder.find(starts.at(p)->first, reference);
+        links.append({starts.at(p)->first, {}, 0});
+        for (const PlaceFinder::Link& link : std::as_const(links)) {
+            const qsizetype w = witnesses.indexOf(link.witness, Qt::CaseInsensitive);
+            const ManuscriptObj* m = w >= 0 ? data.manuscript(link.witness) : nullptr;
+            if (!m)
+                continue;
+            QSet<qint64> owns;
+            if (link.references.empty())
+                owns.insert(ReadNumber(own));
+            for (const qint64 r : link.references)
+                owns.insert(ReadNumber(m->MELdic.value(NumberText(r))));
+            for (const qint64 o : std::as_const(owns)) {
+                const auto it = firstPlace[w].constFind(o);
+                if (it == firstPlace[w].cend())
+                    firstPlace[w].insert(o, p);
+                else if (it.value() != p)
+                    repeated[w].insert(o);
+            }
+        }
+    }
+    return repeated;
+}
 
 // The witness and reference laisse through which a place is looked up: the
 // first chosen witness with a laisse there, else the first witness of the
@@ -255,7 +336,10 @@ std::optional<AgreementTable> CollateTradition(const LoadedData& data, const Tra
     const int guideBand = map.bandIndex(table.guide);
     const WitnessBand* guide = guideBand >= 0 ? &map.bands.at(guideBand) : nullptr;
 
-    PlaceCounter counter(table);
+    QList<std::optional<std::pair<QString, qint64>>> starts;
+    for (qint32 place = span->first; place <= span->second; ++place)
+        starts.append(startAt(data, map, table.witnesses, place));
+    PlaceCounter counter(table, repeatedLaisses(data, table.witnesses, starts));
     const qsizetype total = span->second - span->first + 1;
     for (qint32 place = span->first; place <= span->second; ++place) {
         if (progress && !progress(place - span->first, total)) {
@@ -265,7 +349,7 @@ std::optional<AgreementTable> CollateTradition(const LoadedData& data, const Tra
         table.places.append(place);
         table.references.append(guideReference(guide, place));
         table.counts.resize(table.counts.size() + table.pairs());
-        const auto start = startAt(data, map, table.witnesses, place);
+        const auto& start = starts.at(place - span->first);
         if (!start)
             continue; // no witness with data has a laisse here
         SynopsisRequest request{start->first, NumberText(start->second),
