@@ -114,6 +114,7 @@ TraditionWindow::~TraditionWindow() {
     if (worker_) {
         stop_->store(true);
         worker_->wait();
+        delete worker_;
     }
 }
 

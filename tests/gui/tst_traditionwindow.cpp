@@ -61,6 +61,18 @@ private Q_SLOTS:
         QVERIFY(tradition->result()->tree.has_value());
     }
 
+    // The worker holds the data set; closing everything while it runs waits
+    // for it, and nothing it reports afterwards reaches a deleted window.
+    void closingWhileMeasuring() {
+        auto fixture = std::make_unique<test::WindowFixture>();
+        auto window = fixture->open();
+        window->mainMenuBar()->FileTradition()->trigger();
+        QVERIFY(window->traditionWindow());
+        window.reset();
+        fixture.reset();
+        QTest::qWait(50);
+    }
+
     void stripsUnderTheBandsTellTheirWindow() {
         test::WindowFixture fixture;
         auto window = fixture.open();
