@@ -8,6 +8,7 @@
 #include "cli/SearchCommand.h"
 #include "cli/SessionCommand.h"
 #include "cli/SynopsisCommand.h"
+#include "cli/TraditionCommand.h"
 
 namespace corvane {
 
@@ -31,6 +32,7 @@ const std::vector<std::unique_ptr<CliCommand>>& CliCommands() {
         list.push_back(std::make_unique<ApparatusCommand>());
         list.push_back(std::make_unique<PrintCommand>());
         list.push_back(std::make_unique<NotesCommand>());
+        list.push_back(std::make_unique<TraditionCommand>());
         return list;
     }();
     return commands;

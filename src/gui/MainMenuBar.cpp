@@ -61,6 +61,9 @@ MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
     fileExportMap_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+M")));
     fileExportApparatus_ = fileMenu_->addAction(tr("Export Apparatus…"));
     fileExportApparatus_->setObjectName(QStringLiteral("FileExportApparatus"));
+    fileTradition_ = fileMenu_->addAction(tr("Tradition Measured…"));
+    fileTradition_->setObjectName(QStringLiteral("FileTradition"));
+    fileTradition_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+T")));
     // The view printed is the one last used, in this window or another, so
     // the keys work from the synopsis and map windows too.
     fileMenu_->addSeparator()->setObjectName(QStringLiteral("FileSeparatorPrint"));

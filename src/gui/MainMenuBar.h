@@ -30,6 +30,7 @@ public:
     [[nodiscard]] QAction* FilePrint() const { return filePrint_; }
     [[nodiscard]] QAction* FilePrintPreview() const { return filePrintPreview_; }
     [[nodiscard]] QAction* FileExportPdf() const { return fileExportPdf_; }
+    [[nodiscard]] QAction* FileTradition() const { return fileTradition_; }
     [[nodiscard]] QAction* FileQuit() const { return fileQuit_; }
     [[nodiscard]] QMenu* EditMenu() const { return editMenu_; }
     [[nodiscard]] QAction* EditUndo() const { return editUndo_; }
@@ -62,6 +63,7 @@ private:
     QAction* filePrint_;
     QAction* filePrintPreview_;
     QAction* fileExportPdf_;
+    QAction* fileTradition_; // the tradition measured; MainWindow connects it
     QAction* fileQuit_;
     QMenu* editMenu_;
     QAction* editUndo_;

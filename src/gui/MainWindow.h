@@ -37,6 +37,8 @@ class SearchDock;
 class SearchField;
 class ST;
 class SynopsisWindow;
+class TraditionWindow;
+struct TraditionResult;
 class ThisApp;
 
 // Where the window finds what lies outside the data: the logo pictures and
@@ -112,6 +114,11 @@ public:
     // File ▸ Export Apparatus… (MainWindowApparatus.cpp): asks what to export,
     // then for the file, and writes it.
     void exportApparatus();
+    // The tradition measured (MainWindowTradition.cpp): its window, and its
+    // strips of the nearest witness under the map's bands.
+    void openTradition();
+    void showTraditionOnMap(std::shared_ptr<const TraditionResult> result);
+    [[nodiscard]] TraditionWindow* traditionWindow() const { return tradition_; }
 
     // The synoptic view of the place being read (MainWindowSynopsis.cpp): opened
     // by the File menu, it follows every new place while it is shown.
@@ -255,6 +262,7 @@ private:
     std::unique_ptr<NotesDatabase> notes_;
     NotesDock* notesDock_ = nullptr;
     PlacesWindow* places_ = nullptr;
+    TraditionWindow* tradition_ = nullptr;
 };
 
 } // namespace corvane

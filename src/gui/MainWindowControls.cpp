@@ -224,6 +224,8 @@ void MainWindow::connectControls() {
     menuBar_->FileExportApparatus()->setEnabled(session_.data() != nullptr);
     connect(menuBar_->FileExportApparatus(), &QAction::triggered, this,
             &MainWindow::exportApparatus);
+    menuBar_->FileTradition()->setEnabled(session_.data() != nullptr);
+    connect(menuBar_->FileTradition(), &QAction::triggered, this, &MainWindow::openTradition);
     connect(&session_, &ReadingSession::witnessMenuChanged, this, &MainWindow::showWitnessMenu);
     connect(&session_, &ReadingSession::statusChanged, this, &MainWindow::showStatus);
     connect(&session_, &ReadingSession::textChanged, this, &MainWindow::showText);

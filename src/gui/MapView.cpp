@@ -141,7 +141,15 @@ void MapView::paintEvent(QPaintEvent*) {
         return;
     painter.translate(0, -verticalScrollBar()->value());
     const MapLayout layout = currentLayout();
-    MapPainter(layout).paintAll(painter, marks_);
+    MapPainter mapPainter(layout);
+    mapPainter.setStrips(strips_.get());
+    mapPainter.paintAll(painter, marks_);
+}
+
+void MapView::setStrips(std::shared_ptr<const MapStrips> strips, StripText text) {
+    strips_ = std::move(strips);
+    stripText_ = std::move(text);
+    viewport()->update();
 }
 
 void MapView::wheelEvent(QWheelEvent* event) {
@@ -201,7 +209,11 @@ void MapView::showHover(QPoint position, QPoint global) {
     const MapLayout layout = currentLayout();
     const MapLayout::Hit hit = layout.hitTest(point);
     QString text;
-    if (hit.band >= 0 && hit.cell >= 0) {
+    const bool onStrip = strips_ && hit.band >= 0 && stripText_ &&
+                         point.y() - layout.bandTop(hit.band) >= MapLayout::StripTop - 1;
+    if (onStrip) {
+        text = stripText_(hit.band, hit.place);
+    } else if (hit.band >= 0 && hit.cell >= 0) {
         const WitnessBand& band = map_->bands.at(hit.band);
         text = MapTexts::cellText(*map_, band, band.cells.at(hit.cell));
     } else if (hit.place >= 0 && point.y() < MapLayout::RulerHeight) {

@@ -4,6 +4,7 @@
 #include "mapdraw/MapPainter.h"
 
 #include <QAbstractScrollArea>
+#include <functional>
 #include <memory>
 
 namespace corvane {
@@ -33,6 +34,12 @@ public:
     // no such laisse) and scrolls them into view.
     void setCurrent(const QString& siglum, qint64 ownLaisse);
     [[nodiscard]] const MapMarks& marks() const { return marks_; }
+
+    // Strips under the bands and what hovering one of their places tells
+    // (band, place); null strips show none.
+    using StripText = std::function<QString(int band, qint32 place)>;
+    void setStrips(std::shared_ptr<const MapStrips> strips, StripText text);
+    [[nodiscard]] const MapStrips* strips() const { return strips_.get(); }
 
     // 1 shows every place across the view; more is closer.
     [[nodiscard]] double zoom() const { return zoom_; }
@@ -83,6 +90,8 @@ private:
     void showKeyCell();
 
     std::shared_ptr<const PoemMap> map_;
+    std::shared_ptr<const MapStrips> strips_;
+    StripText stripText_;
     double zoom_ = 1;
     double first_ = 0;
     MapMarks marks_;

@@ -22,6 +22,8 @@ public:
     static constexpr double PlaceTrackHeight = 12;
     static constexpr double OwnTrackTop = 34;
     static constexpr double OwnTrackHeight = 8;
+    static constexpr double StripTop = 43; // the strip under the band, when one is shown
+    static constexpr double StripHeight = 4;
     static constexpr double RightMargin = 12;
     static constexpr double LegendHeight = 92;
 

@@ -2,6 +2,7 @@
 
 #include "mapdraw/MapStyle.h"
 #include "mapdraw/MapTexts.h"
+#include "mapdraw/WitnessColours.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -163,6 +164,23 @@ void MapPainter::paintLabel(QPainter& painter, const WitnessBand& band) const {
                      band.hasData ? MapTexts::tr("own order") : MapTexts::tr("fragment"));
 }
 
+void MapPainter::paintStrip(QPainter& painter, int index) const {
+    const WitnessBand& band = layout_.map().bands.at(index);
+    painter.fillRect(QRectF(MapLayout::LabelWidth - 12, MapLayout::StripTop - 6, 8, 8),
+                     WitnessColour(band.siglum));
+    painter.save();
+    painter.setClipRect(QRectF(layout_.plotLeft(), 0, layout_.plotRight() - layout_.plotLeft(),
+                               MapLayout::BandHeight));
+    const auto [first, last] = layout_.visiblePlaces();
+    {
+        RunPainter strip(painter, MapLayout::StripTop, MapLayout::StripHeight);
+        for (qint32 place = first; place < last; ++place)
+            if (const QColor colour = strips_->at(index, place); colour.isValid())
+                strip.add(layout_.x(place), layout_.x(place + 1), colour);
+    }
+    painter.restore();
+}
+
 void MapPainter::paintBand(QPainter& painter, int index) const {
     const WitnessBand& band = layout_.map().bands.at(index);
     painter.fillRect(QRectF(0, MapLayout::BandHeight - 1, layout_.width(), 1),
@@ -175,6 +193,8 @@ void MapPainter::paintBand(QPainter& painter, int index) const {
     paintOwnTrack(painter, band);
     paintLinks(painter, band);
     painter.restore();
+    if (strips_)
+        paintStrip(painter, index);
 }
 
 void MapPainter::paintMarks(QPainter& painter, const MapMarks& marks) const {

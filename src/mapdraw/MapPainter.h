@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapdraw/MapLayout.h"
+#include "mapdraw/MapStrips.h"
 
 #include <QList>
 #include <QRectF>
@@ -25,6 +26,9 @@ struct MapMarks {
 class MapPainter {
 public:
     explicit MapPainter(const MapLayout& layout) : layout_(layout) {}
+    // Strips to draw under the bands (none by default), each band's label
+    // then marked with the witness's colour (WitnessColour).
+    void setStrips(const MapStrips* strips) { strips_ = strips; }
 
     void paintRuler(QPainter& painter) const;
     // One band, its top at y = 0.
@@ -42,8 +46,10 @@ private:
     void paintOwnTrack(QPainter& painter, const WitnessBand& band) const;
     void paintLinks(QPainter& painter, const WitnessBand& band) const;
     void paintLabel(QPainter& painter, const WitnessBand& band) const;
+    void paintStrip(QPainter& painter, int band) const;
 
     const MapLayout& layout_;
+    const MapStrips* strips_ = nullptr;
 };
 
 } // namespace corvane

@@ -85,6 +85,8 @@ public:
     [[nodiscard]] QString sizeText() const { return sizeText_; }
     [[nodiscard]] double appliedSize() const { return appliedSize_; } // 0: default size
     [[nodiscard]] const LoadedData* data() const { return data_.get(); }
+    // The same, shared, for work that may outlive the session (a worker thread).
+    [[nodiscard]] std::shared_ptr<const LoadedData> sharedData() const { return data_; }
 
     // Reading position: the witness whose laisse is read, and that laisse.
     [[nodiscard]] QString CurrentSigla() const { return currentSigla_; }

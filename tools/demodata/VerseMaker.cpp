@@ -29,7 +29,7 @@ void VerseMaker::beginLaisse() {
     assonance_ = next;
 }
 
-void VerseMaker::addWords(std::string_view phrase) {
+void VerseMaker::addWords(std::string_view phrase, Random& rng) {
     std::size_t start = 0;
     while (start < phrase.size()) {
         std::size_t end = phrase.find(' ', start);
@@ -37,9 +37,9 @@ void VerseMaker::addWords(std::string_view phrase) {
             end = phrase.size();
         const std::string_view word = phrase.substr(start, end - start);
         if (word == "@")
-            addWords(rng_.pick(lexicon::names()));
+            addWords(rng.pick(lexicon::names()), rng);
         else if (word == "#")
-            addWords(rng_.pick(lexicon::places()));
+            addWords(rng.pick(lexicon::places()), rng);
         else if (!word.empty())
             words_.emplace_back(word);
         start = end + 1;
@@ -88,6 +88,33 @@ void VerseMaker::appendVerse(std::string& out, bool firstOfLaisse) {
         words_.back() += ',';
     addWords(rng_.pick(lexicon::middles()));
     addWords(rng_.pick(lexicon::assonance(assonance_)));
+    finishVerse(out, firstOfLaisse);
+}
+
+void VerseMaker::appendReading(std::string& out, bool firstOfLaisse, const Reading& reading) {
+    // One stream per part of the verse, so that a part read otherwise (its
+    // names and places drawn from another stream) never shifts the others.
+    Random opening(reading.verse ^ 0x6F70656E696E6721ULL);
+    Random middle(reading.verse ^ 0x6D6964646C652121ULL);
+    Random ending(reading.verse ^ 0x656E64696E672121ULL);
+    Random family(reading.family);
+    Random branch(reading.branch);
+    Random own(reading.own);
+    const bool ownOpening = own.chance(0.06);
+    const bool familyMiddle = family.chance(0.35);
+    const bool branchMiddle = reading.branch != 0 && branch.chance(0.2);
+    words_.clear();
+    Random& first = ownOpening ? own : opening;
+    addWords(first.pick(lexicon::openings()), first);
+    if (rng_.chance(0.3))
+        words_.back() += ',';
+    Random& second = branchMiddle ? branch : familyMiddle ? family : middle;
+    addWords(second.pick(lexicon::middles()), second);
+    addWords(ending.pick(lexicon::assonance(reading.assonance)), ending);
+    finishVerse(out, firstOfLaisse);
+}
+
+void VerseMaker::finishVerse(std::string& out, bool firstOfLaisse) {
     addMarkings(firstOfLaisse);
 
     const double ending = rng_.unit();

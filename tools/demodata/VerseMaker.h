@@ -25,8 +25,25 @@ public:
     // or line end.
     void appendVerse(std::string& out, bool firstOfLaisse);
 
+    // How a witness reads one verse of the reference edition: the verse's
+    // words come from its own stream, the same for every witness; the streams
+    // of the witness's family and branch replace a phrase at some verses,
+    // and the witness's own stream slips now and then. So witnesses of one
+    // family agree more than witnesses of two, as copies of one model do.
+    struct Reading {
+        std::uint64_t verse = 0;
+        std::uint64_t family = 0;
+        std::uint64_t branch = 0; // 0: the witness belongs to no branch of its family
+        std::uint64_t own = 0;
+        int assonance = 0; // of the reference laisse
+    };
+    // Appends the witness's reading, with its own markings and punctuation.
+    void appendReading(std::string& out, bool firstOfLaisse, const Reading& reading);
+
 private:
-    void addWords(std::string_view phrase);
+    void addWords(std::string_view phrase) { addWords(phrase, rng_); }
+    void addWords(std::string_view phrase, Random& rng);
+    void finishVerse(std::string& out, bool firstOfLaisse);
     void addMarkings(bool firstOfLaisse);
     std::size_t innerPosition();
 

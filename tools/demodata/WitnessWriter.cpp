@@ -1,10 +1,13 @@
 #include "WitnessWriter.h"
 
+#include "Lexicon.h"
 #include "LineWriter.h"
 #include "Random.h"
 #include "VerseMaker.h"
 
 #include <QDir>
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -72,6 +75,33 @@ void writePositions(LineWriter& lv, std::vector<std::int64_t>& positions, Random
     }
 }
 
+// The invented descent of the witnesses: P and T copy one model (family
+// "alpha"), L, C and V4 another ("beta"), L and C through an intermediate of
+// their own; O follows alpha up to the middle of the poem and beta after it,
+// as a scribe who changed models would.
+// A verse is known by its place in the poem (the alignment row of its
+// reference laisse) and its rank there, which every witness that has the
+// passage shares (reference numbers and verse numbers are each witness's own).
+VerseMaker::Reading readingOf(const std::string& siglum, std::int64_t row, std::int64_t middleRow,
+                              int verseInRow) {
+    const std::int64_t referenceLaisse = row;
+    std::string_view family = "beta";
+    std::string_view branch;
+    if (siglum == "P" || siglum == "T" || (siglum == "O" && row <= middleRow))
+        family = "alpha";
+    if (siglum == "L" || siglum == "C")
+        branch = "beta-LC";
+    const auto verse = std::uint64_t(row) * 1000 + std::uint64_t(verseInRow);
+    VerseMaker::Reading reading;
+    reading.verse = streamSeed(kDemoSeed, "archetype", verse);
+    reading.family = streamSeed(kDemoSeed, family, verse);
+    reading.branch = branch.empty() ? 0 : streamSeed(kDemoSeed, branch, verse);
+    reading.own = streamSeed(kDemoSeed, siglum, 1000000 + verse);
+    reading.assonance = Random(streamSeed(kDemoSeed, "assonance", std::uint64_t(referenceLaisse)))
+                            .between(0, lexicon::assonanceCount() - 1);
+    return reading;
+}
+
 } // namespace
 
 bool writeWitness(const QString& folder, const WitnessPlan& plan, WitnessCounts* counts,
@@ -98,8 +128,20 @@ bool writeWitness(const QString& folder, const WitnessPlan& plan, WitnessCounts*
     std::int64_t line = 0;
     std::vector<std::int64_t> positions;
     std::string verseText;
+    // Row of each reference laisse, and its rank among the row's laisses.
+    std::map<std::int64_t, std::pair<std::int64_t, int>> rowOf;
+    for (std::size_t row = 0; row < plan.referencesAtRow.size(); ++row)
+        for (std::size_t k = 0; k < plan.referencesAtRow[row].size(); ++k)
+            rowOf.emplace(plan.referencesAtRow[row][k], std::pair{std::int64_t(row), int(k)});
+    const auto middleRow = std::int64_t(plan.referencesAtRow.size() / 2);
 
+    std::int64_t lastReference = -1;
+    std::int64_t referenceStart = 0; // the first reference verse of the reference laisse
     for (const OwnLaisse& laisse : plan.laisses) {
+        if (!laisse.references.empty() && laisse.references.front() != lastReference) {
+            lastReference = laisse.references.front();
+            referenceStart = laisse.firstReferenceVerse; // a laisse divided: its first part
+        }
         verse += laisse.verseGapBefore;
         verses.beginLaisse();
         positions.clear();
@@ -110,7 +152,20 @@ bool writeWitness(const QString& folder, const WitnessPlan& plan, WitnessCounts*
             positions.push_back(line);
             if (text) {
                 verseText.clear();
-                verses.appendVerse(verseText, j == 0);
+                // A verse of the reference edition is read as the witness's
+                // family reads it; a verse of its own is its own.
+                const int offset = referenceOffset + (referenceOffset == laisse.skippedReferenceAt);
+                const auto row = laisse.references.empty()
+                                     ? rowOf.end()
+                                     : rowOf.find(laisse.references.front());
+                if (j == laisse.extraVerseAt || row == rowOf.end())
+                    verses.appendVerse(verseText, j == 0);
+                else
+                    verses.appendReading(
+                        verseText, j == 0,
+                        readingOf(plan.siglum, row->second.first, middleRow,
+                                  row->second.second * 100 +
+                                      int(laisse.firstReferenceVerse + offset - referenceStart)));
                 text->text(folio.current()).tab().number(laisse.number).tab().number(verse).tab();
                 text->text(verseText).endRecord();
             }

@@ -1,0 +1,374 @@
+#include "tradition/TraditionCollation.h"
+
+#include "base/NumberText.h"
+#include "map/MapBuilder.h"
+#include "startup/LoadedData.h"
+#include "startup/WitnessRegistry.h"
+#include "synopsis/PlaceFinder.h"
+#include "synopsis/SynopsisBuilder.h"
+#include "synopsis/WordVariants.h"
+#include "tradition/TraditionLog.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+#include <limits>
+
+namespace corvane {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("Tradition", text);
+}
+
+enum class Reading { Same, Orthographic, Substantive };
+
+Reading compare(const VerseWords& a, const VerseWords& b) {
+    if (a.text == b.text)
+        return Reading::Same;
+    Reading reading = Reading::Same;
+    for (const WordPiece& piece : CompareWords(a, b)) {
+        if (piece.kind == WordPiece::Kind::Substantive)
+            return Reading::Substantive;
+        if (piece.kind == WordPiece::Kind::Orthographic)
+            reading = Reading::Orthographic;
+    }
+    return reading;
+}
+
+// Counts the places one after the other, so that a laisse standing for
+// several places is counted once: its lines get an id for the whole run, a
+// pair of lines already counted is not counted again, and a line met alone
+// at one place but beside the other witness's line at another is no
+// one-sided unit. Lines of laisses that stand at one place only (nearly all)
+// are counted directly: keeping every line would make the cost of a place
+// grow with the length of the poem.
+class PlaceCounter {
+public:
+    // repeated: per witness, its own laisses that stand at several places.
+    PlaceCounter(AgreementTable& table, QList<QSet<qint64>> repeated)
+        : table_(table), lineIds_(table.witnesses.size()), pairs_(table.pairs()),
+          repeated_(std::move(repeated)) {}
+
+    // Counts the place into the table's last laisse.
+    void count(const Synopsis& synopsis) {
+        const qsizetype n = table_.witnesses.size();
+        const qsizetype laissePos = table_.places.size() - 1;
+        PairCounts* laisse = table_.counts.data() + laissePos * table_.pairs();
+        std::vector<qsizetype> column(static_cast<size_t>(n), -1);
+        std::vector<char> tracked(static_cast<size_t>(n), 0);
+        for (qsizetype w = 0; w < n; ++w) {
+            const qsizetype c = synopsis.columnOf(table_.witnesses.at(w));
+            if (c < 0 || synopsis.columns.at(c).state != SynopsisColumn::State::Text)
+                continue;
+            column[size_t(w)] = c;
+            for (const QString& own : synopsis.columns.at(c).laisses)
+                tracked[size_t(w)] |= char(repeated_.at(w).contains(ReadNumber(own)));
+        }
+        std::vector<std::optional<VerseWords>> words;
+        std::vector<qint32> ids(static_cast<size_t>(n));
+        for (const QList<qsizetype>& row : synopsis.rows) {
+            words.assign(static_cast<size_t>(n), std::nullopt);
+            for (qsizetype w = 0; w < n; ++w) {
+                const qsizetype c = column[size_t(w)];
+                const qsizetype line = c >= 0 ? row.at(c) : -1;
+                ids[size_t(w)] = line < 0             ? -1
+                                 : !tracked[size_t(w)] ? Untracked
+                                 : idOf(w, synopsis.columns.at(c).lines.at(line));
+            }
+            for (qsizetype a = 0; a < n; ++a) {
+                for (qsizetype b = a + 1; b < n; ++b) {
+                    const qint32 idA = ids[size_t(a)];
+                    const qint32 idB = ids[size_t(b)];
+                    if (idA < 0 && idB < 0)
+                        continue;
+                    PairCounts& pair = laisse[PairIndex(a, b, n)];
+                    if (idA == Untracked || idB == Untracked) {
+                        // A line met here only: counted as it is.
+                        if (idB < 0)
+                            ++pair.firstOnly;
+                        else if (idA < 0)
+                            ++pair.secondOnly;
+                        else
+                            countShared(pair, synopsis, column, row, words, a, b);
+                        // A line of a laisse met elsewhere too, shared here, is
+                        // no one-sided unit where it is met alone.
+                        if (idA >= 0 && idB >= 0) {
+                            Pair& seen = pairs_[PairIndex(a, b, n)];
+                            if (idA != Untracked)
+                                seen.firstShared.insert(idA);
+                            if (idB != Untracked)
+                                seen.secondShared.insert(idB);
+                        }
+                        continue;
+                    }
+                    Pair& seen = pairs_[PairIndex(a, b, n)];
+                    if (idB < 0) {
+                        if (!seen.firstAlone.contains(idA))
+                            seen.firstAlone.insert(idA, laissePos);
+                    } else if (idA < 0) {
+                        if (!seen.secondAlone.contains(idB))
+                            seen.secondAlone.insert(idB, laissePos);
+                    } else if (!seen.shared.contains(key(idA, idB))) {
+                        seen.shared.insert(key(idA, idB));
+                        seen.firstShared.insert(idA);
+                        seen.secondShared.insert(idB);
+                        countShared(pair, synopsis, column, row, words, a, b);
+                    }
+                }
+            }
+        }
+    }
+
+    // Adds the one-sided units, once every place is counted.
+    void finish() {
+        const qsizetype n = table_.pairs();
+        for (qsizetype p = 0; p < n; ++p) {
+            const Pair& pair = pairs_[size_t(p)];
+            for (auto it = pair.firstAlone.cbegin(); it != pair.firstAlone.cend(); ++it)
+                if (!pair.firstShared.contains(it.key()))
+                    ++table_.counts[it.value() * n + p].firstOnly;
+            for (auto it = pair.secondAlone.cbegin(); it != pair.secondAlone.cend(); ++it)
+                if (!pair.secondShared.contains(it.key()))
+                    ++table_.counts[it.value() * n + p].secondOnly;
+        }
+    }
+
+private:
+    static constexpr qint32 Untracked = std::numeric_limits<qint32>::max();
+
+    static void countShared(PairCounts& pair, const Synopsis& synopsis,
+                            const std::vector<qsizetype>& column, const QList<qsizetype>& row,
+                            std::vector<std::optional<VerseWords>>& words, qsizetype a,
+                            qsizetype b) {
+        ++pair.shared;
+        const Reading reading = compare(wordsOf(words, synopsis, column, row, a),
+                                        wordsOf(words, synopsis, column, row, b));
+        pair.substantive += reading == Reading::Substantive;
+        pair.orthographic += reading == Reading::Orthographic;
+    }
+
+    qint32 idOf(qsizetype witness, const SynopsisLine& line) {
+        QHash<QString, qint32>& ids = lineIds_[witness];
+        const QString key = line.laisse + u'\t' + line.verse + u'\t' + line.folio;
+        const auto it = ids.constFind(key);
+        if (it != ids.cend())
+            return it.value();
+        return ids.insert(key, qint32(ids.size())).value();
+    }
+
+    static quint64 key(qint32 idA, qint32 idB) { return (quint64(quint32(idA)) << 32) | quint32(idB); }
+
+    static const VerseWords& wordsOf(std::vector<std::optional<VerseWords>>& words,
+                                     const Synopsis& synopsis,
+                                     const std::vector<qsizetype>& column,
+                                     const QList<qsizetype>& row, qsizetype w) {
+        std::optional<VerseWords>& slot = words[size_t(w)];
+        if (!slot) {
+            const qsizetype c = column[size_t(w)];
+            slot.emplace(synopsis.columns.at(c).lines.at(row.at(c)).text);
+        }
+        return *slot;
+    }
+
+    // What one pair has met so far: the line pairs counted as shared, and
+    // each line met without the other witness (with the laisse where it was
+    // first met), which counts only if the line is never shared with it.
+    struct Pair {
+        QSet<quint64> shared;
+        QSet<qint32> firstShared;
+        QSet<qint32> secondShared;
+        QHash<qint32, qsizetype> firstAlone;
+        QHash<qint32, qsizetype> secondAlone;
+    };
+
+    AgreementTable& table_;
+    QList<QHash<QString, qint32>> lineIds_;
+    std::vector<Pair> pairs_;
+    QList<QSet<qint64>> repeated_;
+};
+
+// Per witness, its own laisses that the synopses of more than one place of
+// the run hold: found through the tables alone (as BuildSynopsis finds its
+// columns), without reading any text.
+QList<QSet<qint64>> repeatedLaisses(const LoadedData& data, const QStringList& witnesses,
+                                    const QList<std::optional<std::pair<QString, qint64>>>& starts) {
+    QList<QHash<qint64, qsizetype>> firstPlace(witnesses.size());
+    QList<QSet<qint64>> repeated(witnesses.size());
+    const PlaceFinder finder(data.Correspondances);
+    for (qsizetype p = 0; p < starts.size(); ++p) {
+        if (!starts.at(p))
+            continue;
+        const ManuscriptObj* looked = data.manuscript(starts.at(p)->first);
+        const QString own = looked->MELdic.value(NumberText(starts.at(p)->second));
+        const qint64 reference = ReadNumber(looked->EMLdic.value(own));
+        QList<PlaceFinder::Link> links;
+        if (reference > 0)
+            links = finder.find(starts.at(p)->first, reference);
+        links.append({starts.at(p)->first, {}, 0});
+        for (const PlaceFinder::Link& link : std::as_const(links)) {
+            const qsizetype w = witnesses.indexOf(link.witness, Qt::CaseInsensitive);
+            const ManuscriptObj* m = w >= 0 ? data.manuscript(link.witness) : nullptr;
+            if (!m)
+                continue;
+            QSet<qint64> owns;
+            if (link.references.empty())
+                owns.insert(ReadNumber(own));
+            for (const qint64 r : link.references)
+                owns.insert(ReadNumber(m->MELdic.value(NumberText(r))));
+            for (const qint64 o : std::as_const(owns)) {
+                const auto it = firstPlace[w].constFind(o);
+                if (it == firstPlace[w].cend())
+                    firstPlace[w].insert(o, p);
+                else if (it.value() != p)
+                    repeated[w].insert(o);
+            }
+        }
+    }
+    return repeated;
+}
+
+// The witness and reference laisse through which a place is looked up: the
+// first chosen witness with a laisse there, else the first witness of the
+// map. A witness whose laisse stands for several places is looked up under
+// one of them only, so a witness whose laisse stands there alone comes first.
+std::optional<std::pair<QString, qint64>> startAt(const LoadedData& data, const PoemMap& map,
+                                                  const QStringList& chosen, qint32 place) {
+    auto laisseAt = [&](const WitnessBand& band, bool alone) -> qint64 {
+        const ManuscriptObj* w = data.manuscript(band.siglum);
+        const auto [first, end] = band.cellsAt(place);
+        for (qsizetype c = first; w && c < end; ++c) {
+            const MapCell& cell = band.cells.at(c);
+            const QString own = w->MELdic.value(NumberText(cell.reference));
+            if (w->LVdic.contains(own) &&
+                (!alone || ReadNumber(w->EMLdic.value(own)) == cell.reference))
+                return cell.reference;
+        }
+        return 0;
+    };
+    for (const bool alone : {true, false}) {
+        for (const QString& siglum : chosen)
+            if (const int band = map.bandIndex(siglum); band >= 0)
+                if (const qint64 reference = laisseAt(map.bands.at(band), alone))
+                    return std::pair{map.bands.at(band).siglum, reference};
+        for (const WitnessBand& band : map.bands)
+            if (const qint64 reference = laisseAt(band, alone))
+                return std::pair{band.siglum, reference};
+    }
+    return std::nullopt;
+}
+
+// The guide's reference laisse at the place, 0 when it has none.
+qint64 guideReference(const WitnessBand* guide, qint32 place) {
+    if (!guide)
+        return 0;
+    const auto [first, end] = guide->cellsAt(place);
+    return first < end ? guide->cells.at(first).reference : 0;
+}
+
+} // namespace
+
+std::optional<std::pair<qint32, qint32>> PlacesInRange(const PoemMap& map, const QString& guide,
+                                                       const TraditionRange& range) {
+    const bool whole = range.from <= 1 && range.to <= 0;
+    const int band = map.bandIndex(guide);
+    qint32 first = -1;
+    qint32 last = -1;
+    for (qint32 place = 0; place < map.places.size(); ++place) {
+        bool inside = whole;
+        if (!whole && band >= 0) {
+            const WitnessBand& b = map.bands.at(band);
+            const auto [c, end] = b.cellsAt(place);
+            for (qsizetype k = c; k < end; ++k) {
+                const qint64 reference = b.cells.at(k).reference;
+                inside = inside || ((range.from <= 1 || reference >= range.from) &&
+                                    (range.to <= 0 || reference <= range.to));
+            }
+        }
+        if (inside) {
+            if (first < 0)
+                first = place;
+            last = place;
+        }
+    }
+    if (first < 0)
+        return std::nullopt;
+    return std::pair{first, last};
+}
+
+std::optional<AgreementTable> CollateTradition(const LoadedData& data, const TraditionRange& range,
+                                               QString* error, const TraditionProgress& progress) {
+    AgreementTable table;
+    const QStringList registry = Sigla();
+    for (const QString& siglum : range.witnesses) {
+        const qsizetype at = registry.indexOf(siglum, Qt::CaseInsensitive);
+        if (at < 0 || !data.manuscript(siglum)) {
+            *error = tr("There is no witness %1.").arg(siglum);
+            return std::nullopt;
+        }
+    }
+    for (const QString& siglum : registry)
+        if (data.manuscript(siglum) &&
+            (range.witnesses.isEmpty() || range.witnesses.contains(siglum, Qt::CaseInsensitive)))
+            table.witnesses.append(siglum);
+    if (table.witnesses.size() < 2) {
+        *error = tr("At least two witnesses are needed to compare them.");
+        return std::nullopt;
+    }
+    if (range.to > 0 && range.to < range.from) {
+        *error = tr("The range %1 to %2 holds no laisse.").arg(range.from).arg(range.to);
+        return std::nullopt;
+    }
+    const PoemMap map = BuildPoemMap(data);
+    for (const QString& siglum : std::as_const(table.witnesses))
+        if (map.bandIndex(siglum) >= 0) {
+            table.guide = siglum;
+            break;
+        }
+    const std::optional<std::pair<qint32, qint32>> span = PlacesInRange(map, table.guide, range);
+    if (!span) {
+        *error = tr("No witness has a laisse in the range.");
+        return std::nullopt;
+    }
+    const int guideBand = map.bandIndex(table.guide);
+    const WitnessBand* guide = guideBand >= 0 ? &map.bands.at(guideBand) : nullptr;
+
+    QList<std::optional<std::pair<QString, qint64>>> starts;
+    for (qint32 place = span->first; place <= span->second; ++place)
+        starts.append(startAt(data, map, table.witnesses, place));
+    PlaceCounter counter(table, repeatedLaisses(data, table.witnesses, starts));
+    const qsizetype total = span->second - span->first + 1;
+    for (qint32 place = span->first; place <= span->second; ++place) {
+        if (progress && !progress(place - span->first, total)) {
+            *error = tr("Stopped.");
+            return std::nullopt;
+        }
+        table.places.append(place);
+        table.references.append(guideReference(guide, place));
+        table.counts.resize(table.counts.size() + table.pairs());
+        const auto& start = starts.at(place - span->first);
+        if (!start)
+            continue; // no witness with data has a laisse here
+        SynopsisRequest request{start->first, NumberText(start->second),
+                                SynopsisRequest::By::Laisse, true, {}, table.witnesses};
+        const SynopsisOutcome outcome = BuildSynopsis(data, request);
+        if (!outcome.synopsis) {
+            const QString message = tr("Laisse %1 of %2 was passed over: %3")
+                                        .arg(start->second)
+                                        .arg(start->first, outcome.error);
+            qCWarning(lcTradition) << message;
+            table.skipped.append(message);
+            continue;
+        }
+        counter.count(*outcome.synopsis);
+    }
+    counter.finish();
+    if (progress)
+        progress(total, total);
+    return table;
+}
+
+} // namespace corvane

@@ -1,0 +1,7 @@
+#include "tradition/TraditionLog.h"
+
+namespace corvane {
+
+Q_LOGGING_CATEGORY(lcTradition, "corvane.tradition")
+
+} // namespace corvane

@@ -1,0 +1,198 @@
+#include "TraditionFixture.h"
+#include "startup/LoadedData.h"
+#include "tradition/TraditionAnalysis.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvane;
+using namespace Qt::Literals::StringLiterals;
+
+// The counts of every pair of an invented tradition whose agreements are
+// known by construction (see TraditionFixture.h), and the distances made
+// from them.
+class TestAgreement : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    std::shared_ptr<const LoadedData> data_;
+    std::optional<AgreementTable> table_;
+
+    static QString counts(const PairCounts& p) {
+        return u"%1 %2 %3 %4 %5"_s.arg(p.shared)
+            .arg(p.substantive)
+            .arg(p.orthographic)
+            .arg(p.firstOnly)
+            .arg(p.secondOnly);
+    }
+
+    std::optional<AgreementTable> collate(TraditionRange range, QString* error) {
+        return CollateTradition(*data_, range, error);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        test::writeCountsDataSet(dir_.path());
+        data_ = LoadedData::load(dir_.filePath(u"Data"_s), [](const QString&) {});
+        QVERIFY(data_);
+        QString error;
+        table_ = collate({1, 0, {u"O"_s, u"L"_s, u"T"_s, u"P"_s}}, &error);
+        QVERIFY2(table_, qPrintable(error));
+        QCOMPARE(table_->witnesses, (QStringList{u"P"_s, u"T"_s, u"L"_s, u"O"_s}));
+        QCOMPARE(table_->references, (QList<qint64>{1, 2, 3}));
+        QCOMPARE(table_->skipped, QStringList());
+    }
+
+    // "shared substantive orthographic firstOnly secondOnly" over laisses
+    // [from, to] of the reference numbering.
+    void pairCounts_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("expected");
+        // Laisse 1: T spells the first verse otherwise, adds a verse, reads
+        // "duc" for "roi"; O lacks the second verse; L has a lacuna.
+        QTest::newRow("P T, spelling, added verse, reading") << u"P"_s << u"T"_s << 1 << 1 << u"3 1 1 0 1"_s;
+        QTest::newRow("P O, lacking verse") << u"P"_s << u"O"_s << 1 << 1 << u"2 0 0 1 0"_s;
+        QTest::newRow("T O, both kinds") << u"T"_s << u"O"_s << 1 << 1 << u"2 1 1 2 0"_s;
+        QTest::newRow("P L, lacuna: no unit shared") << u"P"_s << u"L"_s << 1 << 1 << u"0 0 0 3 0"_s;
+        QTest::newRow("L O, lacuna on the first side") << u"L"_s << u"O"_s << 1 << 1 << u"0 0 0 0 2"_s;
+        // Laisses 2 and 3: T and L each have one laisse for both; O's laisses
+        // stand in the other order and it lacks laisse 3.
+        QTest::newRow("T L, laisse for two places counted once")
+            << u"T"_s << u"L"_s << 2 << 3 << u"3 1 0 0 0"_s;
+        QTest::newRow("P T, laisse for two places beside two laisses")
+            << u"P"_s << u"T"_s << 2 << 3 << u"3 0 0 0 0"_s;
+        QTest::newRow("P O, transposed laisse found at its place")
+            << u"P"_s << u"O"_s << 2 << 2 << u"2 0 0 0 0"_s;
+        QTest::newRow("L O, laisse 3 lacking in O") << u"L"_s << u"O"_s << 2 << 3 << u"2 1 0 1 0"_s;
+        QTest::newRow("P T, whole range") << u"P"_s << u"T"_s << 1 << 3 << u"6 1 1 0 1"_s;
+    }
+    void pairCounts() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, expected);
+        const qsizetype a = table_->witnesses.indexOf(first);
+        const qsizetype b = table_->witnesses.indexOf(second);
+        const QList<PairCounts> sums =
+            table_->sum(table_->positionOf(from), table_->positionOf(to + 1));
+        QCOMPARE(counts(sums.at(PairIndex(a, b, table_->witnesses.size()))), expected);
+    }
+
+    // A pair's counts do not depend on the other witnesses chosen, nor on
+    // which witness the place is looked up through (L's one laisse stands
+    // for two places).
+    void pairCountsWithoutTheOthers_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("L O") << u"L"_s << u"O"_s;
+        QTest::newRow("T L") << u"T"_s << u"L"_s;
+        QTest::newRow("P O") << u"P"_s << u"O"_s;
+    }
+    void pairCountsWithoutTheOthers() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QString error;
+        const auto pair = collate({1, 0, {first, second}}, &error);
+        QVERIFY2(pair, qPrintable(error));
+        const QStringList& w = table_->witnesses;
+        QCOMPARE(counts(pair->total().at(0)),
+                 counts(table_->total().at(PairIndex(w.indexOf(first), w.indexOf(second), w.size()))));
+    }
+
+    // Distance = differing / shared; a pair under the threshold has none.
+    void distances_data() {
+        QTest::addColumn<bool>("orthographic");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<double>("expected"); // -1: too few shared places
+        QTest::newRow("substantive") << false << 1 << u"P"_s << u"T"_s << 1.0 / 6;
+        QTest::newRow("with orthographic") << true << 1 << u"P"_s << u"T"_s << 2.0 / 6;
+        QTest::newRow("agreeing") << false << 1 << u"P"_s << u"O"_s << 0.0;
+        QTest::newRow("at the threshold") << false << 6 << u"P"_s << u"T"_s << 1.0 / 6;
+        QTest::newRow("below the threshold") << false << 7 << u"P"_s << u"T"_s << -1.0;
+        QTest::newRow("L shares 3 units with T") << false << 3 << u"T"_s << u"L"_s << 1.0 / 3;
+    }
+    void distances() {
+        QFETCH(bool, orthographic);
+        QFETCH(int, minimum);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(double, expected);
+        const DistanceMatrix matrix(table_->witnesses, table_->total(), {orthographic, minimum});
+        const std::optional<double> d =
+            matrix.at(table_->witnesses.indexOf(first), table_->witnesses.indexOf(second));
+        QCOMPARE(d.value_or(-1.0), expected);
+    }
+
+    // The tree leaves out the witness lacking distances, never invents one.
+    void completedMatrixLeavesOutWitnessLackingDistances() {
+        const DistanceMatrix matrix(table_->witnesses, table_->total(), {false, 4});
+        QStringList leftOut;
+        const DistanceMatrix complete = matrix.completed(&leftOut);
+        QCOMPARE(leftOut, QStringList{u"L"_s});
+        QCOMPARE(complete.witnesses(), (QStringList{u"P"_s, u"T"_s, u"O"_s}));
+        QVERIFY(complete.complete());
+    }
+
+    void badRequests_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("witnesses");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("unknown siglum") << 1 << 0 << QStringList{u"P"_s, u"X9"_s}
+                                        << u"There is no witness X9."_s;
+        QTest::newRow("one witness") << 1 << 0 << QStringList{u"P"_s}
+                                     << u"At least two witnesses are needed to compare them."_s;
+        QTest::newRow("range backwards") << 3 << 2 << QStringList{u"P"_s, u"T"_s}
+                                         << u"The range 3 to 2 holds no laisse."_s;
+        QTest::newRow("range beyond the poem") << 50 << 60 << QStringList{u"P"_s, u"T"_s}
+                                               << u"No witness has a laisse in the range."_s;
+    }
+    void badRequests() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QStringList, witnesses);
+        QFETCH(QString, error);
+        QString got;
+        QVERIFY(!collate({from, to, witnesses}, &got));
+        QCOMPARE(got, error);
+    }
+
+    void noSharedPlaceIsAnError() {
+        QString error;
+        QVERIFY(!AnalyseTradition(*data_, {{1, 1, {u"P"_s, u"L"_s}}, {}, {}, 20}, &error));
+        QCOMPARE(error, u"No two of the witnesses share a place in the range."_s);
+    }
+
+    void stopAskedThroughProgress() {
+        QString error;
+        int calls = 0;
+        QVERIFY(!CollateTradition(*data_, {1, 0, {u"P"_s, u"T"_s}}, &error,
+                                  [&](qsizetype, qsizetype) { return ++calls < 2; }));
+        QCOMPARE(error, u"Stopped."_s);
+    }
+
+    void cacheGivesTheSameCollationBack() {
+        TraditionCache cache;
+        QString error;
+        const TraditionRequest request{{1, 3, {u"P"_s, u"T"_s, u"O"_s}}, {}, {}, 20};
+        const auto first = AnalyseTradition(*data_, request, &error, {}, &cache);
+        QVERIFY(first);
+        int calls = 0;
+        const auto second = AnalyseTradition(*data_, request, &error,
+                                             [&](qsizetype, qsizetype) { return ++calls > 0; },
+                                             &cache);
+        QVERIFY(second);
+        QCOMPARE(calls, 0);
+        QCOMPARE(second->table.get(), first->table.get());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAgreement)
+#include "tst_agreement.moc"
