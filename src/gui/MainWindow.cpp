@@ -142,6 +142,9 @@ MainWindow::~MainWindow() {
     // The dock outlives this class's part of the object while QWidget closes its
     // children, and its visibility signal must not reach a half-destroyed window.
     searchDock_->disconnect(this);
+    // Focus moves while QWidget deletes the children; what follows it must
+    // not be called on a window that is no longer one.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // The notes views use the notes database, a member that dies before
     // QWidget deletes the children.
     delete places_;
