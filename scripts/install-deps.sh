@@ -14,6 +14,9 @@ packages=(
     poppler-utils phylip graphviz
     # Fonts: a Latin one for the text lists, a Japanese one for the menu captions.
     fontconfig fonts-dejavu-core fonts-ipafont-gothic
+    # The walk of the window through the accessibility bus: a virtual X server,
+    # a D-Bus session, the AT-SPI bus and the system Python's binding to it.
+    xvfb dbus-daemon at-spi2-core python3-pyatspi
 )
 missing=()
 for package in "${packages[@]}"; do

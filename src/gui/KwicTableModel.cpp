@@ -52,6 +52,9 @@ QVariant KwicTableModel::data(const QModelIndex& index, int role) const {
         }
     case Qt::ToolTipRole:
         return kwic.verse->text;
+    case Qt::AccessibleDescriptionRole:
+        // A reader hears the whole verse and where it stands, not only the cut context.
+        return tr("%1: %2").arg(placeText(*kwic.verse), kwic.verse->text);
     case Qt::TextAlignmentRole:
         switch (index.column()) {
         case Left:

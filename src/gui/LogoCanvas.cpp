@@ -1,5 +1,7 @@
 #include "gui/LogoCanvas.h"
 
+#include "gui/AccessibleViews.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QMouseEvent>
@@ -35,6 +37,7 @@ LogoCanvas::LogoCanvas(const QString& resourcesFolder, const QString& pictureNam
                        const QUrl& homePage, QWidget* parent)
     : QWidget(parent), resourcesFolder_(resourcesFolder), pictureName_(pictureName),
       homePage_(homePage) {
+    InstallAccessibleViews();
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);
     setCursor(Qt::PointingHandCursor);
@@ -68,6 +71,10 @@ void LogoCanvas::mousePressEvent(QMouseEvent* event) {
 
 void LogoCanvas::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
+    openHomePage();
+}
+
+void LogoCanvas::openHomePage() const {
     QDesktopServices::openUrl(homePage_);
 }
 

@@ -42,6 +42,8 @@ public:
 
     // The picture, read from its files on the first call.
     [[nodiscard]] const LogoPicture& picture();
+    // What a click does; also the press of its accessible link.
+    void openHomePage() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,6 +7,7 @@
 #include "gui/MainMenuBar.h"
 #include "gui/MainWindow.h"
 #include "gui/SearchField.h"
+#include "gui/TextContrast.h"
 #include "gui/WindowTexts.h"
 #include "startup/StartupPaths.h"
 
@@ -51,7 +52,10 @@ ST* multiLineLabel(int index, const QString& text, const QColor& colour, QWidget
     auto* control = new ST(index, text, parent);
     control->setWordWrap(true);
     control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(control, QPalette::WindowText, colour);
+    const QPalette& palette = control->palette();
+    setTextColour(control, QPalette::WindowText,
+                  ReadableOn(colour, palette.color(QPalette::Window),
+                             palette.color(QPalette::WindowText)));
     return control;
 }
 
@@ -135,8 +139,11 @@ void MainWindow::buildControls(const MainWindowOptions& options) {
     statusST_ = new QLineEdit(session_.status(), content);
     statusST_->setObjectName(QStringLiteral("StatusST"));
     statusST_->setCursorPosition(0);
-    setTextColour(statusST_, QPalette::Text, texts::accentA());
-    setTextColour(statusST_, QPalette::Base, texts::statusBackground());
+    // Its grey ground is for light palettes; a dark or high-contrast one keeps its own.
+    if (IsLightPalette(statusST_->palette())) {
+        setTextColour(statusST_, QPalette::Text, texts::accentA());
+        setTextColour(statusST_, QPalette::Base, texts::statusBackground());
+    }
     place(statusST_);
 
     for (int i = 0; i < ReadingSession::ListCount; ++i) {

@@ -3,7 +3,9 @@
 #include "gui/ControlGroups.h"
 #include "gui/MainWindow.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 
 namespace corvane {
 
@@ -81,6 +83,15 @@ void MainWindow::describeControls() {
         control->setAccessibleName(translated(description.name));
         control->setToolTip(translated(description.tip));
     }
+    // On Linux a menu's accessible name is the item it shows; a screen reader
+    // names the menu by the caption that labels it.
+    st_[0]->setBuddy(manuscriptPU_);
+    st_[1]->setBuddy(editionPU_);
+    st_[2]->setBuddy(laisseVersePU_);
+    st_[6]->setBuddy(fontPU_);
+    // The size menu's own field is what takes the focus and the typing.
+    if (QLineEdit* field = sizePU_->lineEdit())
+        field->setAccessibleName(sizePU_->accessibleName());
     // The four lists and their titles differ only by the table they show.
     for (int i = 0; i < ReadingSession::ListCount; ++i) {
         const QString table = QString::number(i + 1);

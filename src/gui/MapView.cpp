@@ -1,8 +1,10 @@
 #include "gui/MapView.h"
 
+#include "gui/AccessibleViews.h"
 #include "mapdraw/MapLayout.h"
 #include "mapdraw/MapTexts.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -14,6 +16,7 @@
 namespace corvane {
 
 MapView::MapView(QWidget* parent) : QAbstractScrollArea(parent) {
+    InstallAccessibleViews();
     setObjectName(QStringLiteral("MapView"));
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -33,6 +36,10 @@ void MapView::setMap(std::shared_ptr<const PoemMap> map) {
     first_ = 0;
     updateScrollBars();
     viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 double MapView::plotWidth() const {

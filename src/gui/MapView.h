@@ -4,6 +4,7 @@
 #include "mapdraw/MapPainter.h"
 
 #include <QAbstractScrollArea>
+#include <QRect>
 #include <functional>
 #include <memory>
 
@@ -56,6 +57,16 @@ public:
     // The laisse the keyboard marks: a band and one of its cells, or -1.
     [[nodiscard]] int keyBand() const { return keyBand_; }
     [[nodiscard]] qsizetype keyCell() const { return keyCell_; }
+
+    // For assistive technology, which reads the map band by band and laisse
+    // by laisse (MapAccessible.h): where a band and a cell are on screen
+    // (viewport coordinates, empty when out of view), whether a cell opens
+    // a laisse, marking it as the arrow keys do and opening it as Return does.
+    [[nodiscard]] QRect bandRect(int band) const;
+    [[nodiscard]] QRect cellRect(int band, qsizetype cell) const;
+    [[nodiscard]] bool cellOpens(int band, qsizetype cell) const { return opens(band, cell); }
+    void markCell(int band, qsizetype cell);
+    bool openCell(int band, qsizetype cell);
 
 Q_SIGNALS:
     void laisseClicked(const QString& siglum, qint64 ownLaisse);

@@ -2,12 +2,14 @@
 // arrow keys move and Return opens, as a click would.
 #include "gui/MapView.h"
 
+#include "gui/MapAccessible.h"
 #include "mapdraw/MapLayout.h"
 #include "mapdraw/MapTexts.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 namespace corvane {
@@ -61,6 +63,43 @@ void MapView::setKeyCell(int band, qsizetype cell) {
     marks_.hoverCell = cell;
     showKeyCell();
     viewport()->update();
+    MapAccessible::cellFocused(this, band, cell);
+}
+
+void MapView::markCell(int band, qsizetype cell) {
+    if (opens(band, cell))
+        setKeyCell(band, cell);
+}
+
+bool MapView::openCell(int band, qsizetype cell) {
+    if (!opens(band, cell))
+        return false;
+    const WitnessBand& shown = map_->bands.at(band);
+    Q_EMIT laisseClicked(shown.siglum, shown.cells.at(cell).own);
+    return true;
+}
+
+QRect MapView::bandRect(int band) const {
+    if (!map_ || band < 0 || band >= map_->bands.size())
+        return {};
+    const MapLayout layout = currentLayout();
+    const QRectF area(0, layout.bandTop(band) - verticalScrollBar()->value(), layout.width(),
+                      MapLayout::BandHeight);
+    return area.toAlignedRect() & viewport()->rect();
+}
+
+QRect MapView::cellRect(int band, qsizetype cell) const {
+    if (!map_ || band < 0 || band >= map_->bands.size() || cell < 0 ||
+        cell >= map_->bands.at(band).cells.size())
+        return {};
+    const MapLayout layout = currentLayout();
+    const auto [left, right] = layout.cellSpan(map_->bands.at(band).cells.at(cell));
+    const QRectF area(left,
+                      layout.bandTop(band) + MapLayout::PlaceTrackTop - verticalScrollBar()->value(),
+                      std::max(right - left, 1.0), MapLayout::PlaceTrackHeight);
+    const QRect plot(int(layout.plotLeft()), 0, int(layout.plotRight() - layout.plotLeft()),
+                     viewport()->height());
+    return area.toAlignedRect() & plot;
 }
 
 // Brings the keyboard's laisse into view and shows its numbers.
@@ -147,10 +186,7 @@ void MapView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (opens(keyBand_, keyCell_)) {
-            const WitnessBand& band = map_->bands.at(keyBand_);
-            Q_EMIT laisseClicked(band.siglum, band.cells.at(keyCell_).own);
-        } else {
+        if (!openCell(keyBand_, keyCell_)) {
             moveKeyCell(event->key());
         }
         break;
@@ -171,6 +207,7 @@ void MapView::focusInEvent(QFocusEvent* event) {
     marks_.hoverBand = keyBand_;
     marks_.hoverCell = keyCell_;
     viewport()->update();
+    MapAccessible::cellFocused(this, keyBand_, keyCell_);
 }
 
 void MapView::focusOutEvent(QFocusEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "base/NumberText.h"
 #include "gui/NotesPlaces.h"
+#include "gui/TextContrast.h"
 #include "notes/NotesDatabase.h"
 #include "notes/VerseText.h"
 #include "startup/LoadedData.h"
@@ -20,6 +21,9 @@
 namespace corvane {
 
 namespace {
+
+// A note written on an earlier text of its verse.
+const QColor EarlierColour(0xb3, 0x59, 0x00);
 
 QString firstLine(const QString& body) {
     const QString line = body.section(u'\n', 0, 0).trimmed();
@@ -52,7 +56,10 @@ NotesDock::NotesDock(std::shared_ptr<const LoadedData> data, NotesDatabase* db,
     list_->setObjectName(QStringLiteral("NotesList"));
     earlier_ = new QLabel(body);
     earlier_->setObjectName(QStringLiteral("NotesEarlierText"));
-    earlier_->setStyleSheet(QStringLiteral("color: #b35900; font-style: italic"));
+    earlier_->setStyleSheet(QStringLiteral("color: %1; font-style: italic")
+                                .arg(ReadableOn(EarlierColour, palette().color(QPalette::Window),
+                                                palette().color(QPalette::WindowText))
+                                         .name()));
     earlier_->hide();
     preview_ = new QTextBrowser(body);
     preview_->setObjectName(QStringLiteral("NotesPreview"));
@@ -157,7 +164,8 @@ void NotesDock::fill(const QList<Note>& notes) {
         auto* item = new QListWidgetItem(text, list_);
         if (data_ && CheckNoteText(*data_, note) == NoteTextState::Earlier) {
             item->setToolTip(EarlierTextWarning());
-            item->setForeground(QColor(0xb3, 0x59, 0x00));
+            item->setForeground(ReadableOn(EarlierColour, list_->palette().color(QPalette::Base),
+                                           list_->palette().color(QPalette::Text)));
         }
         if (note.id == kept)
             current = static_cast<int>(i);

@@ -3,6 +3,7 @@
 #include "gui/KwicView.h"
 #include "gui/SearchResultsTree.h"
 #include "gui/SearchRunner.h"
+#include "gui/TextContrast.h"
 #include "search/IndexBuilder.h"
 #include "startup/WitnessRegistry.h"
 
@@ -243,7 +244,9 @@ void SearchDock::showResult(quint64 generation, const SearchResult& result) {
 
 void SearchDock::showMessage(const QString& text, bool error) {
     message_->setText(text);
-    message_->setStyleSheet(error ? QStringLiteral("color: #b00020;") : QString());
+    const QColor alarm = ReadableOn(QColor(0xb0, 0x00, 0x20), message_->palette().color(QPalette::Window),
+                                    message_->palette().color(QPalette::WindowText));
+    message_->setStyleSheet(error ? QStringLiteral("color: %1;").arg(alarm.name()) : QString());
     message_->show();
 }
 

@@ -48,7 +48,7 @@ public:
             if (span.x() < done)
                 continue;
             html += text.mid(done, span.x() - done).toHtmlEscaped();
-            html += QStringLiteral("<b style=\"background-color:#ffe08a\">") +
+            html += QStringLiteral("<b style=\"background-color:#ffe08a; color:#101010\">") +
                     text.mid(span.x(), span.y()).toHtmlEscaped() + QStringLiteral("</b>");
             done = span.x() + span.y();
         }
@@ -72,6 +72,15 @@ public:
         painter->restore();
     }
 };
+
+QString hitSentence(const SearchHit& hit, const QList<QPoint>& spans) {
+    QStringList found;
+    for (const QPoint span : spans)
+        found.append(hit.verse->text.mid(span.x(), span.y()));
+    return SearchResultsTree::tr("Witness %1, laisse %2, verse %3: %4. Found: %5")
+        .arg(hit.verse->witness, hit.verse->laisse, hit.verse->verse, hit.verse->text,
+             found.join(QStringLiteral(", ")));
+}
 
 qint64 numberOrLast(const QString& text) {
     return text.isEmpty() ? std::numeric_limits<qint64>::max() : ReadNumber(text);
@@ -136,6 +145,8 @@ void SearchResultsTree::showHits(const QList<SearchHit>& hits) {
             for (const TextSpan& span : SearchIndex::spans(*hit))
                 spans.append(QPoint(int(span.start), int(span.length)));
             row->setData(Text, SpansRole, QVariant::fromValue(spans));
+            // The highlight is painted; a screen reader hears the found words named.
+            row->setData(Text, Qt::AccessibleTextRole, hitSentence(*hit, spans));
         }
         groups.append(top);
         first = end;

@@ -25,10 +25,16 @@ void layOutLegend(QTextDocument& document, const QFont& font, const QString& bas
 SynopsisLegend::SynopsisLegend(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SynopsisLegend"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setAccessibleName(tr("Legend of the marks"));
+    setBase({});
 }
 
 void SynopsisLegend::setBase(const QString& base) {
     base_ = base;
+    // Painted, so a screen reader gets the same words as text.
+    QTextDocument document;
+    layOutLegend(document, font(), base_.isEmpty() ? QStringLiteral("—") : base_, -1);
+    setAccessibleDescription(document.toPlainText());
     updateGeometry();
     update();
 }

@@ -212,6 +212,8 @@ void SynopsisWindow::fillTable() {
             const qsizetype line = synopsis.rows.at(r).at(c);
             if (line < 0) {
                 item->setBackground(gapColour());
+                item->setData(Qt::AccessibleTextRole,
+                              tr("%1: no verse here").arg(synopsis.columns.at(c).witness));
             } else {
                 const SynopsisLine& verse = synopsis.columns.at(c).lines.at(line);
                 item->setText(verse.verse + u"  "_s + verse.text);
@@ -222,6 +224,8 @@ void SynopsisWindow::fillTable() {
                     cell.marks.append({variant->span.start, variant->span.length,
                                        variant->kind == VariantKind::Orthographic});
                 item->setData(VerseCellDelegate::VerseRole, QVariant::fromValue(cell));
+                item->setData(Qt::AccessibleTextRole,
+                              spokenVerse(synopsis.columns.at(c).witness, cell));
                 if (c == baseAt)
                     item->setBackground(baseColumnColour());
             }

@@ -1,16 +1,27 @@
 #include "gui/TreeCanvas.h"
 
+#include "gui/AccessibleViews.h"
 #include "treedraw/TreePainter.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace corvane {
+
+TreeCanvas::TreeCanvas(QWidget* parent) : QWidget(parent) {
+    InstallAccessibleViews();
+    setObjectName(QStringLiteral("TreeCanvas"));
+}
 
 void TreeCanvas::setTree(std::optional<PhyloTree> tree, const QString& caption) {
     tree_ = std::move(tree);
     caption_ = caption;
     updateGeometry();
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QSize TreeCanvas::sizeHint() const {

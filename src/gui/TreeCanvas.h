@@ -8,13 +8,15 @@
 namespace corvane {
 
 // The tree of the witnesses on screen, drawn by TreePainter at the widget's
-// width.
+// width; read by assistive technology node by node (AccessibleViews.h).
 class TreeCanvas : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TreeCanvas(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit TreeCanvas(QWidget* parent = nullptr);
     void setTree(std::optional<PhyloTree> tree, const QString& caption);
+    [[nodiscard]] const std::optional<PhyloTree>& tree() const { return tree_; }
+    [[nodiscard]] const QString& caption() const { return caption_; }
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:

@@ -85,6 +85,27 @@ void writeVariantLegend(QTextCursor& cursor, const QString& base) {
     cursor.insertText(swatch(QObject::tr("no verse here")), swatchFormat(gapColour()));
 }
 
+QString spokenVerse(const QString& witness, const VerseCell& verse) {
+    QString spoken = QObject::tr("%1, verse %2: %3").arg(witness, verse.number, verse.text);
+    QStringList marks;
+    for (const VerseMark& mark : verse.marks) {
+        const qsizetype start = std::clamp<qsizetype>(mark.start, 0, verse.text.size());
+        const QString words = verse.text.mid(start, mark.length);
+        const QString next = verse.text.mid(start).section(u' ', 0, 0, QString::SectionSkipEmpty);
+        if (mark.length == 0 && next.isEmpty())
+            marks.append(QObject::tr("words of the base lacking at the end"));
+        else if (mark.length == 0)
+            marks.append(QObject::tr("words of the base lacking before \"%1\"").arg(next));
+        else if (mark.orthographic)
+            marks.append(QObject::tr("orthographic difference \"%1\"").arg(words));
+        else
+            marks.append(QObject::tr("substantive difference \"%1\"").arg(words));
+    }
+    if (!marks.isEmpty())
+        spoken += u". "_s + marks.join(u"; "_s);
+    return spoken;
+}
+
 QColor baseColumnColour() {
     return {0xff, 0xfb, 0xe6};
 }

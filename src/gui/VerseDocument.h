@@ -35,6 +35,10 @@ void writeVerse(QTextCursor& cursor, const VerseCell& verse);
 // The key to the marks (and to the base column's and gaps' colours) as one line.
 void writeVariantLegend(QTextCursor& cursor, const QString& base);
 
+// The verse as a screen reader says it: the witness, the verse and its text,
+// then each marked word named with its kind, as the cell's underlines show it.
+[[nodiscard]] QString spokenVerse(const QString& witness, const VerseCell& verse);
+
 // A document of one verse in font, its lines wrapped at width (none when
 // width < 0).
 void layOutVerse(QTextDocument& document, const VerseCell& verse, const QFont& font, qreal width);

@@ -5,10 +5,21 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <iterator>
 
 namespace corvane {
 
 namespace {
+
+// The texture of a kind of cell, as the map draws it over the cell's top edge.
+void paintKeyPattern(QPainter& painter, const QRectF& box, int kind) {
+    static constexpr quint8 Flags[] = {0, 0, OneForSeveral, SeveralForOne, OutOfOrder, NoOwnLaisse, 0};
+    MapCell cell;
+    cell.flags = kind >= 0 && kind < int(std::size(Flags)) ? Flags[kind] : 0;
+    if (const Qt::BrushStyle pattern = MapStyle::cellPattern(cell); pattern != Qt::NoBrush)
+        painter.fillRect(QRectF(box.left(), box.top(), box.width(), MapStyle::PatternHeight),
+                         QBrush(MapStyle::Pattern, pattern));
+}
 
 void paintKey(QPainter& painter, const QRectF& box, int kind) {
     switch (kind) {
@@ -53,6 +64,7 @@ void MapPainter::paintLegend(QPainter& painter, const QRectF& area, bool current
             y += line;
         }
         paintKey(painter, QRectF(x, y + 2, 16, 10), entry.kind);
+        paintKeyPattern(painter, QRectF(x, y + 2, 16, 10), entry.kind);
         painter.drawText(QRectF(x + 22, y, width, line - 4), Qt::AlignLeft | Qt::AlignVCenter,
                          entry.text);
         x += width;

@@ -91,13 +91,23 @@ void MapPainter::paintPlaceTrack(QPainter& painter, const WitnessBand& band) con
             if (run.last >= first && run.first < last)
                 lacunae.add(layout_.x(run.first), layout_.x(run.last + 1), MapStyle::Lacuna);
     }
-    RunPainter laisses(painter, top, height);
     const qsizetype begin = band.cellsAt(first).first;
     const qsizetype end = band.cellsAt(last).first;
+    {
+        RunPainter laisses(painter, top, height);
+        for (qsizetype i = begin; i < end; ++i) {
+            const MapCell& cell = band.cells.at(i);
+            const auto [left, right] = layout_.cellSpan(cell);
+            laisses.add(left, right, MapStyle::cellColor(cell));
+        }
+    }
     for (qsizetype i = begin; i < end; ++i) {
         const MapCell& cell = band.cells.at(i);
-        const auto [left, right] = layout_.cellSpan(cell);
-        laisses.add(left, right, MapStyle::cellColor(cell));
+        if (const Qt::BrushStyle pattern = MapStyle::cellPattern(cell); pattern != Qt::NoBrush) {
+            const auto [left, right] = layout_.cellSpan(cell);
+            painter.fillRect(QRectF(left, top, std::max(right - left, 0.75), MapStyle::PatternHeight),
+                             QBrush(MapStyle::Pattern, pattern));
+        }
     }
 }
 

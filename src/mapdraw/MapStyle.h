@@ -36,6 +36,23 @@ inline const QColor Background{0xff, 0xff, 0xff};
         return OneForSeveral;
     return Laisse;
 }
+
+// Colour alone does not tell the kinds apart for every reader: each kind but
+// the plain laisse also carries a texture along the top edge of its cell
+// (the edge only, so the cell's colour still shows whole below it).
+inline constexpr double PatternHeight = 4;
+inline const QColor Pattern{0x22, 0x22, 0x22};
+[[nodiscard]] inline Qt::BrushStyle cellPattern(const MapCell& cell) {
+    if (cell.flags & MapCellFlag::OutOfOrder)
+        return Qt::BDiagPattern;
+    if (cell.flags & MapCellFlag::NoOwnLaisse)
+        return Qt::Dense6Pattern;
+    if (cell.flags & MapCellFlag::SeveralForOne)
+        return Qt::VerPattern;
+    if (cell.flags & MapCellFlag::OneForSeveral)
+        return Qt::CrossPattern;
+    return Qt::NoBrush;
+}
 } // namespace MapStyle
 
 } // namespace corvane

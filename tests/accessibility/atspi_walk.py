@@ -1,0 +1,338 @@
+#!/usr/bin/python3
+"""Walks Corvane's window through the real accessibility bus (AT-SPI), as a
+screen reader would: finds the window, every designed control by its role and
+name, looks up a laisse by typing into the number field and pressing OK
+through AT-SPI, then reads the text list's rows back and compares them with
+the lines that `corvane-cli session` shows for the same lookup.
+
+    atspi_walk.py --program build/default/bin/corvane --cli build/default/bin/corvane-cli
+                  [--witness P] [--laisse 12] [--timeout 120] [--dump]
+
+It starts its own virtual X server (Xvfb), its own D-Bus session
+(dbus-run-session) and accessibility bus (at-spi-bus-launcher), and always
+ends them and the program, also on failure or timeout. It exits with 77 (a
+skipped test for CTest) when one of these or the Python binding pyatspi is
+missing, with a line saying which.
+"""
+
+import argparse
+import importlib.util
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+# The designed controls of the main window: (AT-SPI role, name). On Linux a
+# combo box's own name is the item it shows, so a menu is named by the caption
+# that labels it (its "labelled by" relation), the size menu by its field.
+DESIGNED_CONTROLS = [
+    ("tree", "Text of the laisse"),
+    ("combo box", "Manuscript caption"),
+    ("combo box", "Edition caption"),
+    ("combo box", "Laisse or verse caption"),
+    ("text", "Number"),
+    ("push button", "OK"),
+    ("label", "Manuscript caption"),
+    ("label", "Edition caption"),
+    ("label", "Laisse or verse caption"),
+    ("label", "Credits"),
+    ("text", "Status"),
+    ("link", "Belmor logo"),
+    ("label", "Help on the lists"),
+    ("combo box", "Font caption"),
+    ("combo box", "Size"),
+    ("label", "Font caption"),
+    ("push button", "Copy the selection"),
+    ("push button", "Previous laisse"),
+    ("push button", "Next laisse"),
+    ("label", "Instructions"),
+    ("link", "Vaudrel project logo"),
+] + [("tree", "Correspondence list %d" % n) for n in range(1, 5)] + [
+    ("label", "Title of correspondence list %d" % n) for n in range(1, 5)
+]
+
+
+class Failure(Exception):
+    pass
+
+
+def skip(reason):
+    print("SKIP: " + reason, flush=True)
+    sys.exit(SKIP)
+
+
+def missing_prerequisite():
+    if importlib.util.find_spec("pyatspi") is None:
+        return "the Python module pyatspi (Debian package python3-pyatspi) is not installed"
+    for program, package in (("Xvfb", "xvfb"), ("dbus-run-session", "dbus-daemon")):
+        if shutil.which(program) is None:
+            return "%s (Debian package %s) is not installed" % (program, package)
+    if not os.access(BUS_LAUNCHER, os.X_OK):
+        return "%s (Debian package at-spi2-core) is not installed" % BUS_LAUNCHER
+    return None
+
+
+def end(process, name):
+    """Ends a process started here and its group, gently, then surely."""
+    if process is None or process.poll() is not None:
+        return
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+    except ProcessLookupError:
+        return
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        print("%s did not end on SIGTERM; killing it" % name, flush=True)
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        process.wait(timeout=5)
+
+
+def start_xvfb():
+    """A virtual X server on a free display; returns (process, display)."""
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1440x1100x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+        start_new_session=True)
+    os.close(write_end)
+    number = b""
+    deadline = time.monotonic() + 20
+    with os.fdopen(read_end, "rb") as pipe:
+        while not number.endswith(b"\n") and time.monotonic() < deadline:
+            chunk = pipe.read(1)
+            if not chunk:
+                break
+            number += chunk
+    if not number.strip():
+        end(process, "Xvfb")
+        raise Failure("Xvfb did not start")
+    return process, ":" + number.decode().strip()
+
+
+def outer(args):
+    reason = missing_prerequisite()
+    if reason:
+        skip(reason)
+    for path in (args.program, args.cli):
+        if not os.access(path, os.X_OK):
+            raise Failure("no program at %s (build it first)" % path)
+    xvfb, display = start_xvfb()
+    try:
+        env = dict(os.environ, DISPLAY=display)
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        env.pop("AT_SPI_BUS_ADDRESS", None)
+        inner_command = [sys.executable, os.path.abspath(__file__), "--inner"] + sys.argv[1:]
+        session = subprocess.Popen(["dbus-run-session", "--"] + inner_command, env=env,
+                                   start_new_session=True)
+        try:
+            return session.wait(timeout=args.timeout)
+        except subprocess.TimeoutExpired:
+            print("FAIL: the walk took more than %d s" % args.timeout, flush=True)
+            return 1
+        finally:
+            end(session, "the D-Bus session")
+    finally:
+        end(xvfb, "Xvfb")
+
+
+def cli_lines(args, data_args, witness, laisse):
+    """The text list's rows as the command line's session shows them."""
+    commands = "witness %s\ntype %s\nok\n" % (witness, laisse)
+    result = subprocess.run([args.cli] + data_args + ["session"], input=commands, text=True,
+                            capture_output=True, timeout=120)
+    if result.returncode != 0:
+        raise Failure("corvane-cli session failed: " + result.stderr.strip())
+    state = json.loads(result.stdout.strip().splitlines()[-1])
+    if state.get("sigla") != witness or str(state.get("laisseNum")) != laisse:
+        raise Failure("corvane-cli session looked up %s %s, not %s %s" %
+                      (state.get("sigla"), state.get("laisseNum"), witness, laisse))
+    return [[str(cell) for cell in row] for row in main_rows(state)]
+
+
+def main_rows(state):
+    try:
+        return state["text"]["rows"]
+    except (KeyError, TypeError):
+        raise Failure("the session's state has no text rows: keys " + ", ".join(sorted(state)))
+
+
+def walk(node, depth=0, limit=5000, found=None):
+    """Every object under node, depth first (list items included)."""
+    if found is None:
+        found = []
+    if node is None or len(found) >= limit:
+        return found
+    found.append(node)
+    try:
+        count = node.childCount
+    except Exception:  # an object that went away while walking
+        return found
+    for index in range(min(count, limit)):
+        try:
+            walk(node.getChildAtIndex(index), depth + 1, limit, found)
+        except Exception:
+            continue
+    return found
+
+
+def names_of(pyatspi, obj):
+    """The names a screen reader gives the object: its own, those of the
+    labels it is labelled by, and for a combo box that of its text field."""
+    names = {obj.name}
+    try:
+        for relation in obj.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                for index in range(relation.getNTargets()):
+                    names.add(relation.getTarget(index).name)
+        if obj.getRoleName() == "combo box":
+            for index in range(obj.childCount):
+                child = obj.getChildAtIndex(index)
+                if child is not None and child.getRoleName() == "text":
+                    names.add(child.name)
+    except Exception:  # an object that went away while it was read
+        pass
+    return names
+
+
+def wait_for(what, probe, timeout):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = probe()
+        if value:
+            return value
+        time.sleep(0.25)
+    raise Failure("timed out waiting for " + what)
+
+
+def find_window(pyatspi, timeout):
+    def probe():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app_index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(app_index)
+            if app is None:
+                continue
+            for index in range(app.childCount):
+                window = app.getChildAtIndex(index)
+                if window is not None and window.name.startswith("Corvane"):
+                    return window
+        return None
+    return wait_for('the window "Corvane" on the accessibility bus', probe, timeout)
+
+
+def press(pyatspi, control):
+    action = control.queryAction()
+    for index in range(action.nActions):
+        if action.getName(index).lower() in ("press", "click"):
+            action.doAction(index)
+            return
+    raise Failure("%s %r has no press action" % (control.getRoleName(), control.name))
+
+
+def table_rows(control):
+    table = control.queryTable()
+    rows = []
+    for row in range(table.nRows):
+        rows.append([table.getAccessibleAt(row, column).name for column in range(table.nColumns)])
+    return rows
+
+
+def inner(args):
+    import pyatspi  # only inside the session, where the bus can be found
+
+    launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], start_new_session=True,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    program = None
+    work = tempfile.mkdtemp(prefix="corvane-atspi-")
+    try:
+        time.sleep(1)  # the bus address is published as the launcher starts
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   QT_ACCESSIBILITY="1", LC_ALL="C.UTF-8", LANGUAGE="",
+                   XDG_CONFIG_HOME=os.path.join(work, "config"),
+                   XDG_DATA_HOME=os.path.join(work, "data"))
+        log = open(os.path.join(work, "program.log"), "wb")
+        program = subprocess.Popen([args.program], env=env, stdout=log, stderr=subprocess.STDOUT,
+                                   start_new_session=True)
+        window = find_window(pyatspi, 90)
+        print('found the window "%s"' % window.name, flush=True)
+
+        objects = walk(window)
+        print("reached %d objects of the window" % len(objects), flush=True)
+        if args.dump:
+            for obj in objects:
+                print("  %-16s %r" % (obj.getRoleName(), obj.name))
+        by_name = {}
+        for obj in objects:
+            for name in names_of(pyatspi, obj):
+                by_name.setdefault((obj.getRoleName(), name), obj)
+        missing = [pair for pair in DESIGNED_CONTROLS if pair not in by_name]
+        if missing:
+            named = sorted(pair for pair in by_name if pair[1])
+            raise Failure("controls not found by role and name: %s\nnamed objects: %s" %
+                          (missing, named))
+        print("found all %d designed controls by role and name" % len(DESIGNED_CONTROLS),
+              flush=True)
+
+        expected = cli_lines(args, [], args.witness, args.laisse)
+        if not expected:
+            raise Failure("the command line shows no lines for laisse %s of %s" %
+                          (args.laisse, args.witness))
+        number = by_name[("text", "Number")]
+        number.queryEditableText().setTextContents(args.laisse)
+        wait_for("the number field to hold %s" % args.laisse,
+                 lambda: number.queryText().getText(0, -1) == args.laisse, 10)
+        press(pyatspi, by_name[("push button", "OK")])
+        text_list = by_name[("tree", "Text of the laisse")]
+        try:
+            wait_for("the text list to show the laisse",
+                     lambda: table_rows(text_list) == expected, 20)
+        except Failure:
+            shown = table_rows(text_list)
+            raise Failure("the text list shows %d rows, the laisse has %d;\nfirst shown: %s\n"
+                          "first expected: %s" % (len(shown), len(expected), shown[:2],
+                                                  expected[:2]))
+        print("read back the %d verses of laisse %s of %s from the text list" %
+              (len(expected), args.laisse, args.witness), flush=True)
+        return 0
+    except Failure as failure:
+        print("FAIL: %s" % failure, flush=True)
+        log_path = os.path.join(work, "program.log")
+        if os.path.exists(log_path):
+            with open(log_path, errors="replace") as text:
+                print("the program's output:\n" + text.read()[-3000:], flush=True)
+        return 1
+    finally:
+        end(program, "Corvane")
+        end(launcher, "the accessibility bus")
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--cli", required=True)
+    parser.add_argument("--witness", default="P")
+    parser.add_argument("--laisse", default="12")
+    parser.add_argument("--timeout", type=int, default=180)
+    parser.add_argument("--dump", action="store_true", help="print every object reached")
+    parser.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
+    args = parser.parse_args()
+    try:
+        return inner(args) if args.inner else outer(args)
+    except Failure as failure:
+        print("FAIL: %s" % failure, flush=True)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
