@@ -146,11 +146,22 @@ def outer(args):
         end(xvfb, "Xvfb")
 
 
-def cli_lines(args, data_args, witness, laisse):
+def private_environment(work):
+    """The programs' settings, notes and extracted data in the walk's own
+    folder: neither the user's nor those of another Corvane running beside."""
+    runtime = os.path.join(work, "runtime")
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
+    os.chmod(runtime, 0o700)
+    return dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE="", XDG_RUNTIME_DIR=runtime,
+                XDG_CONFIG_HOME=os.path.join(work, "config"),
+                XDG_DATA_HOME=os.path.join(work, "data"))
+
+
+def cli_lines(args, work, witness, laisse):
     """The text list's rows as the command line's session shows them."""
     commands = "witness %s\ntype %s\nok\n" % (witness, laisse)
-    result = subprocess.run([args.cli] + data_args + ["session"], input=commands, text=True,
-                            capture_output=True, timeout=120)
+    result = subprocess.run([args.cli, "session"], input=commands, text=True,
+                            capture_output=True, timeout=120, env=private_environment(work))
     if result.returncode != 0:
         raise Failure("corvane-cli session failed: " + result.stderr.strip())
     state = json.loads(result.stdout.strip().splitlines()[-1])
@@ -215,6 +226,19 @@ def wait_for(what, probe, timeout):
     raise Failure("timed out waiting for " + what)
 
 
+def accessibility_bus_address():
+    """The address the launcher publishes on the session bus, once it does."""
+    from gi.repository import Gio, GLib
+    try:
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        reply = bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                              None, GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NONE, 2000,
+                              None)
+        return reply.unpack()[0]
+    except GLib.Error:
+        return None
+
+
 def find_window(pyatspi, timeout):
     def probe():
         desktop = pyatspi.Registry.getDesktop(0)
@@ -248,21 +272,18 @@ def table_rows(control):
 
 
 def inner(args):
-    import pyatspi  # only inside the session, where the bus can be found
-
     launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], start_new_session=True,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     program = None
     work = tempfile.mkdtemp(prefix="corvane-atspi-")
     try:
-        time.sleep(1)  # the bus address is published as the launcher starts
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                   QT_ACCESSIBILITY="1", LC_ALL="C.UTF-8", LANGUAGE="",
-                   XDG_CONFIG_HOME=os.path.join(work, "config"),
-                   XDG_DATA_HOME=os.path.join(work, "data"))
-        log = open(os.path.join(work, "program.log"), "wb")
-        program = subprocess.Popen([args.program], env=env, stdout=log, stderr=subprocess.STDOUT,
-                                   start_new_session=True)
+        wait_for("the accessibility bus", accessibility_bus_address, 20)
+        import pyatspi  # once the bus is there, so that it connects to it
+        env = dict(private_environment(work), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1")
+        with open(os.path.join(work, "program.log"), "wb") as log:
+            program = subprocess.Popen([args.program], env=env, stdout=log,
+                                       stderr=subprocess.STDOUT, start_new_session=True)
         window = find_window(pyatspi, 90)
         print('found the window "%s"' % window.name, flush=True)
 
@@ -283,7 +304,7 @@ def inner(args):
         print("found all %d designed controls by role and name" % len(DESIGNED_CONTROLS),
               flush=True)
 
-        expected = cli_lines(args, [], args.witness, args.laisse)
+        expected = cli_lines(args, work, args.witness, args.laisse)
         if not expected:
             raise Failure("the command line shows no lines for laisse %s of %s" %
                           (args.laisse, args.witness))

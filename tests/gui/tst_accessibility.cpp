@@ -247,6 +247,17 @@ private Q_SLOTS:
         QCOMPARE(face->childCount(), 0);
     }
 
+    // The menu items without keys of their own are reached through the menu bar.
+    void f10OpensTheMenuBar() {
+        test::WindowFixture fixture;
+        auto window = fixture.open();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(window->mainMenuBar()->activeAction(), nullptr);
+        QTest::keyClick(window.get(), Qt::Key_F10);
+        QCOMPARE(window->mainMenuBar()->activeAction(), window->mainMenuBar()->actions().first());
+    }
+
     void everyFocusableControlIsNamed() {
         test::WindowFixture fixture;
         auto window = fixture.open();
