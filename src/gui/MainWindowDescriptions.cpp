@@ -1,6 +1,7 @@
 // What each control of the window is called for a screen reader, and the
 // tooltip that says what it does.
 #include "gui/ControlGroups.h"
+#include "gui/FocusRing.h"
 #include "gui/MainWindow.h"
 
 #include <QComboBox>
@@ -89,6 +90,11 @@ void MainWindow::describeControls() {
     st_[1]->setBuddy(editionPU_);
     st_[2]->setBuddy(laisseVersePU_);
     st_[6]->setBuddy(fontPU_);
+    // Where the style would not show the focus.
+    FocusRing::install(searchBT_);
+    FocusRing::install(mainLB_, mainLB_->viewport());
+    for (CorrespondanceLB* list : correspondanceLB_)
+        FocusRing::install(list, list->viewport());
     // The size menu's own field is what takes the focus and the typing.
     if (QLineEdit* field = sizePU_->lineEdit())
         field->setAccessibleName(sizePU_->accessibleName());

@@ -27,6 +27,7 @@ import tempfile
 import time
 
 SKIP = 77
+DISPLAY_LOST = 3
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 # The designed controls of the main window: (AT-SPI role, name). On Linux a
@@ -114,10 +115,15 @@ def start_xvfb():
             if not chunk:
                 break
             number += chunk
-    if not number.strip():
+    display = number.decode().strip()
+    socket = "/tmp/.X11-unix/X" + display
+    deadline = time.monotonic() + 10
+    while display and not os.path.exists(socket) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    if not display or process.poll() is not None or not os.path.exists(socket):
         end(process, "Xvfb")
         raise Failure("Xvfb did not start")
-    return process, ":" + number.decode().strip()
+    return process, ":" + display
 
 
 def outer(args):
@@ -127,6 +133,16 @@ def outer(args):
     for path in (args.program, args.cli):
         if not os.access(path, os.X_OK):
             raise Failure("no program at %s (build it first)" % path)
+    # Another program's X server coming and going on the same machine can take
+    # the display away at start; the walk then starts once more on a new one.
+    for attempt in (1, 2):
+        status = walk_on_new_display(args)
+        if status != DISPLAY_LOST or attempt == 2:
+            return status
+        print("the X display went away; once more on another one", flush=True)
+
+
+def walk_on_new_display(args):
     xvfb, display = start_xvfb()
     try:
         env = dict(os.environ, DISPLAY=display)
@@ -239,8 +255,10 @@ def accessibility_bus_address():
         return None
 
 
-def find_window(pyatspi, timeout):
+def find_window(pyatspi, program, timeout):
     def probe():
+        if program.poll() is not None:
+            raise Failure("Corvane ended (status %d) before its window opened" % program.returncode)
         desktop = pyatspi.Registry.getDesktop(0)
         for app_index in range(desktop.childCount):
             app = desktop.getChildAtIndex(app_index)
@@ -248,8 +266,14 @@ def find_window(pyatspi, timeout):
                 continue
             for index in range(app.childCount):
                 window = app.getChildAtIndex(index)
-                if window is not None and window.name.startswith("Corvane"):
+                if window is None or not window.name.startswith("Corvane"):
+                    continue
+                if window.getRoleName() == "frame":
                     return window
+                # A message box instead of the window: start-up had something to say.
+                said = [obj.name for obj in walk(window, limit=50) if obj.name]
+                raise Failure("a %s opened instead of the window: %s" %
+                              (window.getRoleName(), " / ".join(said)))
         return None
     return wait_for('the window "Corvane" on the accessibility bus', probe, timeout)
 
@@ -284,7 +308,7 @@ def inner(args):
         with open(os.path.join(work, "program.log"), "wb") as log:
             program = subprocess.Popen([args.program], env=env, stdout=log,
                                        stderr=subprocess.STDOUT, start_new_session=True)
-        window = find_window(pyatspi, 90)
+        window = find_window(pyatspi, program, 90)
         print('found the window "%s"' % window.name, flush=True)
 
         objects = walk(window)
@@ -326,11 +350,15 @@ def inner(args):
               (len(expected), args.laisse, args.witness), flush=True)
         return 0
     except Failure as failure:
-        print("FAIL: %s" % failure, flush=True)
+        output = ""
         log_path = os.path.join(work, "program.log")
         if os.path.exists(log_path):
             with open(log_path, errors="replace") as text:
-                print("the program's output:\n" + text.read()[-3000:], flush=True)
+                output = text.read()[-3000:]
+        if "could not connect to display" in output:
+            return DISPLAY_LOST
+        print("FAIL: %s" % failure, flush=True)
+        print("the program's output:\n" + output, flush=True)
         return 1
     finally:
         end(program, "Corvane")

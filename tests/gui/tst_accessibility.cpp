@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QTableWidget>
 #include <QTest>
@@ -245,6 +246,39 @@ private Q_SLOTS:
                                      u"Witness P, branch 0.1000"_s}));
         canvas.setTree(std::nullopt, {});
         QCOMPARE(face->childCount(), 0);
+    }
+
+    // Reached with Tab, every control of the window looks different: the focus shows.
+    void focusIsVisible_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* name :
+             {"MainLB", "ManuscriptPU", "EditionPU", "LaisseVersePU", "SearchTF", "SearchBT",
+              "StatusST", "CorrespondanceLB(0)", "CorrespondanceLB(1)", "FontPU", "SizePU",
+              "CopyBT", "PrevNextLaisse(0)", "PrevNextLaisse(1)"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void focusIsVisible() {
+        QFETCH(QString, control);
+        test::WindowFixture fixture;
+        auto window = fixture.open();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        test::lookUp(*window, u"2"_s); // rows in the lists
+        QWidget* shown = window->contentArea()->findChild<QWidget*>(control);
+        QVERIFY(shown);
+        QWidget* elsewhere = shown == window->searchTF() ? static_cast<QWidget*>(window->mainLB())
+                                                         : window->searchTF();
+        elsewhere->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(elsewhere->hasFocus());
+        const QImage before = shown->grab().toImage();
+        // Into the control with Tab, as a keyboard user comes.
+        QWidget* previous = shown->previousInFocusChain();
+        while (!(previous->focusPolicy() & Qt::TabFocus) || !previous->isVisible())
+            previous = previous->previousInFocusChain();
+        previous->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(previous, Qt::Key_Tab);
+        QTRY_VERIFY2(shown->hasFocus(), qPrintable(QApplication::focusWidget()->objectName()));
+        QVERIFY(shown->grab().toImage() != before);
     }
 
     // The menu items without keys of their own are reached through the menu bar.
