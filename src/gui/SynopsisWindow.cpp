@@ -3,6 +3,7 @@
 #include "base/NumberText.h"
 #include "gui/ScreenFit.h"
 #include "gui/SynopsisLegend.h"
+#include "gui/TextContrast.h"
 #include "gui/VerseCellDelegate.h"
 #include "gui/VerseDocument.h"
 #include "startup/WitnessRegistry.h"
@@ -199,6 +200,9 @@ void SynopsisWindow::fillTable() {
     }
     const Synopsis& synopsis = *synopsis_;
     const qsizetype baseAt = synopsis.columnOf(synopsis.base);
+    // The light grounds of the base column and the gaps are for light palettes;
+    // a dark or high-contrast one keeps its own (the legend and headings still say which is which).
+    const bool tinted = IsLightPalette(table_->palette());
     oneLineWidths_.clear();
     table_->setColumnCount(static_cast<int>(synopsis.columns.size()));
     table_->setRowCount(static_cast<int>(synopsis.rows.size()));
@@ -211,7 +215,8 @@ void SynopsisWindow::fillTable() {
             auto* item = new QTableWidgetItem;
             const qsizetype line = synopsis.rows.at(r).at(c);
             if (line < 0) {
-                item->setBackground(gapColour());
+                if (tinted)
+                    item->setBackground(gapColour());
                 item->setData(Qt::AccessibleTextRole,
                               tr("%1: no verse here").arg(synopsis.columns.at(c).witness));
             } else {
@@ -226,7 +231,7 @@ void SynopsisWindow::fillTable() {
                 item->setData(VerseCellDelegate::VerseRole, QVariant::fromValue(cell));
                 item->setData(Qt::AccessibleTextRole,
                               spokenVerse(synopsis.columns.at(c).witness, cell));
-                if (c == baseAt)
+                if (c == baseAt && tinted)
                     item->setBackground(baseColumnColour());
             }
             table_->setItem(static_cast<int>(r), static_cast<int>(c), item);

@@ -30,8 +30,15 @@ void VerseCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
 
+    const bool selected = item.state & QStyle::State_Selected;
+    const QColor ground = selected ? item.palette.color(QPalette::Highlight)
+                          : item.backgroundBrush.style() != Qt::NoBrush
+                              ? item.backgroundBrush.color()
+                              : item.palette.color(QPalette::Base);
+    const QColor text =
+        item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
     QTextDocument document;
-    layOutVerse(document, verse.value<VerseCell>(), item.font, wrapWidth(item));
+    layOutVerse(document, verse.value<VerseCell>(), item.font, wrapWidth(item), ground, text);
     painter->save();
     painter->translate(item.rect.topLeft());
     painter->setClipRect(item.rect.translated(-item.rect.topLeft()));

@@ -1,5 +1,7 @@
 #include "gui/VerseDocument.h"
 
+#include "gui/TextContrast.h"
+
 #include <QColor>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -30,9 +32,9 @@ QTextCharFormat markFormat(bool orthographic) {
     return format;
 }
 
-QTextCharFormat lackFormat() {
+QTextCharFormat lackFormat(const QColor& colour = SubstantiveLine) {
     QTextCharFormat format;
-    format.setForeground(SubstantiveLine);
+    format.setForeground(colour);
     format.setFontWeight(QFont::Bold);
     return format;
 }
@@ -46,10 +48,12 @@ QTextCharFormat swatchFormat(const QColor& ground) {
 
 } // namespace
 
-void writeVerse(QTextCursor& cursor, const VerseCell& verse) {
+void writeVerse(QTextCursor& cursor, const VerseCell& verse, const QColor& ground,
+                const QColor& paletteText) {
     const QTextCharFormat plain = cursor.charFormat();
     QTextCharFormat number = plain;
-    number.setForeground(NumberText);
+    number.setForeground(ReadableOn(NumberText, ground, paletteText));
+    const QTextCharFormat lack = lackFormat(ReadableOn(SubstantiveLine, ground, paletteText));
     cursor.insertText(verse.number, number);
     cursor.insertText(u"\u00a0 "_s, plain);
     const QString& text = verse.text;
@@ -59,7 +63,7 @@ void writeVerse(QTextCursor& cursor, const VerseCell& verse) {
         const qsizetype end = std::clamp<qsizetype>(mark.start + mark.length, start, text.size());
         cursor.insertText(text.sliced(done, start - done), plain);
         if (mark.length == 0)
-            cursor.insertText(u"\u2038"_s, lackFormat());
+            cursor.insertText(u"\u2038"_s, lack);
         else
             cursor.insertText(text.sliced(start, end - start), markFormat(mark.orthographic));
         done = end;
@@ -115,12 +119,12 @@ QColor gapColour() {
 }
 
 void layOutVerse(QTextDocument& document, const VerseCell& verse, const QFont& font,
-                 qreal width) {
+                 qreal width, const QColor& ground, const QColor& text) {
     document.setDefaultFont(font);
     document.setDocumentMargin(2);
     document.setTextWidth(width);
     QTextCursor cursor(&document);
-    writeVerse(cursor, verse);
+    writeVerse(cursor, verse, ground, text);
 }
 
 } // namespace corvane

@@ -31,7 +31,10 @@ struct VerseCell {
 // one, and a caret in bold stands where words are lacking. Marked words keep
 // dark text on their light ground whatever the cell's colours (a selected
 // cell's text is light).
-void writeVerse(QTextCursor& cursor, const VerseCell& verse);
+// The number's grey and the caret's colour are kept where they read on the
+// cell's ground; on a dark one, the palette's text colour takes their place.
+void writeVerse(QTextCursor& cursor, const VerseCell& verse, const QColor& ground = Qt::white,
+                const QColor& text = Qt::black);
 // The key to the marks (and to the base column's and gaps' colours) as one line.
 void writeVariantLegend(QTextCursor& cursor, const QString& base);
 
@@ -40,8 +43,9 @@ void writeVariantLegend(QTextCursor& cursor, const QString& base);
 [[nodiscard]] QString spokenVerse(const QString& witness, const VerseCell& verse);
 
 // A document of one verse in font, its lines wrapped at width (none when
-// width < 0).
-void layOutVerse(QTextDocument& document, const VerseCell& verse, const QFont& font, qreal width);
+// width < 0), on the cell's ground with the palette's text colour.
+void layOutVerse(QTextDocument& document, const VerseCell& verse, const QFont& font, qreal width,
+                 const QColor& ground = Qt::white, const QColor& text = Qt::black);
 
 // The grounds of the base witness's column and of a gap in the table.
 [[nodiscard]] QColor baseColumnColour();

@@ -130,28 +130,34 @@ private Q_SLOTS:
 
     void verseMarksReadWell_data() {
         QTest::addColumn<QColor>("ground");
-        QTest::newRow("a witness's column") << QColor(Qt::white);
-        QTest::newRow("the base witness's column") << baseColumnColour();
+        QTest::addColumn<QColor>("text"); // the palette's, for text on that ground
+        QTest::newRow("a witness's column") << QColor(Qt::white) << QColor(Qt::black);
+        QTest::newRow("the base witness's column") << baseColumnColour() << QColor(Qt::black);
+        QTest::newRow("a dark palette") << QColor(0x2d, 0x2d, 0x2d) << QColor(0xf0, 0xf0, 0xf0);
+        QTest::newRow("high contrast, white on black") << QColor(Qt::black) << QColor(Qt::white);
+        // Selected: the palette's highlight (here a dark one) with its own text colour.
+        QTest::newRow("a selected cell") << QColor(0x00, 0x00, 0x80) << QColor(Qt::white);
     }
     void verseMarksReadWell() {
         QFETCH(QColor, ground);
+        QFETCH(QColor, text);
         VerseCell verse{u"12"_s, u"Li quens Rollant chevalche par la terre"_s, {}};
         verse.marks = {{9, 7, true}, {17, 9, false}, {27, 0, false}};
         QTextDocument document;
-        layOutVerse(document, verse, QApplication::font(), -1);
+        layOutVerse(document, verse, QApplication::font(), -1, ground, text);
         QStringList unreadable;
         int fragments = 0;
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextCharFormat format = it.fragment().charFormat();
-                const QColor text = format.foreground().style() == Qt::NoBrush
-                                        ? QColor(Qt::black)
-                                        : format.foreground().color();
+                const QColor drawn = format.foreground().style() == Qt::NoBrush
+                                         ? text
+                                         : format.foreground().color();
                 const QColor under = format.background().style() == Qt::NoBrush
                                          ? ground
                                          : format.background().color();
                 ++fragments;
-                if (ContrastRatio(text, under) < MinimumTextContrast)
+                if (ContrastRatio(drawn, under) < MinimumTextContrast)
                     unreadable.append(it.fragment().text());
             }
         }
