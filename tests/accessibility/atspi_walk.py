@@ -3,7 +3,8 @@
 screen reader would: finds the window, every designed control by its role and
 name, looks up a laisse by typing into the number field and pressing OK
 through AT-SPI, then reads the text list's rows back and compares them with
-the lines that `corvane-cli session` shows for the same lookup.
+the lines that `corvane-cli session` shows for the same lookup; last it opens
+the map from its menu item and reads its bands and the laisse looked up.
 
     atspi_walk.py --program build/default/bin/corvane --cli build/default/bin/corvane-cli
                   [--witness P] [--laisse 12] [--timeout 120] [--dump]
@@ -19,6 +20,7 @@ import argparse
 import importlib.util
 import json
 import os
+import random
 import shutil
 import signal
 import subprocess
@@ -100,30 +102,25 @@ def end(process, name):
 
 
 def start_xvfb():
-    """A virtual X server on a free display; returns (process, display)."""
-    read_end, write_end = os.pipe()
-    process = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1440x1100x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-        start_new_session=True)
-    os.close(write_end)
-    number = b""
-    deadline = time.monotonic() + 20
-    with os.fdopen(read_end, "rb") as pipe:
-        while not number.endswith(b"\n") and time.monotonic() < deadline:
-            chunk = pipe.read(1)
-            if not chunk:
-                break
-            number += chunk
-    display = number.decode().strip()
-    socket = "/tmp/.X11-unix/X" + display
-    deadline = time.monotonic() + 10
-    while display and not os.path.exists(socket) and time.monotonic() < deadline:
-        time.sleep(0.1)
-    if not display or process.poll() is not None or not os.path.exists(socket):
+    """A virtual X server on a free display; returns (process, display).
+    The display is drawn at random well above those that xvfb-run and
+    desktops take, so that servers started beside this one never meet it."""
+    for _ in range(10):
+        number = random.randrange(200, 900)
+        if os.path.exists("/tmp/.X%d-lock" % number) or os.path.exists(
+                "/tmp/.X11-unix/X%d" % number):
+            continue
+        process = subprocess.Popen(
+            ["Xvfb", ":%d" % number, "-screen", "0", "1440x1100x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        deadline = time.monotonic() + 10
+        while (process.poll() is None and not os.path.exists("/tmp/.X11-unix/X%d" % number)
+               and time.monotonic() < deadline):
+            time.sleep(0.1)
+        if process.poll() is None and os.path.exists("/tmp/.X11-unix/X%d" % number):
+            return process, ":%d" % number
         end(process, "Xvfb")
-        raise Failure("Xvfb did not start")
-    return process, ":" + display
+    raise Failure("Xvfb did not start")
 
 
 def outer(args):
@@ -295,6 +292,43 @@ def table_rows(control):
     return rows
 
 
+def read_the_map(pyatspi, by_name, args):
+    """Opens the map from its menu item and reads it as a screen reader does:
+    one band per witness, the laisses of a band, the looked-up one opened."""
+    press(pyatspi, by_name[("menu item", "Map of the Poem")])
+    app = by_name[("tree", "Text of the laisse")].getApplication()
+
+    def chart():
+        for index in range(app.childCount):
+            frame = app.getChildAtIndex(index)
+            if frame is None:
+                continue
+            for obj in walk(frame, limit=500):
+                if obj.getRoleName() == "chart":
+                    return obj
+        return None
+    view = wait_for("the map on the accessibility bus", chart, 30)
+    bands = [view.getChildAtIndex(index) for index in range(view.childCount)]
+    titles = [band.name for band in bands]
+    if args.dump:
+        print("map bands: %s" % titles)
+    band = next((b for b in bands if b.name.startswith("Witness %s:" % args.witness)), None)
+    if band is None or band.getRoleName() != "list":
+        raise Failure("the map has no band of witness %s: %s" % (args.witness, titles))
+    wanted = "Own laisse %s," % args.laisse
+    laisse = None
+    for index in range(band.childCount):
+        cell = band.getChildAtIndex(index)
+        if wanted in cell.name:
+            laisse = cell
+            break
+    if laisse is None or laisse.getRoleName() != "list item":
+        raise Failure("the band of %s names no laisse %s among its %d" %
+                      (args.witness, args.laisse, band.childCount))
+    print('read the map: %d bands; in "%s" the laisse "%s"' %
+          (len(bands), band.name, laisse.name), flush=True)
+
+
 def inner(args):
     launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], start_new_session=True,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -348,6 +382,7 @@ def inner(args):
                                                   expected[:2]))
         print("read back the %d verses of laisse %s of %s from the text list" %
               (len(expected), args.laisse, args.witness), flush=True)
+        read_the_map(pyatspi, by_name, args)
         return 0
     except Failure as failure:
         output = ""
