@@ -52,7 +52,9 @@ NotesDock::NotesDock(std::shared_ptr<const LoadedData> data, NotesDatabase* db,
     search_->setObjectName(QStringLiteral("NotesSearch"));
     search_->setPlaceholderText(tr("Search the notes and their tags"));
     search_->setClearButtonEnabled(true);
+    search_->setAccessibleName(tr("Search the notes"));
     list_ = new QListWidget(body);
+    list_->setAccessibleName(tr("Notes"));
     list_->setObjectName(QStringLiteral("NotesList"));
     earlier_ = new QLabel(body);
     earlier_->setObjectName(QStringLiteral("NotesEarlierText"));
@@ -62,12 +64,15 @@ NotesDock::NotesDock(std::shared_ptr<const LoadedData> data, NotesDatabase* db,
                                          .name()));
     earlier_->hide();
     preview_ = new QTextBrowser(body);
+    preview_->setAccessibleName(tr("The note as it reads"));
     preview_->setObjectName(QStringLiteral("NotesPreview"));
     preview_->setOpenExternalLinks(false);
     editor_ = new QPlainTextEdit(body);
+    editor_->setAccessibleName(tr("The note, in Markdown"));
     editor_->setObjectName(QStringLiteral("NotesEditor"));
     editor_->setPlaceholderText(tr("The note, in Markdown: *italic*, **bold**, - lists"));
     tags_ = new QLineEdit(body);
+    tags_->setAccessibleName(tr("Tags"));
     tags_->setObjectName(QStringLiteral("NotesTags"));
     tags_->setPlaceholderText(tr("Tags, separated by commas"));
     save_ = new QPushButton(tr("Save"), body);

@@ -55,6 +55,7 @@ void SearchDock::buildWidgets() {
     auto* row = new QHBoxLayout;
     field_ = new QLineEdit(panel);
     field_->setObjectName(QStringLiteral("SearchQueryField"));
+    field_->setAccessibleName(tr("Search every witness for"));
     field_->setPlaceholderText(tr("Words, \"a phrase\", prefix*, AND, OR, NOT, NEAR(…)"));
     field_->setClearButtonEnabled(true);
     row->addWidget(field_, 1);
@@ -94,8 +95,10 @@ void SearchDock::buildWidgets() {
     column->addWidget(progress_);
 
     views_ = new QTabWidget(panel);
+    views_->setAccessibleName(tr("Results"));
     views_->setObjectName(QStringLiteral("SearchViews"));
     results_ = new SearchResultsTree(views_);
+    results_->setAccessibleName(tr("Verses found"));
     views_->addTab(results_, tr("&Verses"));
     connect(results_, &SearchResultsTree::verseActivated, this, &SearchDock::verseActivated);
     kwic_ = new KwicView(views_);

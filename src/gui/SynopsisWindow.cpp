@@ -96,6 +96,7 @@ SynopsisWindow::SynopsisWindow(std::shared_ptr<const LoadedData> data, QWidget* 
     status_->setObjectName(u"SynopsisStatus"_s);
     status_->setWordWrap(true);
     table_ = new QTableWidget(this);
+    table_->setAccessibleName(tr("Synopsis: one column per witness, one row per aligned verse"));
     table_->setObjectName(u"SynopsisTable"_s);
     table_->setItemDelegate(new VerseCellDelegate(table_));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
@@ -68,15 +69,22 @@ TraditionWindow::TraditionWindow(std::shared_ptr<const LoadedData> data, QWidget
     matrix_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     auto* form = new QHBoxLayout;
-    const auto labelled = [&](const QString& text, QWidget* field) {
-        form->addWidget(new QLabel(text, this));
+    // A screen reader names each field by what it holds, its own field too.
+    const auto labelled = [&](const QString& text, QWidget* field, const QString& spoken) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(field);
+        form->addWidget(label);
         form->addWidget(field);
+        field->setAccessibleName(spoken);
+        if (auto* own = field->findChild<QLineEdit*>())
+            own->setAccessibleName(spoken);
     };
-    labelled(tr("Laisses"), from_);
-    labelled(tr("to"), to_);
-    labelled(tr("Tree"), method_);
-    labelled(tr("Window"), window_);
-    labelled(tr("At least"), minimum_);
+    labelled(tr("Laisses"), from_, tr("First laisse"));
+    labelled(tr("to"), to_, tr("Last laisse"));
+    labelled(tr("Tree"), method_, tr("Tree method"));
+    labelled(tr("Window"), window_, tr("Window, in laisses"));
+    labelled(tr("At least"), minimum_, tr("At least, shared units a pair needs"));
+    matrix_->setAccessibleName(tr("Distances between the witnesses"));
     form->addWidget(orthographic_);
     form->addStretch();
     auto* actions = new QHBoxLayout;
@@ -86,6 +94,7 @@ TraditionWindow::TraditionWindow(std::shared_ptr<const LoadedData> data, QWidget
     actions->addWidget(mapButton_);
     actions->addWidget(exportButton_);
     auto* treeArea = new QScrollArea(this);
+    treeArea->setAccessibleName(tr("Tree of the witnesses"));
     treeArea->setWidget(tree_);
     treeArea->setWidgetResizable(true);
     auto* splitter = new QSplitter(this);

@@ -8,6 +8,9 @@
 #include "gui/MainMenuBar.h"
 #include "gui/MapView.h"
 #include "gui/MapWindow.h"
+#include "gui/NotesDock.h"
+#include "gui/SearchDock.h"
+#include "gui/TraditionWindow.h"
 #include "gui/SearchResultsTree.h"
 #include "gui/SynopsisWindow.h"
 #include "gui/TreeCanvas.h"
@@ -292,12 +295,39 @@ private Q_SLOTS:
         QCOMPARE(window->mainMenuBar()->activeAction(), window->mainMenuBar()->actions().first());
     }
 
+    void everyFocusableControlIsNamed_data() {
+        QTest::addColumn<QString>("view");
+        for (const char* view : {"window", "search panel", "notes panel", "map", "synopsis",
+                                 "tradition"})
+            QTest::newRow(view) << QString::fromLatin1(view);
+    }
     void everyFocusableControlIsNamed() {
+        QFETCH(QString, view);
         test::WindowFixture fixture;
         auto window = fixture.open();
+        test::lookUp(*window, u"2"_s);
+        QWidget* shown = window.get();
+        if (view == u"search panel"_s) {
+            window->showSearch();
+            shown = window->searchDock();
+        } else if (view == u"notes panel"_s) {
+            window->showNotes();
+            shown = window->notesDock();
+        } else if (view == u"map"_s) {
+            shown = openMap(*window);
+            shown = shown ? shown->window() : nullptr;
+        } else if (view == u"synopsis"_s) {
+            window->openSynopsis();
+            shown = window->synopsisWindow();
+        } else if (view == u"tradition"_s) {
+            window->openTradition();
+            shown = window->traditionWindow();
+        }
+        QVERIFY(shown);
+        QTRY_VERIFY(shown->isVisible());
         QStringList unnamed;
-        for (QWidget* control : window->findChildren<QWidget*>()) {
-            if (!control->isVisibleTo(window.get()) || !(control->focusPolicy() & Qt::TabFocus))
+        for (QWidget* control : shown->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(shown) || !(control->focusPolicy() & Qt::TabFocus))
                 continue;
             // A scroll area's own frame and a viewport are reached through their content.
             if (control->objectName() == u"ContentScroller"_s ||
