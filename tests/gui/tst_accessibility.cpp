@@ -5,6 +5,8 @@
 // control that takes the keyboard focus.
 #include "WindowDriver.h"
 #include "WindowFixture.h"
+#include "gui/KwicTableModel.h"
+#include "gui/KwicView.h"
 #include "gui/MainMenuBar.h"
 #include "gui/MapView.h"
 #include "gui/MapWindow.h"
@@ -227,6 +229,28 @@ private Q_SLOTS:
         QCOMPARE(cellName(face, 1, SearchResultsTree::Text),
                  u"Witness T, laisse 4, verse 55: Li quens Rollanz chevalchet. Found: Rollanz"_s);
         QCOMPARE(cellName(face, 1, SearchResultsTree::Witness), u"T"_s);
+    }
+
+    // The concordance's cells show a cut context; the whole verse is their description.
+    void concordanceRowGivesTheWholeVerse() {
+        SearchResult result;
+        result.verses = std::make_shared<const QList<VerseRecord>>(QList<VerseRecord>{
+            {u"T"_s, 1, u"12r"_s, u"4"_s, u"004"_s, u"57"_s, u"55"_s,
+             u"Li quens Rollanz chevalchet par les puis"_s}});
+        SearchHit hit{&result.verses->at(0), {}};
+        hit.matched.append({2, 1});
+        result.hits.append(hit);
+        KwicView view;
+        view.showResult(result);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(view.table());
+        QVERIFY(face && face->tableInterface());
+        QCOMPARE(face->tableInterface()->rowCount(), 1);
+        QAccessibleInterface* match = face->tableInterface()->cellAt(0, KwicTableModel::Match);
+        QVERIFY(match);
+        QCOMPARE(match->text(QAccessible::Name), u"Rollanz"_s);
+        const QString description = match->text(QAccessible::Description);
+        QVERIFY2(description.endsWith(u": Li quens Rollanz chevalchet par les puis"_s),
+                 qPrintable(description));
     }
 
     void treeNodesAreRead() {
