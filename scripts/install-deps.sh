@@ -14,6 +14,9 @@ packages=(
     poppler-utils phylip graphviz
     # Fonts: a Latin one for the text lists, a Japanese one for the menu captions.
     fontconfig fonts-dejavu-core fonts-ipafont-gothic
+    # Translations: lupdate/lrelease and CMake's qt_add_translations build the
+    # .qm files; Qt's own translations show its dialogs in the reader's language.
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 missing=()
 for package in "${packages[@]}"; do
