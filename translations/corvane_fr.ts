@@ -1063,7 +1063,7 @@ Les vers viennent par laisse de référence, puis par témoin (P, T, L, C, V7, V
     </message>
     <message>
         <source>Database funded by the Fondation Aubrelle (research grant FA-2016-0473) through the projects Vaudrel I (mss. P, T, L) and Vaudrel II (mss. C, V7, V4, O). Author: Aurèle Belmor, Department of Romance Philology, University of Lanvoy.</source>
-        <translation>Base de données financée par la Fondation Aubrelle (bourse de recherche FA-2016-0473) dans le cadre des projets Vaudrel I (mss. P, T, L) et Vaudrel II (mss. C, V7, V4, O). Auteur : Aurèle Belmor, département de philologie romane, université de Lanvoy.</translation>
+        <translation>Base financée par la Fondation Aubrelle (bourse FA-2016-0473) par les projets Vaudrel I (mss. P, T, L) et Vaudrel II (mss. C, V7, V4, O). Auteur : Aurèle Belmor, département de philologie romane, université de Lanvoy.</translation>
     </message>
     <message>
         <source>You can get the laisse text of each manuscript by clicking an item of the lists (which are made from the laisses&apos; correpondence data of Thibor Dravelle&apos;s edition).</source>

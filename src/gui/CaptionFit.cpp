@@ -102,6 +102,9 @@ bool fitCaption(QWidget* control) {
     const QString caption = captionOf(control);
     if (caption.isEmpty() || captionFits(control, caption))
         return false;
+    // Already cut: the whole text is in the tooltip and stays there.
+    if (caption.endsWith(Ellipsis) && control->toolTip().startsWith(caption.chopped(1)))
+        return false;
     QString shown;
     if (wrappingLabel(control)) {
         shown = cutAtWord(control, caption);
