@@ -34,12 +34,13 @@ const QLabel* wrappingLabel(const QWidget* control) {
     return label && label->wordWrap() ? label : nullptr;
 }
 
-// The height text takes in a wrapping label of the given width.
-int wrappedHeight(const QLabel* label, const QString& text, int width) {
+// The size text takes in a wrapping label of the given width: wider than it
+// when a single word is.
+QSize wrappedSize(const QLabel* label, const QString& text, int width) {
     return label->fontMetrics()
         .boundingRect(QRect(0, 0, width, std::numeric_limits<int>::max() / 2),
                       int(label->alignment()) | Qt::TextWordWrap, text)
-        .height();
+        .size();
 }
 
 // The longest start of text, cut at a word and followed by the ellipsis,
@@ -93,8 +94,11 @@ int captionRoom(const QWidget* control) {
 }
 
 bool captionFits(const QWidget* control, const QString& text) {
-    if (const QLabel* label = wrappingLabel(control))
-        return wrappedHeight(label, text, captionRoom(control)) <= label->contentsRect().height();
+    if (const QLabel* label = wrappingLabel(control)) {
+        const int room = captionRoom(control);
+        const QSize size = wrappedSize(label, text, room);
+        return size.width() <= room && size.height() <= label->contentsRect().height();
+    }
     return control->fontMetrics().horizontalAdvance(text) <= captionRoom(control);
 }
 

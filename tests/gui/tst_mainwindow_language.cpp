@@ -5,6 +5,7 @@
 
 #include "WindowFixture.h"
 #include "gui/CaptionFit.h"
+#include "gui/ControlGroups.h"
 #include "gui/MainMenuBar.h"
 #include "gui/WindowTexts.h"
 #include "language/LanguageSetting.h"
@@ -15,6 +16,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QStyleOptionComboBox>
 #include <QTimer>
@@ -151,14 +154,14 @@ private Q_SLOTS:
             const auto window = fixture.open();
             const QList<QAction*> choices = window->mainMenuBar()->languageChoices();
             for (const auto& [position, expected] :
-                 {std::pair{4, u"fr"_s}, std::pair{1, u"designed"_s}, std::pair{0, QString()}}) {
+                 {std::pair{3, u"fr"_s}, std::pair{1, u"designed"_s}, std::pair{0, QString()}}) {
                 closeNextMessageBox();
                 choices.at(position)->trigger();
                 QCOMPARE(LanguageSetting::read(file), expected);
                 QVERIFY(choices.at(position)->isChecked());
             }
             closeNextMessageBox();
-            choices.at(5)->trigger();
+            choices.at(4)->trigger();
             // The captions change from the next start only.
             QCOMPARE(window->mainMenuBar()->FileMenu()->title(), u"ファイル"_s);
             window->close();
@@ -226,6 +229,52 @@ private Q_SLOTS:
         QVERIFY(widget->fontMetrics().horizontalAdvance(shown.section(u'\n', 0, 0)) <=
                     widget->width() ||
                 qobject_cast<const QLabel*>(widget)->wordWrap());
+    }
+
+    // The window's texts as a reader of each language sees them, written out
+    // here: a text filed under another context than the one the code asks
+    // for would come out as designed.
+    void windowSpeaksTheLanguage_data() {
+        addLanguageColumn();
+        QTest::addColumn<QStringList>("expected"); // File, Edit, edition item, previous, status
+        QTest::newRow("design") << QString()
+                                << QStringList{u"ファイル"_s, u"編集"_s, u"Electronic Edition"_s,
+                                               u"Prevous Laisse"_s,
+                                               u"You can get the laisse text from laisse of "
+                                               "verse number."_s};
+        QTest::newRow("English") << u"en"_s
+                                 << QStringList{u"File"_s, u"Edit"_s, u"Electronic Edition"_s,
+                                                u"Previous Laisse"_s,
+                                                u"You can get the laisse text from a laisse or "
+                                                "verse number."_s};
+        QTest::newRow("French") << u"fr"_s
+                                << QStringList{u"Fichier"_s, u"Édition"_s, u"Éd. électronique"_s,
+                                               u"Laisse précédente"_s,
+                                               u"Le texte de la laisse s'obtient par le numéro "
+                                               "de laisse ou de vers."_s};
+        QTest::newRow("German") << u"de"_s
+                                << QStringList{u"Datei"_s, u"Bearbeiten"_s,
+                                               u"Elektron. Ausgabe"_s, u"Vorige Laisse"_s,
+                                               u"Den Laissentext erhalten Sie über die Laissen- "
+                                               "oder Versnummer."_s};
+        QTest::newRow("Italian") << u"it"_s
+                                 << QStringList{u"File"_s, u"Modifica"_s, u"Ed. elettronica"_s,
+                                                u"Lassa precedente"_s,
+                                                u"Il testo della lassa si ottiene dal numero di "
+                                                "lassa o di verso."_s};
+    }
+    void windowSpeaksTheLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QStringList, expected);
+        QVERIFY(InstallTranslation(code));
+        test::WindowFixture fixture;
+        const auto window = fixture.open();
+        QCOMPARE((QStringList{window->mainMenuBar()->FileMenu()->title(),
+                              window->mainMenuBar()->EditMenu()->title(),
+                              window->editionPU()->itemText(0),
+                              window->prevNextLaisse(0)->text(),
+                              window->statusST()->text()}),
+                 expected);
     }
 
     // The menus' items are not cut: each fits the menu's text field.
