@@ -2239,6 +2239,17 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
     </message>
 </context>
 <context>
+    <name>corvane::CorrespondanceLB</name>
+    <message>
+        <source>Ms.</source>
+        <translation>Hs.</translation>
+    </message>
+    <message>
+        <source>Ed. Electronic</source>
+        <translation>Elektr. Ausg.</translation>
+    </message>
+</context>
+<context>
     <name>corvane::KwicTableModel</name>
     <message>
         <source>%1 %2, laisse %3</source>

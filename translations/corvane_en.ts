@@ -2239,6 +2239,17 @@ archive. The password is never given on the command line.
     </message>
 </context>
 <context>
+    <name>corvane::CorrespondanceLB</name>
+    <message>
+        <source>Ms.</source>
+        <translation>Ms.</translation>
+    </message>
+    <message>
+        <source>Ed. Electronic</source>
+        <translation>Electronic Ed.</translation>
+    </message>
+</context>
+<context>
     <name>corvane::KwicTableModel</name>
     <message>
         <source>%1 %2, laisse %3</source>

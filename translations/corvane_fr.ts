@@ -2239,6 +2239,17 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
     </message>
 </context>
 <context>
+    <name>corvane::CorrespondanceLB</name>
+    <message>
+        <source>Ms.</source>
+        <translation>Ms.</translation>
+    </message>
+    <message>
+        <source>Ed. Electronic</source>
+        <translation>Éd. électr.</translation>
+    </message>
+</context>
+<context>
     <name>corvane::KwicTableModel</name>
     <message>
         <source>%1 %2, laisse %3</source>

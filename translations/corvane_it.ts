@@ -2239,6 +2239,17 @@ archivio. La password non si indica mai sulla riga di comando.
     </message>
 </context>
 <context>
+    <name>corvane::CorrespondanceLB</name>
+    <message>
+        <source>Ms.</source>
+        <translation>Ms.</translation>
+    </message>
+    <message>
+        <source>Ed. Electronic</source>
+        <translation>Ed. elettr.</translation>
+    </message>
+</context>
+<context>
     <name>corvane::KwicTableModel</name>
     <message>
         <source>%1 %2, laisse %3</source>
