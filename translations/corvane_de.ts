@@ -64,7 +64,7 @@ unusual but works. Exit status: 0 no error, 1 errors, 2 the data set
 cannot be read at all.
 </source>
         <translation>Liest den Datenbestand wie das Leseprogramm und gibt eine Zeile pro Befund aus,
-DATEI:ZEILE: Schwere: Meldung, dann eine Zusammenfassung. Ein Fehler ist, was ein
+FILE:LINE: Schwere: Meldung, dann eine Zusammenfassung. Ein Fehler ist, was ein
 Leser als falsches oder fehlendes Ergebnis sieht, eine Warnung sind Daten, die
 ungewöhnlich sind, aber funktionieren. Exit-Status: 0 kein Fehler, 1 Fehler,
 2 der Datenbestand ist gar nicht lesbar.
@@ -142,7 +142,7 @@ ungewöhnlich sind, aber funktionieren. Exit-Status: 0 kein Fehler, 1 Fehler,
     </message>
     <message>
         <source>FILE</source>
-        <translation>DATEI</translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>write the critical text of a range of laisses with its apparatus of variants</source>
@@ -192,7 +192,7 @@ ungewöhnlich sind, aber funktionieren. Exit-Status: 0 kein Fehler, 1 Fehler,
     </message>
     <message>
         <source>extract FILE instead of the Data.zip beside the program</source>
-        <translation>DATEI statt der Data.zip neben dem Programm entpacken</translation>
+        <translation>FILE statt der Data.zip neben dem Programm entpacken</translation>
     </message>
     <message>
         <source>show this text</source>
@@ -232,7 +232,7 @@ ungewöhnlich sind, aber funktionieren. Exit-Status: 0 kein Fehler, 1 Fehler,
     </message>
     <message>
         <source>corvane-cli COMMAND --help tells more of each command.</source>
-        <translation>corvane-cli BEFEHL --help sagt mehr über jeden Befehl.</translation>
+        <translation>corvane-cli COMMAND --help sagt mehr über jeden Befehl.</translation>
     </message>
     <message>
         <source>Cannot find the archive %1.</source>
@@ -298,7 +298,7 @@ ungewöhnlich sind, aber funktionieren. Exit-Status: 0 kein Fehler, 1 Fehler,
     </message>
     <message>
         <source>map: --out FILE is required</source>
-        <translation>map: --out DATEI ist erforderlich</translation>
+        <translation>map: --out FILE ist erforderlich</translation>
     </message>
     <message>
         <source>map: unknown format %1 (svg or png)</source>
@@ -356,15 +356,15 @@ The database is the user&apos;s own (as the window uses) unless --notes names an
   add --witness S --laisse N TEXT, add --reference N TEXT  eine Notiz zu einer Laisse
   list [--witness S] [--json]      eine Notiz pro Zeile (--json: ein Objekt pro Zeile)
   remove ID
-  search ANFRAGE [--json]          Volltextsuche in den Notizen und ihren Schlagwörtern
-  export --format json|csv|tei --out DATEI
-  import DATEI                     führt einen JSON-Export anhand der Kennungen der Notizen zusammen
+  search QUERY [--json]          Volltextsuche in den Notizen und ihren Schlagwörtern
+  export --format json|csv|tei --out FILE
+  import FILE                     führt einen JSON-Export anhand der Kennungen der Notizen zusammen
 Die Datenbank ist die eigene des Benutzers (wie sie das Fenster verwendet), außer --notes nennt eine andere Datei. `add` liest den Datenbestand, um die Stelle zu prüfen und einen Hashwert ihres Textes zu speichern, nie den Text selbst. Die Formate beschreibt docs/notes.md.
 </translation>
     </message>
     <message>
         <source>use the notes database FILE</source>
-        <translation>die Notizdatenbank DATEI verwenden</translation>
+        <translation>die Notizdatenbank FILE verwenden</translation>
     </message>
     <message>
         <source>the witness S</source>
@@ -440,7 +440,7 @@ Die Datenbank ist die eigene des Benutzers (wie sie das Fenster verwendet), auß
     </message>
     <message>
         <source>notes export: --out FILE is needed</source>
-        <translation>notes export: --out DATEI ist nötig</translation>
+        <translation>notes export: --out FILE ist nötig</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
@@ -512,7 +512,7 @@ Die Datenbank ist die eigene des Benutzers (wie sie das Fenster verwendet), auß
     </message>
     <message>
         <source>print concordance: a QUERY is needed</source>
-        <translation>print concordance: eine ANFRAGE ist nötig</translation>
+        <translation>print concordance: eine QUERY ist nötig</translation>
     </message>
     <message>
         <source>print: --context must be a whole number from 0 to %1</source>
@@ -552,10 +552,10 @@ print synopsis --witness S (--laisse N | --verse N) [--reference] --out FILE.pdf
 print concordance [--witness S]... [--spelling] [--context N] [--sort KEY] --out FILE.pdf QUERY
 print map --out FILE.pdf
 The pages are those File &gt; Print... prints: a header naming the view, the witness, the place and the date, and page numbers &quot;n / N&quot;. The file is written whole or not at all; a place that does not exist is reported with exit status 1.</source>
-        <translation>print laisse --witness S (--laisse N | --verse N) [--reference] --out DATEI.pdf
-print synopsis --witness S (--laisse N | --verse N) [--reference] --out DATEI.pdf
-print concordance [--witness S]... [--spelling] [--context N] [--sort SCHLÜSSEL] --out DATEI.pdf ANFRAGE
-print map --out DATEI.pdf
+        <translation>print laisse --witness S (--laisse N | --verse N) [--reference] --out FILE.pdf
+print synopsis --witness S (--laisse N | --verse N) [--reference] --out FILE.pdf
+print concordance [--witness S]... [--spelling] [--context N] [--sort KEY] --out FILE.pdf QUERY
+print map --out FILE.pdf
 Die Seiten sind die, die Datei &gt; Drucken… druckt: eine Kopfzeile mit Ansicht, Textzeuge, Stelle und Datum sowie Seitenzahlen „n / N“. Die Datei wird ganz oder gar nicht geschrieben; eine Stelle, die es nicht gibt, wird mit Exit-Status 1 gemeldet.</translation>
     </message>
     <message>
@@ -572,7 +572,7 @@ Die Seiten sind die, die Datei &gt; Drucken… druckt: eine Kopfzeile mit Ansich
     </message>
     <message>
         <source>print: --out FILE.pdf is required</source>
-        <translation>print: --out DATEI.pdf ist erforderlich</translation>
+        <translation>print: --out FILE.pdf ist erforderlich</translation>
     </message>
     <message>
         <source>print: no data set is loaded</source>
@@ -587,7 +587,7 @@ Die Seiten sind die, die Datei &gt; Drucken… druckt: eine Kopfzeile mit Ansich
 Each verse found prints {&quot;witness&quot;, &quot;folio&quot;, &quot;laisse&quot;, &quot;reference&quot;, &quot;verse&quot;, &quot;text&quot;, &quot;spans&quot;}: text is the verse as Texte.txt has it, markings included, and spans lists [start, length] of each matched word in it, counted in UTF-16 code units.
 Verses come by reference laisse, then witness (P, T, L, C, V7, V4, O), then verse. Exit status 0 with or without verses found; a query that cannot be read prints {&quot;error&quot;: ...} and exits with 2.
 </source>
-        <translation>ANFRAGE ist eine Volltextanfrage: Wörter, &quot;Wendungen&quot;, Präfix*, AND, OR, NOT, NEAR(a b, 5). Akzente, Groß-/Kleinschreibung und die editorischen Zeichen der Transkription zählen nie.
+        <translation>QUERY ist eine Volltextanfrage: Wörter, &quot;Wendungen&quot;, Präfix*, AND, OR, NOT, NEAR(a b, 5). Akzente, Groß-/Kleinschreibung und die editorischen Zeichen der Transkription zählen nie.
 Jeder gefundene Vers gibt {&quot;witness&quot;, &quot;folio&quot;, &quot;laisse&quot;, &quot;reference&quot;, &quot;verse&quot;, &quot;text&quot;, &quot;spans&quot;} aus: text ist der Vers, wie Texte.txt ihn enthält, mit Zeichen, und spans listet [Anfang, Länge] jedes gefundenen Wortes darin, gezählt in UTF-16-Codeeinheiten.
 Die Verse kommen nach Referenzlaisse, dann Textzeuge (P, T, L, C, V7, V4, O), dann Vers. Exit-Status 0 mit oder ohne gefundene Verse; eine nicht lesbare Anfrage gibt {&quot;error&quot;: ...} aus und endet mit 2.
 </translation>
@@ -606,7 +606,7 @@ Die Verse kommen nach Referenzlaisse, dann Textzeuge (P, T, L, C, V7, V4, O), da
     </message>
     <message>
         <source>search: a QUERY is needed</source>
-        <translation>search: eine ANFRAGE ist nötig</translation>
+        <translation>search: eine QUERY ist nötig</translation>
     </message>
     <message>
         <source>search: no witness %1 (witnesses: %2)</source>
@@ -732,7 +732,7 @@ Die Verse kommen nach Referenzlaisse, dann Textzeuge (P, T, L, C, V7, V4, O), da
     </message>
     <message>
         <source>tradition: --out FILE is required for svg and png</source>
-        <translation>tradition: --out DATEI ist für svg und png erforderlich</translation>
+        <translation>tradition: --out FILE ist für svg und png erforderlich</translation>
     </message>
     <message>
         <source>no data set is loaded</source>
@@ -1532,7 +1532,7 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
     </message>
     <message>
         <source>pack: give the archive to write with --out FILE</source>
-        <translation>pack: geben Sie das zu schreibende Archiv mit --out DATEI an</translation>
+        <translation>pack: geben Sie das zu schreibende Archiv mit --out FILE an</translation>
     </message>
     <message>
         <source>check: %1 warning(s); corvane-cli --data DIR check lists them</source>

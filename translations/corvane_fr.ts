@@ -64,7 +64,7 @@ unusual but works. Exit status: 0 no error, 1 errors, 2 the data set
 cannot be read at all.
 </source>
         <translation>Lit le jeu de données comme le lecteur et affiche une ligne par constat,
-FICHIER:LIGNE: gravité: message, puis un bilan. Une erreur est ce qu&apos;un
+FILE:LINE: gravité: message, puis un bilan. Une erreur est ce qu&apos;un
 lecteur verra comme un résultat faux ou manquant ; un avertissement, une donnée
 inhabituelle mais qui fonctionne. Code de sortie : 0 aucune erreur, 1 erreurs,
 2 jeu de données illisible.
@@ -142,7 +142,7 @@ inhabituelle mais qui fonctionne. Code de sortie : 0 aucune erreur, 1 erreurs,
     </message>
     <message>
         <source>FILE</source>
-        <translation>FICHIER</translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>write the critical text of a range of laisses with its apparatus of variants</source>
@@ -192,7 +192,7 @@ inhabituelle mais qui fonctionne. Code de sortie : 0 aucune erreur, 1 erreurs,
     </message>
     <message>
         <source>extract FILE instead of the Data.zip beside the program</source>
-        <translation>extraire FICHIER au lieu du Data.zip placé à côté du programme</translation>
+        <translation>extraire FILE au lieu du Data.zip placé à côté du programme</translation>
     </message>
     <message>
         <source>show this text</source>
@@ -232,7 +232,7 @@ inhabituelle mais qui fonctionne. Code de sortie : 0 aucune erreur, 1 erreurs,
     </message>
     <message>
         <source>corvane-cli COMMAND --help tells more of each command.</source>
-        <translation>corvane-cli COMMANDE --help en dit plus sur chaque commande.</translation>
+        <translation>corvane-cli COMMAND --help en dit plus sur chaque commande.</translation>
     </message>
     <message>
         <source>Cannot find the archive %1.</source>
@@ -298,7 +298,7 @@ inhabituelle mais qui fonctionne. Code de sortie : 0 aucune erreur, 1 erreurs,
     </message>
     <message>
         <source>map: --out FILE is required</source>
-        <translation>map : --out FICHIER est obligatoire</translation>
+        <translation>map : --out FILE est obligatoire</translation>
     </message>
     <message>
         <source>map: unknown format %1 (svg or png)</source>
@@ -352,19 +352,19 @@ inhabituelle mais qui fonctionne. Code de sortie : 0 aucune erreur, 1 erreurs,
 The database is the user&apos;s own (as the window uses) unless --notes names another file. `add` reads the data set to check the place and to keep a hash of its text, never the text. See docs/notes.md for the formats.
 </source>
         <translation>Actions :
-  add --witness S --verse N [--to M] [--tag T]... TEXTE  affiche l&apos;identifiant de la nouvelle note
-  add --witness S --laisse N TEXTE, add --reference N TEXTE  une note sur une laisse
+  add --witness S --verse N [--to M] [--tag T]... TEXT  affiche l&apos;identifiant de la nouvelle note
+  add --witness S --laisse N TEXT, add --reference N TEXT  une note sur une laisse
   list [--witness S] [--json]      une note par ligne (--json : un objet par ligne)
   remove ID
-  search REQUÊTE [--json]          recherche plein texte dans les notes et leurs étiquettes
-  export --format json|csv|tei --out FICHIER
-  import FICHIER                   fusionne un export JSON d&apos;après les identifiants des notes
+  search QUERY [--json]          recherche plein texte dans les notes et leurs étiquettes
+  export --format json|csv|tei --out FILE
+  import FILE                   fusionne un export JSON d&apos;après les identifiants des notes
 La base est celle de l&apos;utilisateur (celle de la fenêtre), sauf si --notes nomme un autre fichier. `add` lit le jeu de données pour vérifier le lieu et garder une empreinte de son texte, jamais le texte. Voir docs/notes.md pour les formats.
 </translation>
     </message>
     <message>
         <source>use the notes database FILE</source>
-        <translation>utiliser la base de notes FICHIER</translation>
+        <translation>utiliser la base de notes FILE</translation>
     </message>
     <message>
         <source>the witness S</source>
@@ -440,7 +440,7 @@ La base est celle de l&apos;utilisateur (celle de la fenêtre), sauf si --notes 
     </message>
     <message>
         <source>notes export: --out FILE is needed</source>
-        <translation>notes export : --out FICHIER est nécessaire</translation>
+        <translation>notes export : --out FILE est nécessaire</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
@@ -512,7 +512,7 @@ La base est celle de l&apos;utilisateur (celle de la fenêtre), sauf si --notes 
     </message>
     <message>
         <source>print concordance: a QUERY is needed</source>
-        <translation>print concordance : une REQUÊTE est nécessaire</translation>
+        <translation>print concordance : une QUERY est nécessaire</translation>
     </message>
     <message>
         <source>print: --context must be a whole number from 0 to %1</source>
@@ -552,10 +552,10 @@ print synopsis --witness S (--laisse N | --verse N) [--reference] --out FILE.pdf
 print concordance [--witness S]... [--spelling] [--context N] [--sort KEY] --out FILE.pdf QUERY
 print map --out FILE.pdf
 The pages are those File &gt; Print... prints: a header naming the view, the witness, the place and the date, and page numbers &quot;n / N&quot;. The file is written whole or not at all; a place that does not exist is reported with exit status 1.</source>
-        <translation>print laisse --witness S (--laisse N | --verse N) [--reference] --out FICHIER.pdf
-print synopsis --witness S (--laisse N | --verse N) [--reference] --out FICHIER.pdf
-print concordance [--witness S]... [--spelling] [--context N] [--sort CLÉ] --out FICHIER.pdf REQUÊTE
-print map --out FICHIER.pdf
+        <translation>print laisse --witness S (--laisse N | --verse N) [--reference] --out FILE.pdf
+print synopsis --witness S (--laisse N | --verse N) [--reference] --out FILE.pdf
+print concordance [--witness S]... [--spelling] [--context N] [--sort KEY] --out FILE.pdf QUERY
+print map --out FILE.pdf
 Les pages sont celles qu&apos;imprime Fichier &gt; Imprimer… : un en-tête nommant la vue, le témoin, le lieu et la date, et des numéros de page « n / N ». Le fichier est écrit en entier ou pas du tout ; un lieu qui n&apos;existe pas est signalé avec le code de sortie 1.</translation>
     </message>
     <message>
@@ -572,7 +572,7 @@ Les pages sont celles qu&apos;imprime Fichier &gt; Imprimer… : un en-tête nom
     </message>
     <message>
         <source>print: --out FILE.pdf is required</source>
-        <translation>print : --out FICHIER.pdf est obligatoire</translation>
+        <translation>print : --out FILE.pdf est obligatoire</translation>
     </message>
     <message>
         <source>print: no data set is loaded</source>
@@ -587,7 +587,7 @@ Les pages sont celles qu&apos;imprime Fichier &gt; Imprimer… : un en-tête nom
 Each verse found prints {&quot;witness&quot;, &quot;folio&quot;, &quot;laisse&quot;, &quot;reference&quot;, &quot;verse&quot;, &quot;text&quot;, &quot;spans&quot;}: text is the verse as Texte.txt has it, markings included, and spans lists [start, length] of each matched word in it, counted in UTF-16 code units.
 Verses come by reference laisse, then witness (P, T, L, C, V7, V4, O), then verse. Exit status 0 with or without verses found; a query that cannot be read prints {&quot;error&quot;: ...} and exits with 2.
 </source>
-        <translation>REQUÊTE est une requête plein texte : mots, &quot;expressions&quot;, préfixe*, AND, OR, NOT, NEAR(a b, 5). Les accents, la casse et les marques éditoriales de la transcription ne comptent jamais.
+        <translation>QUERY est une requête plein texte : mots, &quot;expressions&quot;, préfixe*, AND, OR, NOT, NEAR(a b, 5). Les accents, la casse et les marques éditoriales de la transcription ne comptent jamais.
 Chaque vers trouvé affiche {&quot;witness&quot;, &quot;folio&quot;, &quot;laisse&quot;, &quot;reference&quot;, &quot;verse&quot;, &quot;text&quot;, &quot;spans&quot;} : text est le vers tel que Texte.txt le donne, marques comprises, et spans liste [début, longueur] de chaque mot trouvé, compté en unités de code UTF-16.
 Les vers viennent par laisse de référence, puis par témoin (P, T, L, C, V7, V4, O), puis par vers. Code de sortie 0 avec ou sans vers trouvé ; une requête illisible affiche {&quot;error&quot;: ...} et termine avec le code 2.
 </translation>
@@ -606,7 +606,7 @@ Les vers viennent par laisse de référence, puis par témoin (P, T, L, C, V7, V
     </message>
     <message>
         <source>search: a QUERY is needed</source>
-        <translation>search : une REQUÊTE est nécessaire</translation>
+        <translation>search : une QUERY est nécessaire</translation>
     </message>
     <message>
         <source>search: no witness %1 (witnesses: %2)</source>
@@ -732,7 +732,7 @@ Les vers viennent par laisse de référence, puis par témoin (P, T, L, C, V7, V
     </message>
     <message>
         <source>tradition: --out FILE is required for svg and png</source>
-        <translation>tradition : --out FICHIER est obligatoire pour svg et png</translation>
+        <translation>tradition : --out FILE est obligatoire pour svg et png</translation>
     </message>
     <message>
         <source>no data set is loaded</source>
@@ -1532,7 +1532,7 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
     </message>
     <message>
         <source>pack: give the archive to write with --out FILE</source>
-        <translation>pack : donnez l&apos;archive à écrire avec --out FICHIER</translation>
+        <translation>pack : donnez l&apos;archive à écrire avec --out FILE</translation>
     </message>
     <message>
         <source>check: %1 warning(s); corvane-cli --data DIR check lists them</source>
@@ -2108,7 +2108,7 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
     </message>
     <message>
         <source>set the search field to TEXT</source>
-        <translation>mettre TEXTE dans le champ de recherche</translation>
+        <translation>mettre TEXT dans le champ de recherche</translation>
     </message>
     <message>
         <source>press OK</source>
@@ -2148,7 +2148,7 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
     </message>
     <message>
         <source>set the size box&apos;s text to TEXT</source>
-        <translation>mettre TEXTE dans la zone de taille</translation>
+        <translation>mettre TEXT dans la zone de taille</translation>
     </message>
     <message>
         <source>Reads the actions of a reader from standard input, one per line, and prints the window&apos;s state as one line of JSON after each.</source>

@@ -64,7 +64,7 @@ unusual but works. Exit status: 0 no error, 1 errors, 2 the data set
 cannot be read at all.
 </source>
         <translation>Legge il corpus di dati come il lettore e stampa una riga per ogni rilievo,
-FILE:RIGA: gravità: messaggio, poi un riepilogo. Un errore è ciò che un
+FILE:LINE: gravità: messaggio, poi un riepilogo. Un errore è ciò che un
 lettore vedrà come un risultato errato o mancante, un avviso un dato
 insolito ma funzionante. Stato di uscita: 0 nessun errore, 1 errori, 2 il
 corpus di dati non si può leggere affatto.
@@ -232,7 +232,7 @@ corpus di dati non si può leggere affatto.
     </message>
     <message>
         <source>corvane-cli COMMAND --help tells more of each command.</source>
-        <translation>corvane-cli COMANDO --help dice di più su ciascun comando.</translation>
+        <translation>corvane-cli COMMAND --help dice di più su ciascun comando.</translation>
     </message>
     <message>
         <source>Cannot find the archive %1.</source>
@@ -352,11 +352,11 @@ corpus di dati non si può leggere affatto.
 The database is the user&apos;s own (as the window uses) unless --notes names another file. `add` reads the data set to check the place and to keep a hash of its text, never the text. See docs/notes.md for the formats.
 </source>
         <translation>Azioni:
-  add --witness S --verse N [--to M] [--tag T]... TESTO  stampa l&apos;identificativo della nuova nota
-  add --witness S --laisse N TESTO, add --reference N TESTO  una nota su una lassa
+  add --witness S --verse N [--to M] [--tag T]... TEXT  stampa l&apos;identificativo della nuova nota
+  add --witness S --laisse N TEXT, add --reference N TEXT  una nota su una lassa
   list [--witness S] [--json]      una nota per riga (--json: un oggetto per riga)
   remove ID
-  search RICERCA [--json]          ricerca a testo pieno nelle note e nelle loro etichette
+  search QUERY [--json]          ricerca a testo pieno nelle note e nelle loro etichette
   export --format json|csv|tei --out FILE
   import FILE                      unisce un&apos;esportazione JSON secondo gli identificativi delle note
 La base di dati è quella dell&apos;utente (come la usa la finestra), a meno che --notes non nomini un altro file. `add` legge il corpus di dati per verificare il luogo e conservare un hash del suo testo, mai il testo. Vedere docs/notes.md per i formati.
@@ -512,7 +512,7 @@ La base di dati è quella dell&apos;utente (come la usa la finestra), a meno che
     </message>
     <message>
         <source>print concordance: a QUERY is needed</source>
-        <translation>print concordance: serve una RICERCA</translation>
+        <translation>print concordance: serve una QUERY</translation>
     </message>
     <message>
         <source>print: --context must be a whole number from 0 to %1</source>
@@ -554,7 +554,7 @@ print map --out FILE.pdf
 The pages are those File &gt; Print... prints: a header naming the view, the witness, the place and the date, and page numbers &quot;n / N&quot;. The file is written whole or not at all; a place that does not exist is reported with exit status 1.</source>
         <translation>print laisse --witness S (--laisse N | --verse N) [--reference] --out FILE.pdf
 print synopsis --witness S (--laisse N | --verse N) [--reference] --out FILE.pdf
-print concordance [--witness S]... [--spelling] [--context N] [--sort CHIAVE] --out FILE.pdf RICERCA
+print concordance [--witness S]... [--spelling] [--context N] [--sort KEY] --out FILE.pdf QUERY
 print map --out FILE.pdf
 Le pagine sono quelle che stampa File &gt; Stampa…: un&apos;intestazione che nomina la vista, il testimone, il luogo e la data, e i numeri di pagina «n / N». Il file viene scritto per intero o per nulla; un luogo che non esiste è segnalato con stato di uscita 1.</translation>
     </message>
@@ -587,7 +587,7 @@ Le pagine sono quelle che stampa File &gt; Stampa…: un&apos;intestazione che n
 Each verse found prints {&quot;witness&quot;, &quot;folio&quot;, &quot;laisse&quot;, &quot;reference&quot;, &quot;verse&quot;, &quot;text&quot;, &quot;spans&quot;}: text is the verse as Texte.txt has it, markings included, and spans lists [start, length] of each matched word in it, counted in UTF-16 code units.
 Verses come by reference laisse, then witness (P, T, L, C, V7, V4, O), then verse. Exit status 0 with or without verses found; a query that cannot be read prints {&quot;error&quot;: ...} and exits with 2.
 </source>
-        <translation>RICERCA è una ricerca a testo pieno: parole, &quot;frasi&quot;, prefisso*, AND, OR, NOT, NEAR(a b, 5). Accenti, maiuscole e segni editoriali della trascrizione non contano mai.
+        <translation>QUERY è una ricerca a testo pieno: parole, &quot;frasi&quot;, prefisso*, AND, OR, NOT, NEAR(a b, 5). Accenti, maiuscole e segni editoriali della trascrizione non contano mai.
 Ogni verso trovato stampa {&quot;witness&quot;, &quot;folio&quot;, &quot;laisse&quot;, &quot;reference&quot;, &quot;verse&quot;, &quot;text&quot;, &quot;spans&quot;}: text è il verso come lo riporta Texte.txt, segni compresi, e spans elenca [inizio, lunghezza] di ogni parola trovata, contati in unità di codice UTF-16.
 I versi vengono per lassa di riferimento, poi per testimone (P, T, L, C, V7, V4, O), poi per verso. Stato di uscita 0 con o senza versi trovati; una ricerca illeggibile stampa {&quot;error&quot;: ...} ed esce con 2.
 </translation>
@@ -606,7 +606,7 @@ I versi vengono per lassa di riferimento, poi per testimone (P, T, L, C, V7, V4,
     </message>
     <message>
         <source>search: a QUERY is needed</source>
-        <translation>search: serve una RICERCA</translation>
+        <translation>search: serve una QUERY</translation>
     </message>
     <message>
         <source>search: no witness %1 (witnesses: %2)</source>
@@ -2108,7 +2108,7 @@ archivio. La password non si indica mai sulla riga di comando.
     </message>
     <message>
         <source>set the search field to TEXT</source>
-        <translation>impostare il campo di ricerca a TESTO</translation>
+        <translation>impostare il campo di ricerca a TEXT</translation>
     </message>
     <message>
         <source>press OK</source>
@@ -2148,7 +2148,7 @@ archivio. La password non si indica mai sulla riga di comando.
     </message>
     <message>
         <source>set the size box&apos;s text to TEXT</source>
-        <translation>impostare il testo della casella della dimensione a TESTO</translation>
+        <translation>impostare il testo della casella della dimensione a TEXT</translation>
     </message>
     <message>
         <source>Reads the actions of a reader from standard input, one per line, and prints the window&apos;s state as one line of JSON after each.</source>

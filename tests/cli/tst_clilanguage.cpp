@@ -57,7 +57,7 @@ private Q_SLOTS:
                                    u"corvane-cli COMMAND --help tells more of each command."_s};
         const QStringList french{u"Utilisation : corvane-cli"_s, u"\nCommandes :\n"_s,
                                  u"afficher ce texte"_s,
-                                 u"corvane-cli COMMANDE --help en dit plus sur chaque commande."_s};
+                                 u"corvane-cli COMMAND --help en dit plus sur chaque commande."_s};
         QTest::newRow("C") << u"corvane-cli"_s << help << QStringList{u"LANG=C"_s} << designed
                            << french;
         QTest::newRow("C.UTF-8 with a French LANGUAGE list")
