@@ -17,6 +17,9 @@ packages=(
     # The walk of the window through the accessibility bus: a virtual X server,
     # a D-Bus session, the AT-SPI bus and the system Python's binding to it.
     xvfb dbus-daemon at-spi2-core python3-pyatspi
+    # Translations: lupdate/lrelease and CMake's qt_add_translations build the
+    # .qm files; Qt's own translations show its dialogs in the reader's language.
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 missing=()
 for package in "${packages[@]}"; do

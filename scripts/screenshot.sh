@@ -20,6 +20,9 @@
 #   BUILD_DIR=build/other scripts/screenshot.sh
 #   SCREEN=1366x768 OUTPUT=docs/screenshot-1366x768.png scripts/screenshot.sh
 #   CAPTURE=screen ...                   (the whole screen rather than the window)
+#   LANG=fr_FR.UTF-8 OUTPUT=docs/screenshot-fr.png scripts/screenshot.sh
+#                                        (the window in French; any language
+#                                         Corvane is translated into)
 #
 # Installs with apt-get whatever it needs and is missing: a virtual X server,
 # xdotool to type, ImageMagick to capture, and the fonts for the Latin text and
@@ -98,7 +101,8 @@ trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
 # start-up had something to say, and the picture would not show the reader.
 window=
 for _ in $(seq 120); do
-    window=$(xdotool search --onlyvisible --name '^Corvane : ' 2>/dev/null | head -n 1 || true)
+    # "Corvane : " as designed, "Corvane: " in the translations that write so.
+    window=$(xdotool search --onlyvisible --name '^Corvane ?: ' 2>/dev/null | head -n 1 || true)
     [[ -n $window ]] && break
     sleep 0.5
 done

@@ -19,9 +19,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Apparatus", text);
-}
+// Translated in the context "Apparatus", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Apparatus)
+};
 
 // One base laisse placed in every witness.
 struct LaisseData {
@@ -109,7 +110,7 @@ std::optional<LaisseData> loadLaisse(const LoadedData& data, const WitnessExtent
             notes->append(cut);
     const SynopsisColumn* baseColumn = outcome.synopsis->baseColumn();
     if (!baseColumn || baseColumn->state != SynopsisColumn::State::Text) {
-        *error = tr("The text of laisse %1 of %2 cannot be read.").arg(own).arg(base);
+        *error = Tr::tr("The text of laisse %1 of %2 cannot be read.").arg(own).arg(base);
         return std::nullopt;
     }
     LaisseData laisse{own, -1, std::move(*outcome.synopsis), {}};
@@ -227,7 +228,7 @@ void collateCluster(const QList<LaisseData>& cluster, bool orthographicTier,
 std::optional<Apparatus> BuildApparatus(const LoadedData& data, const ApparatusRequest& request,
                                         QString* error) {
     if (request.from <= 0 || request.to < request.from) {
-        *error = tr("The range of laisses is empty (from %1 to %2).")
+        *error = Tr::tr("The range of laisses is empty (from %1 to %2).")
                      .arg(request.from)
                      .arg(request.to);
         return std::nullopt;
@@ -238,14 +239,14 @@ std::optional<Apparatus> BuildApparatus(const LoadedData& data, const ApparatusR
         if (s.compare(request.base, Qt::CaseInsensitive) == 0)
             siglum = s;
     if (!base || siglum.isEmpty()) {
-        *error = tr("There is no witness %1.").arg(request.base);
+        *error = Tr::tr("There is no witness %1.").arg(request.base);
         return std::nullopt;
     }
     const QList<qint64> owns = laissesInRange(*base, request);
     if (owns.isEmpty()) {
-        *error = (request.reference ? tr("%1 has no laisse numbered %2 to %3 in the reference "
-                                         "numbering.")
-                                    : tr("%1 has no laisse numbered %2 to %3."))
+        *error = (request.reference ? Tr::tr("%1 has no laisse numbered %2 to %3 in the reference "
+                                             "numbering.")
+                                    : Tr::tr("%1 has no laisse numbered %2 to %3."))
                      .arg(siglum)
                      .arg(request.from)
                      .arg(request.to);

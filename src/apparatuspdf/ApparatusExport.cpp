@@ -14,15 +14,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ApparatusExport", text);
-}
+// Translated in the context "ApparatusExport", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(ApparatusExport)
+};
 
 bool writeText(const QString& text, const QString& path, QString* error) {
     QSaveFile file(path);
     const QByteArray bytes = text.toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = tr("Cannot write %1: %2").arg(path, file.errorString());
+        *error = Tr::tr("Cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;

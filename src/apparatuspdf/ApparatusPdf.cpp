@@ -18,9 +18,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("ApparatusPdf", text);
-}
+// Translated in the context "ApparatusPdf", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(ApparatusPdf)
+};
 
 using Entry = ApparatusEntry;
 
@@ -81,7 +82,7 @@ bool WriteApparatusPdf(const Apparatus& apparatus, const QString& path, QString*
                        ApparatusPdfLayout* layout, const QPageSize& pageSize) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = tr("Cannot write %1: %2").arg(path, file.errorString());
+        *error = Tr::tr("Cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     QPdfWriter writer(&file);
@@ -91,7 +92,7 @@ bool WriteApparatusPdf(const Apparatus& apparatus, const QString& path, QString*
     writer.setCreator(u"Corvane"_s);
     QPainter painter;
     if (!painter.begin(&writer)) {
-        *error = tr("Cannot write %1: the PDF could not be started.").arg(path);
+        *error = Tr::tr("Cannot write %1: the PDF could not be started.").arg(path);
         return false;
     }
     const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
@@ -178,7 +179,7 @@ bool WriteApparatusPdf(const Apparatus& apparatus, const QString& path, QString*
                 }
                 paint();
                 if (!writer.newPage()) {
-                    *error = tr("Cannot write %1: no new page.").arg(path);
+                    *error = Tr::tr("Cannot write %1: no new page.").arg(path);
                     return false;
                 }
                 newTexts();
@@ -188,7 +189,7 @@ bool WriteApparatusPdf(const Apparatus& apparatus, const QString& path, QString*
     paint();
     painter.end();
     if (!file.commit()) {
-        *error = tr("Cannot write %1: %2").arg(path, file.errorString());
+        *error = Tr::tr("Cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     if (layout)

@@ -13,45 +13,46 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("corvane-cli", text);
-}
+// Translated in the context "CorvaneCli", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
+};
 
 const QCommandLineOption& baseOption() {
-    static const QCommandLineOption option(u"base"_s, tr("the base witness"), tr("siglum"));
+    static const QCommandLineOption option(u"base"_s, Tr::tr("the base witness"), Tr::tr("siglum"));
     return option;
 }
 const QCommandLineOption& fromOption() {
-    static const QCommandLineOption option(u"from"_s, tr("the first laisse"), tr("N"));
+    static const QCommandLineOption option(u"from"_s, Tr::tr("the first laisse"), Tr::tr("N"));
     return option;
 }
 const QCommandLineOption& toOption() {
-    static const QCommandLineOption option(u"to"_s, tr("the last laisse"), tr("M"));
+    static const QCommandLineOption option(u"to"_s, Tr::tr("the last laisse"), Tr::tr("M"));
     return option;
 }
 const QCommandLineOption& referenceOption() {
     static const QCommandLineOption option(
-        u"reference"_s, tr("N and M are in the reference edition's numbering"));
+        u"reference"_s, Tr::tr("N and M are in the reference edition's numbering"));
     return option;
 }
 const QCommandLineOption& negativeOption() {
     static const QCommandLineOption option(
-        u"negative"_s, tr("a negative apparatus: only the dissenting witnesses are listed"));
+        u"negative"_s, Tr::tr("a negative apparatus: only the dissenting witnesses are listed"));
     return option;
 }
 const QCommandLineOption& orthographicOption() {
     static const QCommandLineOption option(
-        u"orthographic"_s, tr("second-tier (the default) or omit: the orthographic variants"),
-        tr("tier"), u"second-tier"_s);
+        u"orthographic"_s, Tr::tr("second-tier (the default) or omit: the orthographic variants"),
+        Tr::tr("tier"), u"second-tier"_s);
     return option;
 }
 const QCommandLineOption& formatOption() {
-    static const QCommandLineOption option(u"format"_s, tr("tex, tex-body, tei, pdf or html"),
-                                           tr("format"));
+    static const QCommandLineOption option(u"format"_s, Tr::tr("tex, tex-body, tei, pdf or html"),
+                                           Tr::tr("format"));
     return option;
 }
 const QCommandLineOption& outOption() {
-    static const QCommandLineOption option(u"out"_s, tr("the file to write"), tr("FILE"));
+    static const QCommandLineOption option(u"out"_s, Tr::tr("the file to write"), Tr::tr("FILE"));
     return option;
 }
 
@@ -71,18 +72,18 @@ QString ApparatusCommand::name() const {
 }
 
 QString ApparatusCommand::description() const {
-    return tr("write the critical text of a range of laisses with its apparatus of variants");
+    return Tr::tr("write the critical text of a range of laisses with its apparatus of variants");
 }
 
 QString ApparatusCommand::details() const {
-    return tr("The base's verses are the critical text; every place where another witness "
-              "reads otherwise is a note: other words (main apparatus), other spellings "
-              "(second apparatus, or left out), verses omitted (om.), added (add.), moved "
-              "(transp.), lacunae (deest), fragments beginning and ending (inc., des.). "
-              "Formats: tex (a whole document for lualatex or xelatex with reledmac), tex-body "
-              "(the numbered text alone), tei (TEI P5 critical apparatus), pdf, html. A range "
-              "that names no laisse of the base, or an unknown base, exits with status 2 and "
-              "writes nothing.\n");
+    return Tr::tr("The base's verses are the critical text; every place where another witness "
+                  "reads otherwise is a note: other words (main apparatus), other spellings "
+                  "(second apparatus, or left out), verses omitted (om.), added (add.), moved "
+                  "(transp.), lacunae (deest), fragments beginning and ending (inc., des.). "
+                  "Formats: tex (a whole document for lualatex or xelatex with reledmac), tex-body "
+                  "(the numbered text alone), tei (TEI P5 critical apparatus), pdf, html. A range "
+                  "that names no laisse of the base, or an unknown base, exits with status 2 and "
+                  "writes nothing.\n");
 }
 
 void ApparatusCommand::addArguments(QCommandLineParser& parser) const {
@@ -98,20 +99,20 @@ std::optional<ApparatusCommand::Options> ApparatusCommand::options(const QComman
     for (const QCommandLineOption* required :
          {&baseOption(), &fromOption(), &toOption(), &formatOption(), &outOption()})
         if (!parser.isSet(*required)) {
-            *error = tr("apparatus: --%1 is required").arg(required->names().first());
+            *error = Tr::tr("apparatus: --%1 is required").arg(required->names().first());
             return std::nullopt;
         }
     options.request.base = parser.value(baseOption());
     const std::optional<qint64> from = laisseNumber(parser.value(fromOption()));
     const std::optional<qint64> to = laisseNumber(parser.value(toOption()));
     if (!from || !to) {
-        *error = tr("apparatus: --from and --to must be laisse numbers (1 or more)");
+        *error = Tr::tr("apparatus: --from and --to must be laisse numbers (1 or more)");
         return std::nullopt;
     }
     options.request.from = *from;
     options.request.to = *to;
     if (*to < *from) {
-        *error = tr("apparatus: the range is empty (--from %1 is after --to %2)")
+        *error = Tr::tr("apparatus: the range is empty (--from %1 is after --to %2)")
                      .arg(*from)
                      .arg(*to);
         return std::nullopt;
@@ -123,18 +124,18 @@ std::optional<ApparatusCommand::Options> ApparatusCommand::options(const QComman
     if (tier == u"omit") {
         options.request.orthographic = ApparatusRequest::OrthographicTier::Omit;
     } else if (tier != u"second-tier") {
-        *error = tr("apparatus: unknown --orthographic %1 (second-tier or omit)").arg(tier);
+        *error = Tr::tr("apparatus: unknown --orthographic %1 (second-tier or omit)").arg(tier);
         return std::nullopt;
     }
     options.format = parser.value(formatOption());
     if (!ApparatusExport::formatNamed(options.format)) {
-        *error = tr("apparatus: unknown format %1 (%2)")
+        *error = Tr::tr("apparatus: unknown format %1 (%2)")
                      .arg(options.format, ApparatusExport::formatNames().join(u", "_s));
         return std::nullopt;
     }
     options.out = parser.value(outOption());
     if (options.out.isEmpty()) {
-        *error = tr("apparatus: --out names no file");
+        *error = Tr::tr("apparatus: --out names no file");
         return std::nullopt;
     }
     return options;
@@ -156,7 +157,7 @@ int ApparatusCommand::run(const CliContext& context) const {
         return 2;
     }
     if (!context.data) {
-        context.err << tr("corvane-cli: no data set was loaded") << u'\n';
+        context.err << Tr::tr("corvane-cli: no data set was loaded") << u'\n';
         context.err.flush();
         return 1;
     }
@@ -176,7 +177,7 @@ int ApparatusCommand::run(const CliContext& context) const {
         return 1;
     }
     context.err.flush();
-    context.out << tr("Wrote %1: %2 laisses, %3 notes")
+    context.out << Tr::tr("Wrote %1: %2 laisses, %3 notes")
                        .arg(QDir::toNativeSeparators(chosen->out))
                        .arg(apparatus->laisses.size())
                        .arg(apparatus->entryCount())

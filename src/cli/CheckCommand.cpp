@@ -12,12 +12,13 @@ namespace corvane {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("CheckCommand", text);
-}
+// Translated in the context "CheckCommand", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CheckCommand)
+};
 
 QString summary(const CheckReport& report) {
-    return tr("%1 error(s), %2 warning(s)")
+    return Tr::tr("%1 error(s), %2 warning(s)")
         .arg(report.count(Finding::Severity::Error))
         .arg(report.count(Finding::Severity::Warning));
 }
@@ -44,20 +45,20 @@ QString CheckCommand::name() const {
 }
 
 QString CheckCommand::description() const {
-    return tr("Checks the data set and reports every inconsistency, one per line.");
+    return Tr::tr("Checks the data set and reports every inconsistency, one per line.");
 }
 
 QString CheckCommand::details() const {
-    return tr("Reads the data set as the reader does and prints one line per finding,\n"
-              "FILE:LINE: severity: message, then a summary. An error is something a\n"
-              "reader will see as a wrong or missing result, a warning data that is\n"
-              "unusual but works. Exit status: 0 no error, 1 errors, 2 the data set\n"
-              "cannot be read at all.\n");
+    return Tr::tr("Reads the data set as the reader does and prints one line per finding,\n"
+                  "FILE:LINE: severity: message, then a summary. An error is something a\n"
+                  "reader will see as a wrong or missing result, a warning data that is\n"
+                  "unusual but works. Exit status: 0 no error, 1 errors, 2 the data set\n"
+                  "cannot be read at all.\n");
 }
 
 void CheckCommand::addArguments(QCommandLineParser& parser) const {
     parser.addOption(
-        QCommandLineOption(QStringLiteral("json"), tr("print one JSON object per finding")));
+        QCommandLineOption(QStringLiteral("json"), Tr::tr("print one JSON object per finding")));
 }
 
 void CheckCommand::printText(const CheckReport& report, const QString& root, QTextStream& out) {
@@ -82,7 +83,7 @@ int CheckCommand::run(const CliContext& context) const {
     if (QuitOnSignal::received() != 0)
         return QuitOnSignal::exitCode();
     if (!report.readable) {
-        err << tr("corvane-cli check: %1").arg(report.unreadable) << u'\n';
+        err << Tr::tr("corvane-cli check: %1").arg(report.unreadable) << u'\n';
         err.flush();
         return 2;
     }

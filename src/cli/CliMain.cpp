@@ -14,30 +14,33 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("corvane-cli", text);
-}
+// Translated in the context "CorvaneCli", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
+};
 
 const QCommandLineOption& dataOption() {
     static const QCommandLineOption option(
-        u"data"_s, tr("read the extracted data folder DIR (the folder \"Data\" itself)"), u"DIR"_s);
+        u"data"_s, Tr::tr("read the extracted data folder DIR (the folder \"Data\" itself)"),
+        u"DIR"_s);
     return option;
 }
 
 const QCommandLineOption& archiveOption() {
     static const QCommandLineOption option(
-        u"archive"_s, tr("extract FILE instead of the Data.zip beside the program"), u"FILE"_s);
+        u"archive"_s, Tr::tr("extract FILE instead of the Data.zip beside the program"), u"FILE"_s);
     return option;
 }
 
 const QCommandLineOption& helpOption() {
-    static const QCommandLineOption option(QStringList{u"h"_s, u"help"_s}, tr("show this text"));
+    static const QCommandLineOption option(QStringList{u"h"_s, u"help"_s},
+                                           Tr::tr("show this text"));
     return option;
 }
 
 const QCommandLineOption& versionOption() {
     static const QCommandLineOption option(QStringList{u"v"_s, u"version"_s},
-                                           tr("show the program's version"));
+                                           Tr::tr("show the program's version"));
     return option;
 }
 
@@ -78,13 +81,13 @@ std::optional<ParsedCli> ParseCliArguments(const QStringList& arguments, QString
             parsed.command = first->isSet(helpOption()) ? u"help"_s : u"version"_s;
             return parsed;
         }
-        *error = tr("no command given");
+        *error = Tr::tr("no command given");
         return std::nullopt;
     }
     parsed.command = positional.first();
     parsed.handler = FindCliCommand(parsed.command);
     if (!parsed.handler) {
-        *error = tr("unknown command %1").arg(parsed.command);
+        *error = Tr::tr("unknown command %1").arg(parsed.command);
         return std::nullopt;
     }
 
@@ -103,7 +106,7 @@ std::optional<ParsedCli> ParseCliArguments(const QStringList& arguments, QString
         return parsed;
     }
     if (parser->isSet(dataOption()) && parser->isSet(archiveOption())) {
-        *error = tr("--data and --archive cannot be given together");
+        *error = Tr::tr("--data and --archive cannot be given together");
         return std::nullopt;
     }
     if (parser->isSet(dataOption())) {
@@ -114,7 +117,7 @@ std::optional<ParsedCli> ParseCliArguments(const QStringList& arguments, QString
         parsed.path = parser->value(archiveOption());
     }
     if (parsed.source != CliRequest::Source::BesideProgram && parsed.path.isEmpty()) {
-        *error = tr("an empty path was given");
+        *error = Tr::tr("an empty path was given");
         return std::nullopt;
     }
     *error = parsed.handler->checkArguments(*parser);
@@ -125,33 +128,38 @@ std::optional<ParsedCli> ParseCliArguments(const QStringList& arguments, QString
 
 // The parser names the program by the path it was started with; the usage
 // text names it as a user types it.
+// The parser's own words ("Usage: ", "[options]") are Qt's, translated with
+// Qt's texts, so they are looked up in the same language.
 static QString helpText(const QCommandLineParser& parser) {
     QString text = parser.helpText();
-    const qsizetype end = text.indexOf(u' ', 7);
-    if (text.startsWith(u"Usage: "_s) && end > 0)
-        text.replace(7, end - 7, u"corvane-cli"_s);
+    const QString usage =
+        QCoreApplication::translate("QCommandLineParser", "Usage: %1").arg(QString());
+    const qsizetype end = text.indexOf(u' ', usage.size());
+    if (!usage.isEmpty() && text.startsWith(usage) && end > 0)
+        text.replace(usage.size(), end - usage.size(), u"corvane-cli"_s);
     return text;
 }
 
 QString CliUsage(const CliCommand* command) {
     const auto parser = commonParser();
     parser->setApplicationDescription(
-        tr("Reads Corvane's data set without a window: every command runs on the same "
-           "core as the reader."));
+        Tr::tr("Reads Corvane's data set without a window: every command runs on the same "
+               "core as the reader."));
     if (command) {
         command->addArguments(*parser);
         QString text = helpText(*parser);
-        text.replace(u"[options]"_s, u"[options] "_s + command->name());
+        const QString options = QCoreApplication::translate("QCommandLineParser", "[options]");
+        text.replace(options, options + u' ' + command->name());
         text += u'\n' + command->description() + u'\n';
         if (const QString details = command->details(); !details.isEmpty())
             text += u'\n' + details;
         return text;
     }
-    parser->addPositionalArgument(u"command"_s, tr("one of the commands below"));
-    QString text = helpText(*parser) + u'\n' + tr("Commands:") + u'\n';
+    parser->addPositionalArgument(u"command"_s, Tr::tr("one of the commands below"));
+    QString text = helpText(*parser) + u'\n' + Tr::tr("Commands:") + u'\n';
     for (const auto& each : CliCommands())
         text += u"  "_s + each->name().leftJustified(10) + each->description() + u'\n';
-    text += u'\n' + tr("corvane-cli COMMAND --help tells more of each command.") + u'\n';
+    text += u'\n' + Tr::tr("corvane-cli COMMAND --help tells more of each command.") + u'\n';
     return text;
 }
 
@@ -197,7 +205,7 @@ int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTex
         // As for the Data.zip beside the program, a missing archive ends the run.
         if (!QFileInfo(request->path).isFile()) {
             showMessage(
-                tr("Cannot find the archive %1.").arg(QDir::toNativeSeparators(request->path)));
+                Tr::tr("Cannot find the archive %1.").arg(QDir::toNativeSeparators(request->path)));
             return 1;
         }
         const std::optional<StartupPaths> system = StartupPaths::system(&error);

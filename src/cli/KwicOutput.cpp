@@ -13,37 +13,37 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("corvane-cli", text);
-}
+// Translated in the context "CorvaneCli", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
+};
 
 const QCommandLineOption& kwicOption() {
     static const QCommandLineOption option(
-        u"kwic"_s, tr("one line per occurrence with its context (keyword in context)"));
+        u"kwic"_s, Tr::tr("one line per occurrence with its context (keyword in context)"));
     return option;
 }
 const QCommandLineOption& contextOption() {
     static const QCommandLineOption option(
-        u"context"_s, tr("with --kwic: N words of context on either side (default 5)"), u"N"_s,
+        u"context"_s, Tr::tr("with --kwic: N words of context on either side (default 5)"), u"N"_s,
         QString::number(Concordance::DefaultContext));
     return option;
 }
 const QCommandLineOption& sortOption() {
     static const QCommandLineOption option(
         u"sort"_s,
-        tr("with --kwic: left1|left2|left3|right1|right2|right3|witness|place (default place)"),
+        Tr::tr("with --kwic: left1|left2|left3|right1|right2|right3|witness|place (default place)"),
         u"KEY"_s, u"place"_s);
     return option;
 }
 const QCommandLineOption& countsOption() {
     static const QCommandLineOption option(
-        u"counts"_s, tr("with --kwic: print the occurrences per witness and per spelling"));
+        u"counts"_s, Tr::tr("with --kwic: print the occurrences per witness and per spelling"));
     return option;
 }
 const QCommandLineOption& formatOption() {
-    static const QCommandLineOption option(u"format"_s,
-                                           tr("with --kwic: json (default), csv or tsv"),
-                                           u"FORMAT"_s, u"json"_s);
+    static const QCommandLineOption option(
+        u"format"_s, Tr::tr("with --kwic: json (default), csv or tsv"), u"FORMAT"_s, u"json"_s);
     return option;
 }
 
@@ -90,33 +90,34 @@ QString KwicOutput::checkArguments(const QCommandLineParser& parser) {
         for (const QCommandLineOption* option :
              {&contextOption(), &sortOption(), &countsOption(), &formatOption()})
             if (parser.isSet(*option))
-                return tr("search: --%1 goes with --kwic").arg(option->names().constFirst());
+                return Tr::tr("search: --%1 goes with --kwic").arg(option->names().constFirst());
         return {};
     }
     bool number = false;
     const int context = parser.value(contextOption()).toInt(&number);
     if (!number || context < 0 || context > Concordance::MaximumContext)
-        return tr("search: --context must be a whole number from 0 to %1")
+        return Tr::tr("search: --context must be a whole number from 0 to %1")
             .arg(Concordance::MaximumContext);
     if (!KwicSortNamed(parser.value(sortOption())))
-        return tr("search: unknown sort %1 (left1, left2, left3, right1, right2, right3, "
-                  "witness or place)")
+        return Tr::tr("search: unknown sort %1 (left1, left2, left3, right1, right2, right3, "
+                      "witness or place)")
             .arg(parser.value(sortOption()));
     const QString format = parser.value(formatOption());
     if (format != u"json" && format != u"csv" && format != u"tsv")
-        return tr("search: unknown format %1 (json, csv or tsv)").arg(format);
+        return Tr::tr("search: unknown format %1 (json, csv or tsv)").arg(format);
     return {};
 }
 
 QString KwicOutput::help() {
-    return tr("With --kwic, each occurrence prints the verse's fields followed by \"left\" (the "
-              "words before, at most N), \"match\" (the matched text, markings removed) and "
-              "\"right\" (the words after). A word is a run of letters: \"l'escu\" is \"l\" then "
-              "\"escu\". --sort orders by the first, second or third word before or after, by "
-              "witness or by place, comparing words folded for case, diacritics and markings "
-              "in code-point order. --format csv or tsv prints the same as a table (UTF-8; "
-              "columns witness, folio, laisse, reference, reference_verse, verse, left, match, "
-              "right). --counts prints instead the occurrences per witness and per spelling.");
+    return Tr::tr(
+        "With --kwic, each occurrence prints the verse's fields followed by \"left\" (the "
+        "words before, at most N), \"match\" (the matched text, markings removed) and "
+        "\"right\" (the words after). A word is a run of letters: \"l'escu\" is \"l\" then "
+        "\"escu\". --sort orders by the first, second or third word before or after, by "
+        "witness or by place, comparing words folded for case, diacritics and markings "
+        "in code-point order. --format csv or tsv prints the same as a table (UTF-8; "
+        "columns witness, folio, laisse, reference, reference_verse, verse, left, match, "
+        "right). --counts prints instead the occurrences per witness and per spelling.");
 }
 
 int KwicOutput::write(const QCommandLineParser& parser, const SearchResult& result,

@@ -11,23 +11,25 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("corvane-cli", text);
-}
+// Translated in the context "CorvaneCli", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
+};
 
 const QCommandLineOption& formatOption() {
     static const QCommandLineOption option(
-        u"format"_s, tr("svg or png (default: from the suffix of the --out file)"), u"FORMAT"_s);
+        u"format"_s, Tr::tr("svg or png (default: from the suffix of the --out file)"),
+        u"FORMAT"_s);
     return option;
 }
 
 const QCommandLineOption& outOption() {
-    static const QCommandLineOption option(u"out"_s, tr("the file to write"), u"FILE"_s);
+    static const QCommandLineOption option(u"out"_s, Tr::tr("the file to write"), u"FILE"_s);
     return option;
 }
 
 const QCommandLineOption& widthOption() {
-    static const QCommandLineOption option(u"width"_s, tr("width in pixels"), u"W"_s,
+    static const QCommandLineOption option(u"width"_s, Tr::tr("width in pixels"), u"W"_s,
                                            QString::number(MapExport::DefaultWidth));
     return option;
 }
@@ -39,14 +41,14 @@ QString MapCommand::name() const {
 }
 
 QString MapCommand::description() const {
-    return tr("write the map of the poem (every witness against the places of the poem) as SVG "
-              "or PNG");
+    return Tr::tr("write the map of the poem (every witness against the places of the poem) as SVG "
+                  "or PNG");
 }
 
 QString MapCommand::details() const {
-    return tr("One band per witness of the correspondence tables: its laisses at their places "
-              "(gaps are lacunae) above the same laisses in its own order; crossing links mark "
-              "transpositions. The SVG has a <title> for each band. Widths: %1 to %2 pixels.\n")
+    return Tr::tr("One band per witness of the correspondence tables: its laisses at their places "
+                  "(gaps are lacunae) above the same laisses in its own order; crossing links mark "
+                  "transpositions. The SVG has a <title> for each band. Widths: %1 to %2 pixels.\n")
         .arg(MapExport::MinimumWidth)
         .arg(MapExport::MaximumWidth);
 }
@@ -62,16 +64,17 @@ std::optional<MapCommand::Options> MapCommand::options(const QCommandLineParser&
     Options options;
     options.out = parser.value(outOption());
     if (options.out.isEmpty()) {
-        *error = tr("map: --out FILE is required");
+        *error = Tr::tr("map: --out FILE is required");
         return std::nullopt;
     }
     std::optional<MapExport::Format> format =
         parser.isSet(formatOption()) ? MapExport::formatNamed(parser.value(formatOption()))
                                      : MapExport::formatOfFile(options.out);
     if (!format) {
-        *error = parser.isSet(formatOption())
-                     ? tr("map: unknown format %1 (svg or png)").arg(parser.value(formatOption()))
-                     : tr("map: give --format svg|png, or an --out file ending in .svg or .png");
+        *error =
+            parser.isSet(formatOption())
+                ? Tr::tr("map: unknown format %1 (svg or png)").arg(parser.value(formatOption()))
+                : Tr::tr("map: give --format svg|png, or an --out file ending in .svg or .png");
         return std::nullopt;
     }
     options.format = *format;
@@ -79,7 +82,7 @@ std::optional<MapCommand::Options> MapCommand::options(const QCommandLineParser&
     options.width = parser.value(widthOption()).toInt(&number);
     if (!number || options.width < MapExport::MinimumWidth ||
         options.width > MapExport::MaximumWidth) {
-        *error = tr("map: --width must be a whole number from %1 to %2")
+        *error = Tr::tr("map: --width must be a whole number from %1 to %2")
                      .arg(MapExport::MinimumWidth)
                      .arg(MapExport::MaximumWidth);
         return std::nullopt;
@@ -98,11 +101,11 @@ int MapCommand::run(const CliContext& context) const {
     QString error;
     const std::optional<Options> chosen = options(context.arguments, &error);
     if (chosen && !context.data)
-        error = tr("map: no data set is loaded");
+        error = Tr::tr("map: no data set is loaded");
     if (chosen && context.data) {
         const PoemMap map = BuildPoemMap(*context.data);
         if (MapExport::write(map, chosen->format, chosen->width, chosen->out, &error)) {
-            context.out << tr("Wrote %1: %2 witnesses over %3 places, %4 × %5 pixels")
+            context.out << Tr::tr("Wrote %1: %2 witnesses over %3 places, %4 × %5 pixels")
                                .arg(QDir::toNativeSeparators(chosen->out))
                                .arg(map.bands.size())
                                .arg(map.places.size())
@@ -112,7 +115,7 @@ int MapCommand::run(const CliContext& context) const {
             context.out.flush();
             return 0;
         }
-        error = tr("map: %1").arg(error);
+        error = Tr::tr("map: %1").arg(error);
     }
     context.err << u"corvane-cli: "_s << error << u'\n';
     context.err.flush();

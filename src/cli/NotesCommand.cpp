@@ -15,9 +15,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("corvane-cli", text);
-}
+// Translated in the context "CorvaneCli", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
+};
 
 const QStringList& actions() {
     static const QStringList list{u"add"_s,    u"list"_s,   u"remove"_s,
@@ -71,14 +72,14 @@ QString placeProblem(const LoadedData& data, const NotePlace& place) {
         return {};
     const ManuscriptObj* witness = data.manuscript(place.witness);
     if (!witness)
-        return tr("there is no witness %1").arg(place.witness);
+        return Tr::tr("there is no witness %1").arg(place.witness);
     if (place.kind == NotePlace::Kind::Laisse)
         return witness->LVdic.contains(NumberText(place.first))
                    ? QString()
-                   : tr("%1 has no laisse %2").arg(place.witness).arg(place.first);
+                   : Tr::tr("%1 has no laisse %2").arg(place.witness).arg(place.first);
     for (qint64 verse = place.first; verse <= place.last; ++verse)
         if (!witness->VLdic.contains(NumberText(verse)))
-            return tr("%1 has no verse %2").arg(place.witness).arg(verse);
+            return Tr::tr("%1 has no verse %2").arg(place.witness).arg(verse);
     return {};
 }
 
@@ -89,69 +90,70 @@ QString NotesCommand::name() const {
 }
 
 QString NotesCommand::description() const {
-    return tr("Adds, lists, searches, exports and imports the scholar's notes.");
+    return Tr::tr("Adds, lists, searches, exports and imports the scholar's notes.");
 }
 
 QString NotesCommand::details() const {
-    return tr("Actions:\n"
-              "  add --witness S --verse N [--to M] [--tag T]... TEXT   prints the new note's id\n"
-              "  add --witness S --laisse N TEXT, add --reference N TEXT  a note on a laisse\n"
-              "  list [--witness S] [--json]      one note per line (--json: one object per line)\n"
-              "  remove ID\n"
-              "  search QUERY [--json]            full-text query of the notes and their tags\n"
-              "  export --format json|csv|tei --out FILE\n"
-              "  import FILE                      merges a JSON export by the notes' ids\n"
-              "The database is the user's own (as the window uses) unless --notes names "
-              "another file. `add` reads the data set to check the place and to keep a hash "
-              "of its text, never the text. See docs/notes.md for the formats.\n");
+    return Tr::tr(
+        "Actions:\n"
+        "  add --witness S --verse N [--to M] [--tag T]... TEXT   prints the new note's id\n"
+        "  add --witness S --laisse N TEXT, add --reference N TEXT  a note on a laisse\n"
+        "  list [--witness S] [--json]      one note per line (--json: one object per line)\n"
+        "  remove ID\n"
+        "  search QUERY [--json]            full-text query of the notes and their tags\n"
+        "  export --format json|csv|tei --out FILE\n"
+        "  import FILE                      merges a JSON export by the notes' ids\n"
+        "The database is the user's own (as the window uses) unless --notes names "
+        "another file. `add` reads the data set to check the place and to keep a hash "
+        "of its text, never the text. See docs/notes.md for the formats.\n");
 }
 
 void NotesCommand::addArguments(QCommandLineParser& parser) const {
-    parser.addOption({u"notes"_s, tr("use the notes database FILE"), u"FILE"_s});
-    parser.addOption({u"witness"_s, tr("the witness S"), u"S"_s});
-    parser.addOption({u"verse"_s, tr("verse N (own numbering)"), u"N"_s});
-    parser.addOption({u"to"_s, tr("the last verse M of a range"), u"M"_s});
-    parser.addOption({u"laisse"_s, tr("laisse N of the witness (own numbering)"), u"N"_s});
-    parser.addOption({u"reference"_s, tr("laisse N of the reference numbering"), u"N"_s});
-    parser.addOption({u"tag"_s, tr("a tag (may be repeated)"), u"T"_s});
-    parser.addOption({u"json"_s, tr("one JSON object per note and line")});
-    parser.addOption({u"format"_s, tr("export format: json, csv or tei"), u"F"_s});
-    parser.addOption({u"out"_s, tr("the file to export to"), u"FILE"_s});
+    parser.addOption({u"notes"_s, Tr::tr("use the notes database FILE"), u"FILE"_s});
+    parser.addOption({u"witness"_s, Tr::tr("the witness S"), u"S"_s});
+    parser.addOption({u"verse"_s, Tr::tr("verse N (own numbering)"), u"N"_s});
+    parser.addOption({u"to"_s, Tr::tr("the last verse M of a range"), u"M"_s});
+    parser.addOption({u"laisse"_s, Tr::tr("laisse N of the witness (own numbering)"), u"N"_s});
+    parser.addOption({u"reference"_s, Tr::tr("laisse N of the reference numbering"), u"N"_s});
+    parser.addOption({u"tag"_s, Tr::tr("a tag (may be repeated)"), u"T"_s});
+    parser.addOption({u"json"_s, Tr::tr("one JSON object per note and line")});
+    parser.addOption({u"format"_s, Tr::tr("export format: json, csv or tei"), u"F"_s});
+    parser.addOption({u"out"_s, Tr::tr("the file to export to"), u"FILE"_s});
     parser.addPositionalArgument(u"ACTION"_s, actions().join(u'|'));
 }
 
 QString NotesCommand::checkArguments(const QCommandLineParser& parser) const {
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty() || !actions().contains(positional.first()))
-        return tr("notes: an action is needed: %1").arg(actions().join(u", "_s));
+        return Tr::tr("notes: an action is needed: %1").arg(actions().join(u", "_s));
     const QString action = positional.first();
     const auto [least, most] = operandCount(action);
     const qsizetype operands = positional.size() - 1;
     if (operands < least || (most >= 0 && operands > most))
-        return tr("notes %1: %2 argument(s) expected").arg(action).arg(least);
+        return Tr::tr("notes %1: %2 argument(s) expected").arg(action).arg(least);
     if (parser.isSet(u"notes"_s) && parser.value(u"notes"_s).isEmpty())
-        return tr("notes: --notes needs a file");
+        return Tr::tr("notes: --notes needs a file");
     if (action == u"add") {
         qint64 number = 0;
         const int places = int(parser.isSet(u"verse"_s)) + int(parser.isSet(u"laisse"_s)) +
                            int(parser.isSet(u"reference"_s));
         if (places != 1)
-            return tr("notes add: give one of --verse, --laisse and --reference");
+            return Tr::tr("notes add: give one of --verse, --laisse and --reference");
         for (const QString& option : {u"verse"_s, u"to"_s, u"laisse"_s, u"reference"_s})
             if (parser.isSet(option) && !readCount(parser, option, &number))
-                return tr("notes add: --%1 needs a number from 1").arg(option);
+                return Tr::tr("notes add: --%1 needs a number from 1").arg(option);
         if (!parser.isSet(u"reference"_s) && !parser.isSet(u"witness"_s))
-            return tr("notes add: --witness is needed");
+            return Tr::tr("notes add: --witness is needed");
         if (parser.isSet(u"to"_s) && !parser.isSet(u"verse"_s))
-            return tr("notes add: --to goes with --verse");
+            return Tr::tr("notes add: --to goes with --verse");
         if (const QString problem = placeOf(parser).problem(); !problem.isEmpty())
-            return tr("notes add: %1").arg(problem);
+            return Tr::tr("notes add: %1").arg(problem);
     }
     if (action == u"export") {
         if (!NotesFormatNamed(parser.value(u"format"_s)))
-            return tr("notes export: --format json, csv or tei is needed");
+            return Tr::tr("notes export: --format json, csv or tei is needed");
         if (parser.value(u"out"_s).isEmpty())
-            return tr("notes export: --out FILE is needed");
+            return Tr::tr("notes export: --out FILE is needed");
     }
     return {};
 }
@@ -214,21 +216,22 @@ int NotesCommand::run(const CliContext& context) const {
     // import
     QFile file(operands.first());
     if (!file.open(QIODevice::ReadOnly))
-        return fail(context, tr("%1 cannot be read: %2").arg(operands.first(), file.errorString()));
+        return fail(context,
+                    Tr::tr("%1 cannot be read: %2").arg(operands.first(), file.errorString()));
     NotesContent content;
     MergeReport report;
     if (!NotesFromJson(file.readAll(), &content, &error))
-        return fail(context, tr("%1: %2 (nothing was imported)").arg(operands.first(), error));
+        return fail(context, Tr::tr("%1: %2 (nothing was imported)").arg(operands.first(), error));
     if (!db.merge(content, &report, &error))
-        return fail(context, tr("%1 (nothing was imported)").arg(error));
-    context.out << tr("added %1, updated %2, unchanged %3, conflicts %4")
+        return fail(context, Tr::tr("%1 (nothing was imported)").arg(error));
+    context.out << Tr::tr("added %1, updated %2, unchanged %3, conflicts %4")
                        .arg(report.added)
                        .arg(report.updated)
                        .arg(report.unchanged)
                        .arg(report.conflicts.size())
                 << u'\n';
     for (const MergeReport::Conflict& conflict : std::as_const(report.conflicts))
-        context.out << tr("conflict: %1 %2 changed on both sides; the imported version is %3")
+        context.out << Tr::tr("conflict: %1 %2 changed on both sides; the imported version is %3")
                            .arg(conflict.what, conflict.id, conflict.copyId)
                     << u'\n';
     context.out.flush();

@@ -19,12 +19,13 @@ namespace corvane {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PackCommand", text);
-}
+// Translated in the context "PackCommand", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(PackCommand)
+};
 
 const QCommandLineOption& outOption() {
-    static const QCommandLineOption option(QStringLiteral("out"), tr("the archive to write"),
+    static const QCommandLineOption option(QStringLiteral("out"), Tr::tr("the archive to write"),
                                            QStringLiteral("FILE"));
     return option;
 }
@@ -32,21 +33,21 @@ const QCommandLineOption& outOption() {
 const QCommandLineOption& passwordFileOption() {
     static const QCommandLineOption option(
         QStringLiteral("password-file"),
-        tr("take the password from the first line of F, not from the build setting"),
+        Tr::tr("take the password from the first line of F, not from the build setting"),
         QStringLiteral("F"));
     return option;
 }
 
 const QCommandLineOption& aesOption() {
     static const QCommandLineOption option(
-        QStringLiteral("aes"), tr("encrypt with AES-256 (its random salt makes every archive "
-                                  "differ in its bytes)"));
+        QStringLiteral("aes"), Tr::tr("encrypt with AES-256 (its random salt makes every archive "
+                                      "differ in its bytes)"));
     return option;
 }
 
 const QCommandLineOption& forceOption() {
     static const QCommandLineOption option(QStringLiteral("force"),
-                                           tr("pack even when the check finds errors"));
+                                           Tr::tr("pack even when the check finds errors"));
     return option;
 }
 
@@ -60,21 +61,21 @@ constexpr qsizetype MaxPasswordLength = 1024;
 std::optional<QByteArray> readPassword(const QString& path, QString* error) {
     const QString shown = QDir::toNativeSeparators(path);
     const auto refuse = [&](const QString& why) -> std::optional<QByteArray> {
-        *error = tr("the password file %1 %2").arg(shown, why);
+        *error = Tr::tr("the password file %1 %2").arg(shown, why);
         return std::nullopt;
     };
     // Non-blocking, so that opening a FIFO does not wait for a writer.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return refuse(tr("cannot be read: %1").arg(SystemErrorText(errno)));
+        return refuse(Tr::tr("cannot be read: %1").arg(SystemErrorText(errno)));
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return refuse(tr("cannot be read: %1").arg(file.errorString()));
+        return refuse(Tr::tr("cannot be read: %1").arg(file.errorString()));
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        return refuse(tr("is not a regular file"));
+        return refuse(Tr::tr("is not a regular file"));
     QByteArray password = file.read(MaxPasswordLength + 2);
     const qsizetype end = password.indexOf('\n');
     if (end >= 0)
@@ -82,11 +83,11 @@ std::optional<QByteArray> readPassword(const QString& path, QString* error) {
     if (password.endsWith('\r'))
         password.chop(1);
     if (password.size() > MaxPasswordLength)
-        return refuse(tr("has a first line longer than %1 bytes").arg(MaxPasswordLength));
+        return refuse(Tr::tr("has a first line longer than %1 bytes").arg(MaxPasswordLength));
     if (password.contains('\0'))
-        return refuse(tr("holds a NUL byte in its first line"));
+        return refuse(Tr::tr("holds a NUL byte in its first line"));
     if (password.isEmpty())
-        return refuse(tr("is empty: its first line is the password"));
+        return refuse(Tr::tr("is empty: its first line is the password"));
     return password;
 }
 
@@ -97,18 +98,18 @@ QString PackCommand::name() const {
 }
 
 QString PackCommand::description() const {
-    return tr("Checks a data folder, then packs it into the archive the reader opens.");
+    return Tr::tr("Checks a data folder, then packs it into the archive the reader opens.");
 }
 
 QString PackCommand::details() const {
-    return tr("corvane-cli pack DIR --out Data.zip [--aes] [--password-file F] [--force]\n"
-              "DIR is the folder \"Data\" itself; its files become the entries \"Data/...\",\n"
-              "in a fixed order with one fixed date, so the same folder gives the same\n"
-              "archive. The password is never given on the command line.\n");
+    return Tr::tr("corvane-cli pack DIR --out Data.zip [--aes] [--password-file F] [--force]\n"
+                  "DIR is the folder \"Data\" itself; its files become the entries \"Data/...\",\n"
+                  "in a fixed order with one fixed date, so the same folder gives the same\n"
+                  "archive. The password is never given on the command line.\n");
 }
 
 void PackCommand::addArguments(QCommandLineParser& parser) const {
-    parser.addPositionalArgument(QStringLiteral("DIR"), tr("the data folder to pack"));
+    parser.addPositionalArgument(QStringLiteral("DIR"), Tr::tr("the data folder to pack"));
     parser.addOption(outOption());
     parser.addOption(aesOption());
     parser.addOption(passwordFileOption());
@@ -117,11 +118,11 @@ void PackCommand::addArguments(QCommandLineParser& parser) const {
 
 QString PackCommand::checkArguments(const QCommandLineParser& parser) const {
     if (parser.isSet(QStringLiteral("data")) || parser.isSet(QStringLiteral("archive")))
-        return tr("pack: the folder is given as DIR, not with --data or --archive");
+        return Tr::tr("pack: the folder is given as DIR, not with --data or --archive");
     if (parser.positionalArguments().size() != 1)
-        return tr("pack: give one data folder DIR");
+        return Tr::tr("pack: give one data folder DIR");
     if (parser.value(outOption()).isEmpty())
-        return tr("pack: give the archive to write with --out FILE");
+        return Tr::tr("pack: give the archive to write with --out FILE");
     return {};
 }
 
@@ -159,15 +160,15 @@ int PackCommand::run(const CliContext& context) const {
     if (errors > 0)
         CheckCommand::printText(report, QDir::cleanPath(folder), err);
     else if (!report.findings.isEmpty())
-        err << tr("check: %1 warning(s); corvane-cli --data DIR check lists them")
+        err << Tr::tr("check: %1 warning(s); corvane-cli --data DIR check lists them")
                    .arg(report.findings.size())
             << u'\n';
     if (errors > 0 && !arguments.isSet(forceOption()))
-        return fail(tr("not packed: the data set has errors (--force packs it anyway)"));
+        return fail(Tr::tr("not packed: the data set has errors (--force packs it anyway)"));
 
     if (!PackDataFolder(request, &error))
         return fail(error);
-    out << tr("packed %1 into %2")
+    out << Tr::tr("packed %1 into %2")
                .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(request.archive))
         << u'\n';
     out.flush();

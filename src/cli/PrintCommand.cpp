@@ -21,47 +21,48 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("corvane-cli", text);
-}
+// Translated in the context "CorvaneCli", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
+};
 
 const QCommandLineOption& outOption() {
-    static const QCommandLineOption option(u"out"_s, tr("the PDF file to write"), u"FILE"_s);
+    static const QCommandLineOption option(u"out"_s, Tr::tr("the PDF file to write"), u"FILE"_s);
     return option;
 }
 const QCommandLineOption& witnessOption() {
     static const QCommandLineOption option(
-        u"witness"_s, tr("laisse, synopsis: the witness; concordance: search only it (repeatable)"),
-        u"S"_s);
+        u"witness"_s,
+        Tr::tr("laisse, synopsis: the witness; concordance: search only it (repeatable)"), u"S"_s);
     return option;
 }
 const QCommandLineOption& laisseOption() {
-    static const QCommandLineOption option(u"laisse"_s, tr("the laisse"), u"N"_s);
+    static const QCommandLineOption option(u"laisse"_s, Tr::tr("the laisse"), u"N"_s);
     return option;
 }
 const QCommandLineOption& verseOption() {
-    static const QCommandLineOption option(u"verse"_s, tr("the laisse of this verse"), u"N"_s);
+    static const QCommandLineOption option(u"verse"_s, Tr::tr("the laisse of this verse"), u"N"_s);
     return option;
 }
 const QCommandLineOption& referenceOption() {
     static const QCommandLineOption option(
-        u"reference"_s, tr("N is in the reference edition's numbering, not the witness's own"));
+        u"reference"_s, Tr::tr("N is in the reference edition's numbering, not the witness's own"));
     return option;
 }
 const QCommandLineOption& spellingOption() {
-    static const QCommandLineOption option(u"spelling"_s,
-                                           tr("concordance: fold Old French spelling variants"));
+    static const QCommandLineOption option(
+        u"spelling"_s, Tr::tr("concordance: fold Old French spelling variants"));
     return option;
 }
 const QCommandLineOption& contextOption() {
     static const QCommandLineOption option(u"context"_s,
-                                           tr("concordance: N words of context (default 5)"),
+                                           Tr::tr("concordance: N words of context (default 5)"),
                                            u"N"_s, QString::number(Concordance::DefaultContext));
     return option;
 }
 const QCommandLineOption& sortOption() {
     static const QCommandLineOption option(
-        u"sort"_s, tr("concordance: left1|left2|left3|right1|right2|right3|witness|place"),
+        u"sort"_s, Tr::tr("concordance: left1|left2|left3|right1|right2|right3|witness|place"),
         u"KEY"_s, u"place"_s);
     return option;
 }
@@ -73,30 +74,31 @@ const QStringList& kinds() {
 
 QString checkPlace(const QCommandLineParser& parser, const QString& kind) {
     if (parser.positionalArguments().size() > 1)
-        return tr("print: unexpected argument %1").arg(parser.positionalArguments().at(1));
+        return Tr::tr("print: unexpected argument %1").arg(parser.positionalArguments().at(1));
     if (parser.values(witnessOption()).size() != 1)
-        return tr("print %1: give one --witness").arg(kind);
+        return Tr::tr("print %1: give one --witness").arg(kind);
     if (!Sigla().contains(parser.value(witnessOption()), Qt::CaseInsensitive))
-        return tr("print: no witness %1 (witnesses: %2)")
+        return Tr::tr("print: no witness %1 (witnesses: %2)")
             .arg(parser.value(witnessOption()), Sigla().join(u", "_s));
     if (parser.isSet(laisseOption()) == parser.isSet(verseOption()))
-        return tr("print %1: give either --laisse or --verse").arg(kind);
+        return Tr::tr("print %1: give either --laisse or --verse").arg(kind);
     return {};
 }
 
 QString checkConcordance(const QCommandLineParser& parser) {
     if (parser.positionalArguments().size() < 2)
-        return tr("print concordance: a QUERY is needed");
+        return Tr::tr("print concordance: a QUERY is needed");
     for (const QString& siglum : parser.values(witnessOption()))
         if (!Sigla().contains(siglum, Qt::CaseInsensitive))
-            return tr("print: no witness %1 (witnesses: %2)").arg(siglum, Sigla().join(u", "_s));
+            return Tr::tr("print: no witness %1 (witnesses: %2)")
+                .arg(siglum, Sigla().join(u", "_s));
     bool number = false;
     const int context = parser.value(contextOption()).toInt(&number);
     if (!number || context < 0 || context > Concordance::MaximumContext)
-        return tr("print: --context must be a whole number from 0 to %1")
+        return Tr::tr("print: --context must be a whole number from 0 to %1")
             .arg(Concordance::MaximumContext);
     if (!KwicSortNamed(parser.value(sortOption())))
-        return tr("print: unknown sort %1").arg(parser.value(sortOption()));
+        return Tr::tr("print: unknown sort %1").arg(parser.value(sortOption()));
     return {};
 }
 
@@ -110,7 +112,7 @@ std::unique_ptr<PrintedPages> laissePages(const CliContext& context, QString* er
         if (items.at(i).compare(siglum, Qt::CaseInsensitive) == 0)
             position = i;
     if (position < 0 || ReadingSession::isUnreadableWitness(int(position))) {
-        *error = tr("print laisse: witness %1 cannot be read").arg(siglum);
+        *error = Tr::tr("print laisse: witness %1 cannot be read").arg(siglum);
         return nullptr;
     }
     const bool byVerse = arguments.isSet(verseOption());
@@ -122,7 +124,7 @@ std::unique_ptr<PrintedPages> laissePages(const CliContext& context, QString* er
     session.OKpressed();
     const PrintedLaisse laisse = LaisseOfSession(session);
     if (laisse.rows.isEmpty()) {
-        *error = tr("print laisse: %1").arg(session.status());
+        *error = Tr::tr("print laisse: %1").arg(session.status());
         return nullptr;
     }
     return LaissePages(laisse);
@@ -138,7 +140,7 @@ std::unique_ptr<PrintedPages> synopsisPages(const CliContext& context, QString* 
     request.reference = arguments.isSet(referenceOption());
     const SynopsisOutcome outcome = BuildSynopsis(*context.data, request);
     if (!outcome.synopsis) {
-        *error = tr("print synopsis: %1").arg(outcome.error);
+        *error = Tr::tr("print synopsis: %1").arg(outcome.error);
         return nullptr;
     }
     for (const QString& cut : outcome.cutAnswers)
@@ -150,7 +152,7 @@ std::unique_ptr<PrintedPages> concordancePages(const CliContext& context, QStrin
     const QCommandLineParser& arguments = context.arguments;
     const std::unique_ptr<SearchIndex> index = IndexBuilder::buildNow(*context.data);
     if (!index) {
-        *error = tr("print concordance: the search index could not be built");
+        *error = Tr::tr("print concordance: the search index could not be built");
         return nullptr;
     }
     SearchQuery query;
@@ -159,7 +161,7 @@ std::unique_ptr<PrintedPages> concordancePages(const CliContext& context, QStrin
     query.spelling = arguments.isSet(spellingOption());
     const SearchResult result = index->search(query);
     if (!result.error.isEmpty()) {
-        *error = tr("print concordance: %1").arg(result.error);
+        *error = Tr::tr("print concordance: %1").arg(result.error);
         return nullptr;
     }
     const Concordance concordance =
@@ -176,19 +178,20 @@ QString PrintCommand::name() const {
 }
 
 QString PrintCommand::description() const {
-    return tr("Writes the printed pages of a laisse, a synopsis, a concordance or the map as "
-              "PDF.");
+    return Tr::tr("Writes the printed pages of a laisse, a synopsis, a concordance or the map as "
+                  "PDF.");
 }
 
 QString PrintCommand::details() const {
-    return tr("print laisse --witness S (--laisse N | --verse N) [--reference] --out FILE.pdf\n"
-              "print synopsis --witness S (--laisse N | --verse N) [--reference] --out FILE.pdf\n"
-              "print concordance [--witness S]... [--spelling] [--context N] [--sort KEY] "
-              "--out FILE.pdf QUERY\n"
-              "print map --out FILE.pdf\n"
-              "The pages are those File > Print... prints: a header naming the view, the "
-              "witness, the place and the date, and page numbers \"n / N\". The file is written "
-              "whole or not at all; a place that does not exist is reported with exit status 1.");
+    return Tr::tr(
+        "print laisse --witness S (--laisse N | --verse N) [--reference] --out FILE.pdf\n"
+        "print synopsis --witness S (--laisse N | --verse N) [--reference] --out FILE.pdf\n"
+        "print concordance [--witness S]... [--spelling] [--context N] [--sort KEY] "
+        "--out FILE.pdf QUERY\n"
+        "print map --out FILE.pdf\n"
+        "The pages are those File > Print... prints: a header naming the view, the "
+        "witness, the place and the date, and page numbers \"n / N\". The file is written "
+        "whole or not at all; a place that does not exist is reported with exit status 1.");
 }
 
 void PrintCommand::addArguments(QCommandLineParser& parser) const {
@@ -196,23 +199,23 @@ void PrintCommand::addArguments(QCommandLineParser& parser) const {
          {&outOption(), &witnessOption(), &laisseOption(), &verseOption(), &referenceOption(),
           &spellingOption(), &contextOption(), &sortOption()})
         parser.addOption(*option);
-    parser.addPositionalArgument(u"VIEW"_s, tr("laisse, synopsis, concordance or map"));
-    parser.addPositionalArgument(u"QUERY"_s, tr("concordance: what to find"), u"[QUERY]"_s);
+    parser.addPositionalArgument(u"VIEW"_s, Tr::tr("laisse, synopsis, concordance or map"));
+    parser.addPositionalArgument(u"QUERY"_s, Tr::tr("concordance: what to find"), u"[QUERY]"_s);
 }
 
 QString PrintCommand::checkArguments(const QCommandLineParser& parser) const {
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty() || !kinds().contains(positional.first()))
-        return tr("print: name the view to print: %1").arg(kinds().join(u", "_s));
+        return Tr::tr("print: name the view to print: %1").arg(kinds().join(u", "_s));
     if (parser.value(outOption()).isEmpty())
-        return tr("print: --out FILE.pdf is required");
+        return Tr::tr("print: --out FILE.pdf is required");
     const QString& kind = positional.first();
     if (kind == u"laisse" || kind == u"synopsis")
         return checkPlace(parser, kind);
     if (kind == u"concordance")
         return checkConcordance(parser);
     if (positional.size() > 1)
-        return tr("print: unexpected argument %1").arg(positional.at(1));
+        return Tr::tr("print: unexpected argument %1").arg(positional.at(1));
     return {};
 }
 
@@ -220,7 +223,7 @@ int PrintCommand::run(const CliContext& context) const {
     QString error;
     std::unique_ptr<PrintedPages> printed;
     if (!context.data)
-        error = tr("print: no data set is loaded");
+        error = Tr::tr("print: no data set is loaded");
     else
         printed = pages(context, &error);
     const QString out = context.arguments.value(outOption());

@@ -15,9 +15,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("corvane-cli", text);
-}
+// Translated in the context "CorvaneCli", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
+};
 
 QString errorJson(const QString& message) {
     JsonWriter json;
@@ -32,45 +33,46 @@ QString SearchCommand::name() const {
 }
 
 QString SearchCommand::description() const {
-    return tr("Finds a word or phrase in every witness, ignoring accents, case and markings; "
-              "prints one line of JSON per verse found.");
+    return Tr::tr("Finds a word or phrase in every witness, ignoring accents, case and markings; "
+                  "prints one line of JSON per verse found.");
 }
 
 QString SearchCommand::details() const {
-    return tr("QUERY is a full-text query: words, \"phrases\", prefix*, AND, OR, NOT, "
-              "NEAR(a b, 5). Accents, letter case and the editorial markings of the "
-              "transcription never count.\n"
-              "Each verse found prints {\"witness\", \"folio\", \"laisse\", \"reference\", "
-              "\"verse\", \"text\", \"spans\"}: text is the verse as Texte.txt has it, "
-              "markings included, and spans lists [start, length] of each matched word in it, "
-              "counted in UTF-16 code units.\n"
-              "Verses come by reference laisse, then witness (P, T, L, C, V7, V4, O), then "
-              "verse. Exit status 0 with or without verses found; a query that cannot be "
-              "read prints {\"error\": ...} and exits with 2.\n") +
+    return Tr::tr("QUERY is a full-text query: words, \"phrases\", prefix*, AND, OR, NOT, "
+                  "NEAR(a b, 5). Accents, letter case and the editorial markings of the "
+                  "transcription never count.\n"
+                  "Each verse found prints {\"witness\", \"folio\", \"laisse\", \"reference\", "
+                  "\"verse\", \"text\", \"spans\"}: text is the verse as Texte.txt has it, "
+                  "markings included, and spans lists [start, length] of each matched word in it, "
+                  "counted in UTF-16 code units.\n"
+                  "Verses come by reference laisse, then witness (P, T, L, C, V7, V4, O), then "
+                  "verse. Exit status 0 with or without verses found; a query that cannot be "
+                  "read prints {\"error\": ...} and exits with 2.\n") +
            KwicOutput::help();
 }
 
 void SearchCommand::addArguments(QCommandLineParser& parser) const {
-    parser.addOption({u"witness"_s, tr("search only witness S (may be repeated)"), u"S"_s});
-    parser.addOption({u"spelling"_s, tr("fold Old French spelling variants (u/v, i/j/y, c/k/qu, "
-                                        "doubled consonants, final -z/-s...)")});
+    parser.addOption({u"witness"_s, Tr::tr("search only witness S (may be repeated)"), u"S"_s});
+    parser.addOption(
+        {u"spelling"_s, Tr::tr("fold Old French spelling variants (u/v, i/j/y, c/k/qu, "
+                               "doubled consonants, final -z/-s...)")});
     KwicOutput::addArguments(parser);
-    parser.addPositionalArgument(u"QUERY"_s, tr("what to find"));
+    parser.addPositionalArgument(u"QUERY"_s, Tr::tr("what to find"));
 }
 
 QString SearchCommand::checkArguments(const QCommandLineParser& parser) const {
     if (parser.positionalArguments().isEmpty())
-        return tr("search: a QUERY is needed");
+        return Tr::tr("search: a QUERY is needed");
     const QStringList sigla = Sigla();
     for (const QString& siglum : parser.values(u"witness"_s))
         if (!sigla.contains(siglum, Qt::CaseInsensitive))
-            return tr("search: no witness %1 (witnesses: %2)").arg(siglum, sigla.join(u", "_s));
+            return Tr::tr("search: no witness %1 (witnesses: %2)").arg(siglum, sigla.join(u", "_s));
     return KwicOutput::checkArguments(parser);
 }
 
 int SearchCommand::run(const CliContext& context) const {
     if (!context.data) {
-        context.out << errorJson(tr("No data set was loaded.")) << u'\n';
+        context.out << errorJson(Tr::tr("No data set was loaded.")) << u'\n';
         context.out.flush();
         return 1;
     }
@@ -81,7 +83,7 @@ int SearchCommand::run(const CliContext& context) const {
     if (!index && QuitOnSignal::received() != 0)
         return QuitOnSignal::exitCode();
     if (!index) {
-        context.out << errorJson(tr("The search index could not be built.")) << u'\n';
+        context.out << errorJson(Tr::tr("The search index could not be built.")) << u'\n';
         context.out.flush();
         return 1;
     }

@@ -169,39 +169,53 @@ struct Action {
 };
 
 const Action Actions[] = {
-    {u"witness", u"witness S", "choose S (P, T, L, C, V7, V4, O) in the witness menu",
+    {u"witness", u"witness S",
+     QT_TRANSLATE_NOOP("corvane-cli", "choose S (P, T, L, C, V7, V4, O) in the witness menu"),
      chooseWitness},
     {u"edition", u"edition N",
-     "choose position N of the edition menu (0 Electronic Edition, 1 Dravelle)",
+     QT_TRANSLATE_NOOP("corvane-cli",
+                       "choose position N of the edition menu (0 Electronic Edition, 1 Dravelle)"),
      [](ReadingSession& session, const InputLine& input) {
          return choose(input, &ReadingSession::chooseEdition, session);
      }},
-    {u"mode", u"mode N", "choose position N of the Laisse/Verse menu",
+    {u"mode", u"mode N",
+     QT_TRANSLATE_NOOP("corvane-cli", "choose position N of the Laisse/Verse menu"),
      [](ReadingSession& session, const InputLine& input) {
          return choose(input, &ReadingSession::chooseMode, session);
      }},
-    {u"type", u"type TEXT", "set the search field to TEXT",
+    {u"type", u"type TEXT", QT_TRANSLATE_NOOP("corvane-cli", "set the search field to TEXT"),
      [](ReadingSession& session, const InputLine& input) -> Result {
          session.setSearchText(input.rest);
          return std::nullopt;
      }},
-    {u"ok", u"ok", "press OK", pressOk},
-    {u"prev", u"prev", "press the previous laisse button", pressPrevNext<0>},
-    {u"next", u"next", "press the next laisse button", pressPrevNext<1>},
-    {u"back", u"back", "go back to the place read before (looked up or opened from a list)",
+    {u"ok", u"ok", QT_TRANSLATE_NOOP("corvane-cli", "press OK"), pressOk},
+    {u"prev", u"prev", QT_TRANSLATE_NOOP("corvane-cli", "press the previous laisse button"),
+     pressPrevNext<0>},
+    {u"next", u"next", QT_TRANSLATE_NOOP("corvane-cli", "press the next laisse button"),
+     pressPrevNext<1>},
+    {u"back", u"back",
+     QT_TRANSLATE_NOOP("corvane-cli",
+                       "go back to the place read before (looked up or opened from a list)"),
      goThroughHistory<true>},
-    {u"forward", u"forward", "go forward again to the place left with back",
+    {u"forward", u"forward",
+     QT_TRANSLATE_NOOP("corvane-cli", "go forward again to the place left with back"),
      goThroughHistory<false>},
     {u"open", u"open S L [V]",
-     "open laisse L of witness S, verse V selected (its own numbering), as a search hit or "
-     "the map opens it",
+     QT_TRANSLATE_NOOP(
+         "corvane-cli",
+         "open laisse L of witness S, verse V selected (its own numbering), as a search hit or "
+         "the map opens it"),
      open},
-    {u"pick", u"pick L R", "select row R of correspondence list L (0 to 3); R = -1 clears it",
+    {u"pick", u"pick L R",
+     QT_TRANSLATE_NOOP("corvane-cli",
+                       "select row R of correspondence list L (0 to 3); R = -1 clears it"),
      pick},
-    {u"select", u"select R ...", "make these rows the text list's selection (none: clear it)",
+    {u"select", u"select R ...",
+     QT_TRANSLATE_NOOP("corvane-cli", "make these rows the text list's selection (none: clear it)"),
      select},
-    {u"copy", u"copy N", "choose item N (0, 1, 2) of the copy button's menu", copy},
-    {u"size", u"size TEXT", "set the size box's text to TEXT",
+    {u"copy", u"copy N",
+     QT_TRANSLATE_NOOP("corvane-cli", "choose item N (0, 1, 2) of the copy button's menu"), copy},
+    {u"size", u"size TEXT", QT_TRANSLATE_NOOP("corvane-cli", "set the size box's text to TEXT"),
      [](ReadingSession& session, const InputLine& input) -> Result {
          session.setSizeText(input.rest);
          return std::nullopt;

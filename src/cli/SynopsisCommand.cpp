@@ -14,30 +14,34 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("corvane-cli", text);
-}
+// Translated in the context "CorvaneCli", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
+};
 
 const QCommandLineOption& witnessOption() {
-    static const QCommandLineOption option(u"witness"_s, tr("the witness looked up"), tr("siglum"));
+    static const QCommandLineOption option(u"witness"_s, Tr::tr("the witness looked up"),
+                                           Tr::tr("siglum"));
     return option;
 }
 const QCommandLineOption& laisseOption() {
-    static const QCommandLineOption option(u"laisse"_s, tr("the laisse looked up"), tr("N"));
+    static const QCommandLineOption option(u"laisse"_s, Tr::tr("the laisse looked up"),
+                                           Tr::tr("N"));
     return option;
 }
 const QCommandLineOption& verseOption() {
-    static const QCommandLineOption option(u"verse"_s, tr("the laisse of this verse"), tr("N"));
+    static const QCommandLineOption option(u"verse"_s, Tr::tr("the laisse of this verse"),
+                                           Tr::tr("N"));
     return option;
 }
 const QCommandLineOption& referenceOption() {
     static const QCommandLineOption option(
-        u"reference"_s, tr("N is in the reference edition's numbering, not the witness's own"));
+        u"reference"_s, Tr::tr("N is in the reference edition's numbering, not the witness's own"));
     return option;
 }
 const QCommandLineOption& formatOption() {
-    static const QCommandLineOption option(u"format"_s, tr("json (the default), tei or html"),
-                                           tr("format"), u"json"_s);
+    static const QCommandLineOption option(u"format"_s, Tr::tr("json (the default), tei or html"),
+                                           Tr::tr("format"), u"json"_s);
     return option;
 }
 
@@ -48,14 +52,14 @@ QString SynopsisCommand::name() const {
 }
 
 QString SynopsisCommand::description() const {
-    return tr("one place of the poem in every witness, verses aligned, variants marked");
+    return Tr::tr("one place of the poem in every witness, verses aligned, variants marked");
 }
 
 QString SynopsisCommand::details() const {
-    return tr("The witnesses' laisses at the place are found through the correspondence "
-              "tables, also through a witness two tables share. Variants are marked against "
-              "the witness looked up. A place that does not exist is reported on the error "
-              "stream with exit status 1.\n\n") +
+    return Tr::tr("The witnesses' laisses at the place are found through the correspondence "
+                  "tables, also through a witness two tables share. Variants are marked against "
+                  "the witness looked up. A place that does not exist is reported on the error "
+                  "stream with exit status 1.\n\n") +
            SynopsisJsonHelp();
 }
 
@@ -71,18 +75,18 @@ QString SynopsisCommand::checkArguments(const QCommandLineParser& parser) const 
     if (QString error = CliCommand::checkArguments(parser); !error.isEmpty())
         return error;
     if (!parser.isSet(witnessOption()))
-        return tr("synopsis: --witness is required");
+        return Tr::tr("synopsis: --witness is required");
     if (parser.isSet(laisseOption()) == parser.isSet(verseOption()))
-        return tr("synopsis: give either --laisse or --verse");
+        return Tr::tr("synopsis: give either --laisse or --verse");
     const QString format = parser.value(formatOption());
     if (format != u"json" && format != u"tei" && format != u"html")
-        return tr("synopsis: unknown format %1 (json, tei or html)").arg(format);
+        return Tr::tr("synopsis: unknown format %1 (json, tei or html)").arg(format);
     return {};
 }
 
 int SynopsisCommand::run(const CliContext& context) const {
     if (!context.data) {
-        context.err << tr("corvane-cli: no data set was loaded") << u'\n';
+        context.err << Tr::tr("corvane-cli: no data set was loaded") << u'\n';
         return 1;
     }
     const QCommandLineParser& arguments = context.arguments;

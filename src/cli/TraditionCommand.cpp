@@ -9,28 +9,45 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("corvane-cli", text);
-}
+// Translated in the context "CorvaneCli", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
+};
 
 QCommandLineOption option(const QString& name, const char* help, const QString& value = {},
                           const QString& byDefault = {}) {
-    return value.isEmpty() ? QCommandLineOption(name, tr(help))
-                           : QCommandLineOption(name, tr(help), value, byDefault);
+    return value.isEmpty() ? QCommandLineOption(name, Tr::tr(help))
+                           : QCommandLineOption(name, Tr::tr(help), value, byDefault);
 }
 
 const QList<QCommandLineOption>& allOptions() {
     static const QList<QCommandLineOption> options{
-        option(u"from"_s, "first reference laisse (default: the first)", u"N"_s),
-        option(u"to"_s, "last reference laisse (default: the last)", u"M"_s),
-        option(u"witness"_s, "a witness to compare (repeat; default: all)", u"S"_s),
-        option(u"orthographic"_s, "count differences of spelling too"),
-        option(u"method"_s, "nj (the default) or upgma", u"METHOD"_s, u"nj"_s),
-        option(u"window"_s, "laisses in the sliding window (default 20)", u"N"_s, u"20"_s),
-        option(u"min-shared"_s, "fewer shared units: too few shared places (default 10)",
+        option(u"from"_s,
+               QT_TRANSLATE_NOOP("CorvaneCli", "first reference laisse (default: the first)"),
+               u"N"_s),
+        option(u"to"_s,
+               QT_TRANSLATE_NOOP("CorvaneCli", "last reference laisse (default: the last)"),
+               u"M"_s),
+        option(u"witness"_s,
+               QT_TRANSLATE_NOOP("CorvaneCli", "a witness to compare (repeat; default: all)"),
+               u"S"_s),
+        option(u"orthographic"_s,
+               QT_TRANSLATE_NOOP("CorvaneCli", "count differences of spelling too")),
+        option(u"method"_s, QT_TRANSLATE_NOOP("CorvaneCli", "nj (the default) or upgma"),
+               u"METHOD"_s, u"nj"_s),
+        option(u"window"_s,
+               QT_TRANSLATE_NOOP("CorvaneCli", "laisses in the sliding window (default 20)"),
+               u"N"_s, u"20"_s),
+        option(u"min-shared"_s,
+               QT_TRANSLATE_NOOP("CorvaneCli",
+                                 "fewer shared units: too few shared places (default 10)"),
                u"N"_s, u"10"_s),
-        option(u"format"_s, "json, phylip, nexus, newick, dot, csv, svg or png", u"FORMAT"_s),
-        option(u"out"_s, "the file to write (default: standard output)", u"FILE"_s),
+        option(u"format"_s,
+               QT_TRANSLATE_NOOP("CorvaneCli", "json, phylip, nexus, newick, dot, csv, svg or png"),
+               u"FORMAT"_s),
+        option(u"out"_s,
+               QT_TRANSLATE_NOOP("CorvaneCli", "the file to write (default: standard output)"),
+               u"FILE"_s),
     };
     return options;
 }
@@ -54,17 +71,17 @@ QString TraditionCommand::name() const {
 }
 
 QString TraditionCommand::description() const {
-    return tr("agreement and distance between witnesses over a range, their tree, and the "
-              "nearest witness along the poem");
+    return Tr::tr("agreement and distance between witnesses over a range, their tree, and the "
+                  "nearest witness along the poem");
 }
 
 QString TraditionCommand::details() const {
-    return tr("Every reference laisse of the range is collated as the synopsis collates it; a "
-              "variation unit is an aligned verse. Distance = differing units / units both "
-              "witnesses have; lacunae and missing verses are counted apart, never as "
-              "differences. A pair sharing fewer than --min-shared units has no distance; the "
-              "tree and the PHYLIP and NEXUS matrices leave out the witnesses lacking one. "
-              "Exit status 2 for bad input.\n");
+    return Tr::tr("Every reference laisse of the range is collated as the synopsis collates it; a "
+                  "variation unit is an aligned verse. Distance = differing units / units both "
+                  "witnesses have; lacunae and missing verses are counted apart, never as "
+                  "differences. A pair sharing fewer than --min-shared units has no distance; the "
+                  "tree and the PHYLIP and NEXUS matrices leave out the witnesses lacking one. "
+                  "Exit status 2 for bad input.\n");
 }
 
 void TraditionCommand::addArguments(QCommandLineParser& parser) const {
@@ -78,14 +95,14 @@ std::optional<TraditionCommand::Options> TraditionCommand::options(const QComman
     qint64 n = 0;
     if (parser.isSet(opt(From))) {
         if (!positive(parser.value(opt(From)), &n)) {
-            *error = tr("tradition: --from must be a laisse number from 1");
+            *error = Tr::tr("tradition: --from must be a laisse number from 1");
             return std::nullopt;
         }
         o.request.range.from = n;
     }
     if (parser.isSet(opt(To))) {
         if (!positive(parser.value(opt(To)), &n)) {
-            *error = tr("tradition: --to must be a laisse number from 1");
+            *error = Tr::tr("tradition: --to must be a laisse number from 1");
             return std::nullopt;
         }
         o.request.range.to = n;
@@ -94,35 +111,36 @@ std::optional<TraditionCommand::Options> TraditionCommand::options(const QComman
     o.request.distances.orthographic = parser.isSet(opt(Orthographic));
     const std::optional<PhyloTree::Method> method = TreeMethodNamed(parser.value(opt(Method)));
     if (!method) {
-        *error = tr("tradition: unknown method %1 (nj or upgma)").arg(parser.value(opt(Method)));
+        *error =
+            Tr::tr("tradition: unknown method %1 (nj or upgma)").arg(parser.value(opt(Method)));
         return std::nullopt;
     }
     o.request.method = *method;
     if (!positive(parser.value(opt(Window)), &n)) {
-        *error = tr("tradition: --window must be a number of laisses from 1");
+        *error = Tr::tr("tradition: --window must be a number of laisses from 1");
         return std::nullopt;
     }
     o.request.window = n;
     if (!positive(parser.value(opt(MinShared)), &n)) {
-        *error = tr("tradition: --min-shared must be a number from 1");
+        *error = Tr::tr("tradition: --min-shared must be a number from 1");
         return std::nullopt;
     }
     o.request.distances.minimumShared = n;
     const QString format = parser.value(opt(FormatOpt));
     if (format.isEmpty()) {
-        *error = tr("tradition: --format is required (json, phylip, nexus, newick, dot, csv, "
-                    "svg or png)");
+        *error = Tr::tr("tradition: --format is required (json, phylip, nexus, newick, dot, csv, "
+                        "svg or png)");
         return std::nullopt;
     }
     const std::optional<Format> known = TraditionFiles::formatNamed(format);
     if (!known) {
-        *error = tr("tradition: unknown format %1").arg(format);
+        *error = Tr::tr("tradition: unknown format %1").arg(format);
         return std::nullopt;
     }
     o.format = *known;
     o.out = parser.value(opt(Out));
     if (o.out.isEmpty() && (o.format == Format::Svg || o.format == Format::Png)) {
-        *error = tr("tradition: --out FILE is required for svg and png");
+        *error = Tr::tr("tradition: --out FILE is required for svg and png");
         return std::nullopt;
     }
     return o;
@@ -146,20 +164,21 @@ int TraditionCommand::run(const CliContext& context) const {
     if (!o)
         return fail(error, 2);
     if (!context.data)
-        return fail(tr("no data set is loaded"), 1);
+        return fail(Tr::tr("no data set is loaded"), 1);
     const std::optional<TraditionResult> result =
         AnalyseTradition(*context.data, o->request, &error);
     if (!result)
         return fail(error, 2);
 
     if (TraditionFiles::needsTree(o->format) && !result->tree)
-        return fail(tr("fewer than two witnesses share enough places (%1 units) to be measured; "
-                       "lower --min-shared or widen the range")
-                        .arg(o->request.distances.minimumShared),
-                    2);
+        return fail(
+            Tr::tr("fewer than two witnesses share enough places (%1 units) to be measured; "
+                   "lower --min-shared or widen the range")
+                .arg(o->request.distances.minimumShared),
+            2);
     if (!result->leftOut.isEmpty())
-        context.err << tr("corvane-cli: tradition: left out of the tree (too few shared "
-                          "places): %1")
+        context.err << Tr::tr("corvane-cli: tradition: left out of the tree (too few shared "
+                              "places): %1")
                            .arg(result->leftOut.join(u", "_s))
                     << u'\n';
     for (const QString& skipped : result->table->skipped)
@@ -176,7 +195,7 @@ int TraditionCommand::run(const CliContext& context) const {
     }
     QSaveFile file(o->out);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(tr("cannot write %1: %2").arg(o->out, file.errorString()), 1);
+        return fail(Tr::tr("cannot write %1: %2").arg(o->out, file.errorString()), 1);
     return 0;
 }
 

@@ -14,9 +14,10 @@ namespace corvane {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("DataPacker", text);
-}
+// Translated in the context "DataPacker", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(DataPacker)
+};
 
 // Noon, 1 January 2024, in local time: libzip writes an entry's date in the
 // local time of the machine, so this gives the same stored date and time in
@@ -71,7 +72,7 @@ bool addEntry(zip_t* archive, const PackRequest& request, const QString& file, s
         source ? zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0) {
         zip_source_free(source);
-        *error = tr("cannot add %1: %2").arg(name, zipError(archive));
+        *error = Tr::tr("cannot add %1: %2").arg(name, zipError(archive));
         return false;
     }
     const auto at = zip_uint64_t(index);
@@ -84,7 +85,7 @@ bool addEntry(zip_t* archive, const PackRequest& request, const QString& file, s
                   zip_file_set_encryption(archive, at, ZIP_EM_AES_256,
                                           request.password.constData()) == 0;
     if (!ok || zip_file_set_mtime(archive, at, mtime, 0) < 0) {
-        *error = tr("cannot set up %1: %2").arg(name, zipError(archive));
+        *error = Tr::tr("cannot set up %1: %2").arg(name, zipError(archive));
         return false;
     }
     return true;
@@ -94,21 +95,21 @@ bool addEntry(zip_t* archive, const PackRequest& request, const QString& file, s
 
 bool PackDataFolder(const PackRequest& request, QString* error) {
     if (request.password.isEmpty()) {
-        *error = tr("the archive password is empty");
+        *error = Tr::tr("the archive password is empty");
         return false;
     }
     if (!QFileInfo(request.folder).isDir()) {
-        *error = tr("%1 is not a folder").arg(QDir::toNativeSeparators(request.folder));
+        *error = Tr::tr("%1 is not a folder").arg(QDir::toNativeSeparators(request.folder));
         return false;
     }
     if (insideFolder(request.archive, request.folder)) {
-        *error = tr("the archive %1 would lie inside the folder it packs")
+        *error = Tr::tr("the archive %1 would lie inside the folder it packs")
                      .arg(QDir::toNativeSeparators(request.archive));
         return false;
     }
     const QFileInfo target(request.archive);
     if (target.isDir() || target.isSymLink()) {
-        *error = tr("%1 is a folder or a link: the archive is written only as a plain file")
+        *error = Tr::tr("%1 is a folder or a link: the archive is written only as a plain file")
                      .arg(QDir::toNativeSeparators(request.archive));
         return false;
     }
@@ -116,8 +117,8 @@ bool PackDataFolder(const PackRequest& request, QString* error) {
     if (!files)
         return false;
     if (!QDir().mkpath(target.absolutePath())) {
-        *error =
-            tr("cannot create the folder %1").arg(QDir::toNativeSeparators(target.absolutePath()));
+        *error = Tr::tr("cannot create the folder %1")
+                     .arg(QDir::toNativeSeparators(target.absolutePath()));
         return false;
     }
 
@@ -129,7 +130,7 @@ bool PackDataFolder(const PackRequest& request, QString* error) {
     if (!archive) {
         zip_error_t zipError;
         zip_error_init_with_code(&zipError, code);
-        *error = tr("cannot create %1: %2")
+        *error = Tr::tr("cannot create %1: %2")
                      .arg(QDir::toNativeSeparators(request.archive),
                           QString::fromUtf8(zip_error_strerror(&zipError)));
         zip_error_fini(&zipError);
@@ -143,7 +144,7 @@ bool PackDataFolder(const PackRequest& request, QString* error) {
         }
     }
     if (zip_close(archive) < 0) {
-        *error = tr("cannot write %1: %2")
+        *error = Tr::tr("cannot write %1: %2")
                      .arg(QDir::toNativeSeparators(request.archive), zipError(archive));
         zip_discard(archive);
         return false;

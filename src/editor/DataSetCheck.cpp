@@ -22,9 +22,10 @@ Q_LOGGING_CATEGORY(lcCheck, "corvane.editor.check")
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("DataSetCheck", text);
-}
+// Translated in the context "DataSetCheck", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(DataSetCheck)
+};
 
 // The window has four correspondence lists; tables beyond them are loaded
 // but never shown.
@@ -47,13 +48,13 @@ void checkTables(const LoadedData& data, Findings* out) {
     for (const QString& name : sortedEntries(data.CorrespondancesFolder)) {
         const QString file = folder + u'/' + name;
         if (!name.endsWith(u".txt", Qt::CaseInsensitive)) {
-            FileFindings(out, file).warning(0, tr("not a table (its name does not end in "
-                                                  ".txt): ignored"));
+            FileFindings(out, file).warning(0, Tr::tr("not a table (its name does not end in "
+                                                      ".txt): ignored"));
             continue;
         }
         if (++tables > ShownTables)
-            FileFindings(out, file).warning(0, tr("the window has four correspondence lists: "
-                                                  "this table is never shown"));
+            FileFindings(out, file).warning(0, Tr::tr("the window has four correspondence lists: "
+                                                      "this table is never shown"));
         TableCheck(data, file, out).run();
     }
 }
@@ -65,8 +66,9 @@ void checkWitnessFolders(const LoadedData& data, Findings* out) {
     for (const QString& name : sortedEntries(data.ManuscriptsFolder))
         if (!sigla.contains(name))
             FileFindings(out, QStringLiteral("Manuscripts/") + name)
-                .warning(0,
-                         tr("not a witness of the registry (%1): ignored").arg(sigla.join(u", ")));
+                .warning(
+                    0,
+                    Tr::tr("not a witness of the registry (%1): ignored").arg(sigla.join(u", ")));
 }
 
 } // namespace
@@ -83,22 +85,22 @@ CheckReport CheckDataSet(const QString& dataFolder) {
     const bool hasTables = QFileInfo(root.filePath(QStringLiteral("Correspondances"))).isDir();
     if (!QFileInfo(dataFolder).isDir()) {
         report.readable = false;
-        report.unreadable = tr("%1 is not a folder").arg(QDir::toNativeSeparators(dataFolder));
+        report.unreadable = Tr::tr("%1 is not a folder").arg(QDir::toNativeSeparators(dataFolder));
         return report;
     }
     if (!hasManuscripts && !hasTables) {
         report.readable = false;
-        report.unreadable = tr("%1 holds neither Manuscripts nor Correspondances: it is not a "
-                               "data folder")
+        report.unreadable = Tr::tr("%1 holds neither Manuscripts nor Correspondances: it is not a "
+                                   "data folder")
                                 .arg(QDir::toNativeSeparators(dataFolder));
         return report;
     }
     if (!hasManuscripts)
         FileFindings(&report.findings, QStringLiteral("Manuscripts"))
-            .error(0, tr("missing folder: no witness has any laisse"));
+            .error(0, Tr::tr("missing folder: no witness has any laisse"));
     if (!hasTables)
         FileFindings(&report.findings, QStringLiteral("Correspondances"))
-            .error(0, tr("missing folder: the correspondence lists stay empty"));
+            .error(0, Tr::tr("missing folder: the correspondence lists stay empty"));
 
     // The witnesses as the program loads them: the tables are checked
     // against the very dictionaries its lookups use. Unreadable tables are
@@ -121,7 +123,8 @@ CheckReport CheckArchive(const QString& archive, const QString& password) {
     CheckReport report;
     report.readable = false;
     if (!QFileInfo(archive).isFile()) {
-        report.unreadable = tr("cannot find the archive %1").arg(QDir::toNativeSeparators(archive));
+        report.unreadable =
+            Tr::tr("cannot find the archive %1").arg(QDir::toNativeSeparators(archive));
         return report;
     }
     // Decrypted text goes where the window's goes, into a folder of this run
@@ -131,13 +134,14 @@ CheckReport CheckArchive(const QString& archive, const QString& password) {
     const std::optional<StartupPaths> paths = StartupPaths::system(&error);
     RunFolder scratch;
     if (!paths || !scratch.create(paths->tempFolder, &error)) {
-        report.unreadable = tr("cannot create a temporary folder: %1").arg(error);
+        report.unreadable = Tr::tr("cannot create a temporary folder: %1").arg(error);
         return report;
     }
     const ExtractionReport extraction = UnzipData(archive, scratch.path(), password, {}, {},
                                                   [] { return QuitOnSignal::received() != 0; });
     if (extraction.stopped() || extraction.cancelled) {
-        report.unreadable = extraction.cancelled ? tr("stopped by a signal") : extraction.writeError;
+        report.unreadable =
+            extraction.cancelled ? Tr::tr("stopped by a signal") : extraction.writeError;
         return report;
     }
     // Extraction makes the folders of every entry, even of one that does
@@ -145,9 +149,10 @@ CheckReport CheckArchive(const QString& archive, const QString& password) {
     // refused the password.
     const QString data = QDir(scratch.path()).filePath(QStringLiteral("Data"));
     if (!QDirIterator(data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories).hasNext()) {
-        report.unreadable = tr("the archive %1 gave no file below Data (a wrong password, or not "
-                               "a data archive)")
-                                .arg(QDir::toNativeSeparators(archive));
+        report.unreadable =
+            Tr::tr("the archive %1 gave no file below Data (a wrong password, or not "
+                   "a data archive)")
+                .arg(QDir::toNativeSeparators(archive));
         return report;
     }
     // An entry extraction left out (damaged, refused) is an error of the

@@ -6,9 +6,10 @@ namespace corvane {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("IndexRecords", text);
-}
+// Translated in the context "IndexRecords", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(IndexRecords)
+};
 
 } // namespace
 
@@ -25,17 +26,17 @@ bool CheckTwoFields(FileFindings& out, qint64 line, const QStringList& fields) {
     if (fields.size() >= 2)
         return true;
     if (fields.constFirst().isEmpty())
-        out.warning(line, tr("blank line (skipped)"));
+        out.warning(line, Tr::tr("blank line (skipped)"));
     else
-        out.error(line, tr("no tab in this line: the record is skipped"));
+        out.error(line, Tr::tr("no tab in this line: the record is skipped"));
     return false;
 }
 
 bool CheckKey(FileFindings& out, qint64 line, const QString& field, const QString& what) {
     if (IsLookupNumber(field))
         return true;
-    out.error(line, tr("%1 \"%2\" is not a plain number (digits, no leading zero, no space): "
-                       "lookups never find it")
+    out.error(line, Tr::tr("%1 \"%2\" is not a plain number (digits, no leading zero, no space): "
+                           "lookups never find it")
                         .arg(what, field));
     return false;
 }

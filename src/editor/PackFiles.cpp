@@ -10,9 +10,10 @@ namespace corvane {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PackFiles", text);
-}
+// Translated in the context "PackFiles", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(PackFiles)
+};
 
 } // namespace
 
@@ -26,15 +27,15 @@ std::optional<QStringList> ListPackedFiles(const QString& folder, QString* error
         const QFileInfo entry = it.nextFileInfo();
         const QString name = QDir::toNativeSeparators(entry.filePath());
         if (entry.isSymLink()) {
-            *error = tr("%1 is a symbolic link: the data folder must hold only plain files and "
-                        "folders")
+            *error = Tr::tr("%1 is a symbolic link: the data folder must hold only plain files and "
+                            "folders")
                          .arg(name);
             return std::nullopt;
         }
         if (entry.isDir())
             continue;
         if (!entry.isFile()) {
-            *error = tr("%1 is not a plain file (a pipe, socket or device)").arg(name);
+            *error = Tr::tr("%1 is not a plain file (a pipe, socket or device)").arg(name);
             return std::nullopt;
         }
         files.append(root.relativeFilePath(entry.filePath()));

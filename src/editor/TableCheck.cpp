@@ -12,9 +12,10 @@ namespace corvane {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TableCheck", text);
-}
+// Translated in the context "TableCheck", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(TableCheck)
+};
 
 bool allDigits(QStringView text) {
     for (const QChar c : text)
@@ -36,7 +37,7 @@ void TableCheck::run() {
 
 void TableCheck::checkLine(FileFindings& out, qint64 line, const QStringList& cells) {
     if (cells.size() == 1 && cells.constFirst().isEmpty()) {
-        out.warning(line, tr("empty line: it still counts as a row, without laisses"));
+        out.warning(line, Tr::tr("empty line: it still counts as a row, without laisses"));
         return;
     }
     // The columns of this line, folded, with the entry first given: looked up
@@ -45,29 +46,30 @@ void TableCheck::checkLine(FileFindings& out, qint64 line, const QStringList& ce
     QHash<QString, QString> named;
     for (const QString& cell : cells) {
         if (cell.isEmpty()) {
-            out.warning(line, tr("empty cell (ignored)"));
+            out.warning(line, Tr::tr("empty cell (ignored)"));
             continue;
         }
         const QList<QStringView> pieces = QStringView(cell).split(u'=');
         if (pieces.size() < 2) {
-            out.error(line, tr("cell \"%1\" has no \"=\": it is ignored").arg(cell));
+            out.error(line, Tr::tr("cell \"%1\" has no \"=\": it is ignored").arg(cell));
             continue;
         }
         if (pieces.size() > 2)
-            out.warning(line,
-                        tr("cell \"%1\": the text from its second \"=\" on is ignored").arg(cell));
+            out.warning(
+                line,
+                Tr::tr("cell \"%1\": the text from its second \"=\" on is ignored").arg(cell));
         const QString column = pieces.at(0).toString();
         const QString entry = pieces.at(1).toString();
         const QString folded = column.toCaseFolded();
         if (!data_.DescriptionDic.contains(column) && !reportedColumns_.contains(folded)) {
             reportedColumns_.insert(folded);
-            out.error(line, tr("column \"%1\" is not a known siglum: no witness's lookup reads "
-                               "it (reported once per table)")
+            out.error(line, Tr::tr("column \"%1\" is not a known siglum: no witness's lookup reads "
+                                   "it (reported once per table)")
                                 .arg(column));
         }
         if (const auto earlier = named.constFind(folded); earlier != named.cend())
-            out.warning(line, tr("column %1 is named twice on this line (%2 and %3): the row "
-                                 "lists both laisses")
+            out.warning(line, Tr::tr("column %1 is named twice on this line (%2 and %3): the row "
+                                     "lists both laisses")
                                   .arg(column, earlier.value(), entry));
         else
             named.insert(folded, entry);
@@ -80,26 +82,25 @@ void TableCheck::checkEntry(FileFindings& out, qint64 line, const QString& colum
     if (entry.isEmpty() || entry == u"0")
         return; // the witness has no laisse in this row
     if (!allDigits(entry)) {
-        out.error(line, tr("entry \"%1\" of column %2 is not a number").arg(entry, column));
+        out.error(line, Tr::tr("entry \"%1\" of column %2 is not a number").arg(entry, column));
         return;
     }
     const qint64 laisse = ReadNumber(entry);
     if (laisse == 0) {
-        out.warning(
-            line,
-            tr("entry %1 of column %2 is shown as 000; write 0 for no laisse").arg(entry, column));
+        out.warning(line, Tr::tr("entry %1 of column %2 is shown as 000; write 0 for no laisse")
+                              .arg(entry, column));
         return;
     }
     const QString canonical = Format000(laisse);
     if (entry != canonical)
-        out.error(line, tr("entry %1 of column %2 is not written with three digits and no "
-                           "further leading zeros: lookups look for %3 and never find it")
+        out.error(line, Tr::tr("entry %1 of column %2 is not written with three digits and no "
+                               "further leading zeros: lookups look for %3 and never find it")
                             .arg(entry, column, canonical));
     const ManuscriptObj* witness = data_.manuscript(column);
     // A witness whose ML.txt is missing or empty has that reported already.
     if (witness && !witness->MELdic.isEmpty() && !witness->MELdic.contains(NumberText(laisse)))
-        out.error(line, tr("laisse %1 of %2 is not in %2's ML.txt as a reference laisse: the "
-                           "correspondence lists show \"-\" for it")
+        out.error(line, Tr::tr("laisse %1 of %2 is not in %2's ML.txt as a reference laisse: the "
+                               "correspondence lists show \"-\" for it")
                             .arg(canonical, column));
 }
 

@@ -12,9 +12,10 @@ namespace corvane {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TextFileScan", text);
-}
+// Translated in the context "TextFileScan", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(TextFileScan)
+};
 
 // Length of the UTF-8 sequence at bytes[i], or 0 when it is malformed.
 qsizetype sequenceLength(QByteArrayView bytes, qsizetype i) {
@@ -81,8 +82,8 @@ void TextFileScan::scanLineEnds() {
     while ((got = file.read(buffer, sizeof buffer)) > 0) {
         qint64 i = 0;
         if (atStart && got >= 3 && QByteArrayView(buffer, 3) == "\xEF\xBB\xBF")
-            out_.warning(1, tr("starts with a byte-order mark; the program skips it, other "
-                               "tools may not"));
+            out_.warning(1, Tr::tr("starts with a byte-order mark; the program skips it, other "
+                                   "tools may not"));
         atStart = false;
         for (; i < got; ++i) {
             const char c = buffer[i];
@@ -117,8 +118,8 @@ void TextFileScan::scanLineEnds() {
     for (int kind = 0; kind < LineEndKinds; ++kind)
         if (firstLine[kind] && kind != rule)
             out_.warning(firstLine[kind],
-                         tr("line ends with %1 where the file's first lines end with %2 "
-                            "(mixed line ends)")
+                         Tr::tr("line ends with %1 where the file's first lines end with %2 "
+                                "(mixed line ends)")
                              .arg(QLatin1StringView(LineEndNames[kind]),
                                   QLatin1StringView(LineEndNames[rule])));
 }
@@ -126,7 +127,7 @@ void TextFileScan::scanLineEnds() {
 bool TextFileScan::run(const LineHandler& handler) {
     LineReader reader(path_);
     if (!reader.isOpen()) {
-        out_.error(0, tr("cannot be read: %1").arg(reader.errorString()));
+        out_.error(0, Tr::tr("cannot be read: %1").arg(reader.errorString()));
         return false;
     }
     scanLineEnds();
@@ -151,13 +152,15 @@ bool TextFileScan::run(const LineHandler& handler) {
         handler(reader.lineNumber(), fields);
     }
     if (badLines > 0)
-        out_.error(firstBad, badLines == 1
-                                 ? tr("not UTF-8: the program shows replacement characters here")
-                                 : tr("not UTF-8: the program shows replacement characters here "
-                                      "and on %1 more lines")
-                                       .arg(NumberText(badLines - 1)));
+        out_.error(firstBad,
+                   badLines == 1
+                       ? Tr::tr("not UTF-8: the program shows replacement characters here")
+                       : Tr::tr("not UTF-8: the program shows replacement characters here "
+                                "and on %1 more lines")
+                             .arg(NumberText(badLines - 1)));
     if (reader.failed()) {
-        out_.error(reader.lineNumber(), tr("reading stopped early: %1").arg(reader.errorString()));
+        out_.error(reader.lineNumber(),
+                   Tr::tr("reading stopped early: %1").arg(reader.errorString()));
         return false;
     }
     return true;

@@ -13,9 +13,10 @@ namespace corvane {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TraditionalEntry", text);
-}
+// Translated in the context "TraditionalEntry", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(TraditionalEntry)
+};
 
 // zlib's usual balance: level 9 makes the archive barely smaller and takes
 // several times longer on large data sets.
@@ -110,7 +111,7 @@ std::optional<TraditionalEntry> TraditionalEntry::encode(const QString& path, co
                                                          std::time_t mtime, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("cannot read %1: %2").arg(path, file.errorString());
+        *error = Tr::tr("cannot read %1: %2").arg(path, file.errorString());
         return std::nullopt;
     }
     TraditionalEntry entry;
@@ -119,7 +120,7 @@ std::optional<TraditionalEntry> TraditionalEntry::encode(const QString& path, co
     z_stream zs{};
     // Raw deflate (negative window bits): the archive has its own framing.
     if (deflateInit2(&zs, DeflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-        *error = tr("cannot start compressing %1").arg(path);
+        *error = Tr::tr("cannot start compressing %1").arg(path);
         return std::nullopt;
     }
     QCryptographicHash digest(QCryptographicHash::Sha256);
@@ -131,7 +132,7 @@ std::optional<TraditionalEntry> TraditionalEntry::encode(const QString& path, co
         const qint64 got = file.read(in, sizeof in);
         if (got < 0) {
             deflateEnd(&zs);
-            *error = tr("cannot read %1: %2").arg(path, file.errorString());
+            *error = Tr::tr("cannot read %1: %2").arg(path, file.errorString());
             return std::nullopt;
         }
         flush = got == 0 ? Z_FINISH : Z_NO_FLUSH;

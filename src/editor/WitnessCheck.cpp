@@ -12,9 +12,10 @@ namespace corvane {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("WitnessCheck", text);
-}
+// Translated in the context "WitnessCheck", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(WitnessCheck)
+};
 
 } // namespace
 
@@ -29,15 +30,15 @@ QString WitnessCheck::shown(const QString& name) const {
 void WitnessCheck::run() {
     if (!QFileInfo(QDir(dataFolder_).filePath(folder_)).isDir()) {
         FileFindings(out_, folder_)
-            .error(0, tr("missing witness folder: the witness %1 has no "
-                         "laisses")
+            .error(0, Tr::tr("missing witness folder: the witness %1 has no "
+                             "laisses")
                           .arg(siglum_));
         return;
     }
     checkLaisseIndex();
     checkVerseIndex();
-    checkTwoWayIndex(QStringLiteral("MV.txt"), tr("verse"));
-    checkTwoWayIndex(QStringLiteral("ML.txt"), tr("laisse"));
+    checkTwoWayIndex(QStringLiteral("MV.txt"), Tr::tr("verse"));
+    checkTwoWayIndex(QStringLiteral("ML.txt"), Tr::tr("laisse"));
     checkText();
 }
 
@@ -48,10 +49,10 @@ bool WitnessCheck::scan(
     const QString path = QDir(dataFolder_).filePath(shown(name));
     if (!QFileInfo::exists(path)) {
         if (required)
-            out.error(0, tr("missing index file: the witness loads without it"));
+            out.error(0, Tr::tr("missing index file: the witness loads without it"));
         else
-            out.warning(0, tr("missing: the program says that the text of %1 is not yet "
-                              "available")
+            out.warning(0, Tr::tr("missing: the program says that the text of %1 is not yet "
+                                  "available")
                                .arg(siglum_));
         return false;
     }
@@ -68,19 +69,18 @@ void WitnessCheck::checkLaisseIndex() {
             if (!CheckTwoFields(out, line, fields))
                 return;
             const QString& laisse = fields.at(0);
-            if (CheckKey(out, line, laisse, tr("laisse")))
+            if (CheckKey(out, line, laisse, Tr::tr("laisse")))
                 laisses.insert(laisse);
             if (const qint64 earlier = keys.seen(laisse, line))
-                out.error(line, tr("laisse %1 is also on line %2: this line replaces it, so "
-                                   "the lines listed there are never shown")
+                out.error(line, Tr::tr("laisse %1 is also on line %2: this line replaces it, so "
+                                       "the lines listed there are never shown")
                                     .arg(laisse, NumberText(earlier)));
             qint64 highest = 0;
             for (const QStringView position : QStringView(fields.at(1)).split(u',')) {
                 const qint64 number = ReadNumber(position);
                 if (number < 1)
-                    out.error(
-                        line,
-                        tr("position \"%1\" names no line of Texte.txt").arg(position.toString()));
+                    out.error(line, Tr::tr("position \"%1\" names no line of Texte.txt")
+                                        .arg(position.toString()));
                 highest = std::max(highest, number);
             }
             positions_.append({line, highest});
@@ -98,15 +98,16 @@ void WitnessCheck::checkVerseIndex() {
                  if (!CheckTwoFields(out, line, fields))
                      return;
                  const QString& verse = fields.at(0);
-                 if (CheckKey(out, line, verse, tr("verse")))
+                 if (CheckKey(out, line, verse, Tr::tr("verse")))
                      verses.insert(verse);
                  if (const qint64 earlier = keys.seen(verse, line))
-                     out.error(line, tr("verse %1 is also on line %2: this line replaces it")
+                     out.error(line, Tr::tr("verse %1 is also on line %2: this line replaces it")
                                          .arg(verse, NumberText(earlier)));
                  if (laisses_ && !laisses_->contains(fields.at(1)))
-                     out.error(line, tr("laisse \"%1\" is not in LV.txt: looking up verse %2 finds "
-                                        "nothing")
-                                         .arg(fields.at(1), verse));
+                     out.error(line,
+                               Tr::tr("laisse \"%1\" is not in LV.txt: looking up verse %2 finds "
+                                      "nothing")
+                                   .arg(fields.at(1), verse));
              });
     if (read)
         verses_ = std::move(verses);
@@ -122,16 +123,16 @@ void WitnessCheck::checkTwoWayIndex(const QString& name, const QString& what) {
         if (!CheckTwoFields(out, line, fields))
             return;
         CheckKey(out, line, fields.at(0), what);
-        CheckKey(out, line, fields.at(1), tr("reference %1").arg(what));
+        CheckKey(out, line, fields.at(1), Tr::tr("reference %1").arg(what));
         if (const qint64 earlier = own.seen(fields.at(0), line))
-            out.warning(line, tr("%1 %2 is also on line %3: only this line's reference "
-                                 "number counts for it, so the two directions of the "
-                                 "index are not each other's inverse")
+            out.warning(line, Tr::tr("%1 %2 is also on line %3: only this line's reference "
+                                     "number counts for it, so the two directions of the "
+                                     "index are not each other's inverse")
                                   .arg(what, fields.at(0), NumberText(earlier)));
         if (const qint64 earlier = reference.seen(fields.at(1), line))
-            out.warning(line, tr("reference %1 %2 is also on line %3: it leads only to "
-                                 "this line's %1, so the two directions of the index are "
-                                 "not each other's inverse")
+            out.warning(line, Tr::tr("reference %1 %2 is also on line %3: it leads only to "
+                                     "this line's %1, so the two directions of the index are "
+                                     "not each other's inverse")
                                   .arg(what, fields.at(1), NumberText(earlier)));
     });
 }
@@ -142,28 +143,30 @@ void WitnessCheck::checkText() {
                            [&](FileFindings& out, qint64 line, const QStringList& fields) {
                                lines = line;
                                if (fields.size() < 4) {
-                                   out.error(line, tr("%1 field(s) instead of four (folio, laisse, "
-                                                      "verse, text): the display shows empty "
-                                                      "cells")
-                                                       .arg(fields.size()));
+                                   out.error(line,
+                                             Tr::tr("%1 field(s) instead of four (folio, laisse, "
+                                                    "verse, text): the display shows empty "
+                                                    "cells")
+                                                 .arg(fields.size()));
                                    return;
                                }
                                if (fields.size() > 4)
-                                   out.warning(line, tr("more than four fields: the text after "
-                                                        "the fourth tab is not shown"));
+                                   out.warning(line, Tr::tr("more than four fields: the text after "
+                                                            "the fourth tab is not shown"));
                                const QString verse = NumberText(ReadNumber(fields.at(2)));
                                if (verses_ && !verses_->contains(verse))
-                                   out.error(line, tr("verse \"%1\" is not in VL.txt: it cannot "
-                                                      "be looked up")
-                                                       .arg(fields.at(2)));
+                                   out.error(line,
+                                             Tr::tr("verse \"%1\" is not in VL.txt: it cannot "
+                                                    "be looked up")
+                                                 .arg(fields.at(2)));
                            });
     if (!read)
         return;
     FileFindings out(out_, shown(QStringLiteral("LV.txt")));
     for (const Positions& laisse : std::as_const(positions_))
         if (laisse.highest > lines)
-            out.error(laisse.line, tr("names line %1, but Texte.txt has %2 lines: that line is "
-                                      "never shown")
+            out.error(laisse.line, Tr::tr("names line %1, but Texte.txt has %2 lines: that line is "
+                                          "never shown")
                                        .arg(NumberText(laisse.highest), NumberText(lines)));
 }
 

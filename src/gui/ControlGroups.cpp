@@ -27,7 +27,7 @@ MsST::MsST(int index, const QString& text, QWidget* parent) : QLabel(parent), in
 }
 
 CorrespondanceLB::CorrespondanceLB(int index, QWidget* parent)
-    : ListBox({QStringLiteral("Ms."), QStringLiteral("Dravelle"), QStringLiteral("Ed. Electronic")},
+    : ListBox({tr("Ms."), QStringLiteral("Dravelle"), tr("Ed. Electronic")},
               {20, 40}, QAbstractItemView::SingleSelection, 1, parent),
       index_(index) {
     setObjectName(memberName(QStringLiteral("CorrespondanceLB"), index));

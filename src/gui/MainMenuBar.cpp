@@ -1,15 +1,19 @@
 #include "gui/MainMenuBar.h"
 
 #include "gui/ListBox.h"
+#include "language/Languages.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 
 namespace corvane {
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -141,6 +145,32 @@ MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
     notesMenu_->addSeparator()->setObjectName(QStringLiteral("NotesSeparator2"));
     notesExport_ = notesItem("NotesExport", tr("Export Notes…"), nullptr);
     notesImport_ = notesItem("NotesImport", tr("Import Notes…"), nullptr);
+
+    // The languages name themselves, so that a reader finds their own in any.
+    languageMenu_ = addMenu(tr("Language"));
+    languageMenu_->setObjectName(QStringLiteral("LanguageMenu"));
+    auto* languages = new QActionGroup(languageMenu_);
+    const auto languageItem = [this, languages](const QString& name, const QString& caption,
+                                                const QString& choice) {
+        QAction* action = languageMenu_->addAction(caption);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        action->setData(choice);
+        languages->addAction(action);
+    };
+    languageItem(QStringLiteral("LanguageSystem"), tr("System Language"), QString());
+    languageItem(QStringLiteral("LanguageDesigned"), tr("As Designed"), DesignedChoice.toString());
+    languageMenu_->addSeparator()->setObjectName(QStringLiteral("LanguageSeparator1"));
+    for (const Translation& translation : AvailableTranslations())
+        languageItem(u"Language_"_s + translation.code, translation.nativeName, translation.code);
+}
+
+QList<QAction*> MainMenuBar::languageChoices() const {
+    QList<QAction*> choices;
+    for (QAction* action : languageMenu_->actions())
+        if (!action->isSeparator())
+            choices.append(action);
+    return choices;
 }
 
 QList<QAction*> MainMenuBar::windowShortcuts() const {

@@ -52,6 +52,11 @@ public:
     [[nodiscard]] QAction* NotesLists() const { return notesLists_; }
     [[nodiscard]] QAction* NotesExport() const { return notesExport_; }
     [[nodiscard]] QAction* NotesImport() const { return notesImport_; }
+    // The language shown: the system's, the design's, or a translation's; each
+    // item's data is the choice as LanguageSetting stores it. The window
+    // checks the stored one and saves a new one.
+    [[nodiscard]] QMenu* LanguageMenu() const { return languageMenu_; }
+    [[nodiscard]] QList<QAction*> languageChoices() const;
 
 private:
     QMenu* fileMenu_;
@@ -81,6 +86,7 @@ private:
     QAction* notesLists_;
     QAction* notesExport_;
     QAction* notesImport_;
+    QMenu* languageMenu_;
 };
 
 } // namespace corvane

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -173,6 +174,9 @@ private:
     void place(QWidget* control); // at its row of DesignedPlaces()
     void connectControls();
     void connectSynopsis();
+    void connectLanguageMenu(); // MainWindowLanguage.cpp
+    void fitCaptions();
+    void chooseLanguage(const QAction* choice);
     void openControls();
     void describeControls(); // MainWindowDescriptions.cpp
     void connectKeys();      // MainWindowKeys.cpp

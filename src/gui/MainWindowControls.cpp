@@ -202,6 +202,7 @@ void MainWindow::buildControls(const MainWindowOptions& options) {
     canvas2_ = new LogoCanvas(resources, QStringLiteral("ProjVaudrel2"), homePage, content);
     canvas2_->setObjectName(QStringLiteral("Canvas2"));
     place(canvas2_);
+    fitCaptions();
 }
 
 void MainWindow::connectControls() {
@@ -240,6 +241,7 @@ void MainWindow::connectControls() {
     connect(&session_, &ReadingSession::sizeChanged, this, &MainWindow::applyListFont);
     connectSynopsis();
     connectPrinting();
+    connectLanguageMenu();
     connect(&session_, &ReadingSession::historyChanged, this, &MainWindow::showHistory);
 }
 

@@ -3,9 +3,13 @@
 #include "gui/App.h"
 #include "gui/FirstPaintProbe.h"
 #include "gui/MainWindow.h"
+#include "language/LanguageSetting.h"
+#include "language/Languages.h"
+#include "language/Translators.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStandardPaths>
 #include <cstdio>
 #include <cstring>
 
@@ -35,17 +39,31 @@ bool asksForInformation(int argc, char** argv) {
     return false;
 }
 
+// The language the reader chose in the Language menu, else the system's; set
+// before the first caption is made.
+void installLanguage() {
+    // The preferences root as start-up finds it (StartupPaths::system).
+    const QString choice = corvane::LanguageSetting::read(
+        corvane::LanguageSetting::filePath(corvane::LanguageSetting::folder(
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))));
+    QString error;
+    if (!corvane::InstallTranslation(corvane::ChooseTranslation(choice), &error))
+        std::fprintf(stderr, "corvane: %s\n", qPrintable(error));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (asksForInformation(argc, argv)) {
         QCoreApplication information(argc, argv);
+        installLanguage();
         QCommandLineParser parser;
         describeOptions(parser);
         parser.process(information); // prints and ends the program
         return 0;
     }
     corvane::App app(argc, argv);
+    installLanguage();
     {
         QCommandLineParser parser;
         describeOptions(parser);

@@ -9,9 +9,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Notes", text);
-}
+// Translated in the context "Notes", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Notes)
+};
 
 bool isSiglum(const QString& witness) {
     if (witness.isEmpty() || witness.size() > 16)
@@ -39,18 +40,18 @@ NotePlace NotePlace::reference(qint64 laisse) {
 QString NotePlace::problem() const {
     if (kind == Kind::Reference) {
         if (!witness.isEmpty())
-            return tr("a place in the reference numbering names no witness");
+            return Tr::tr("a place in the reference numbering names no witness");
     } else if (!isSiglum(witness)) {
-        return tr("the witness must be a siglum of letters and digits");
+        return Tr::tr("the witness must be a siglum of letters and digits");
     }
     if (first < 1)
-        return tr("numbers start at 1");
+        return Tr::tr("numbers start at 1");
     if (last < first)
-        return tr("the last verse comes before the first");
+        return Tr::tr("the last verse comes before the first");
     if (kind != Kind::Verses && last != first)
-        return tr("a laisse is one number");
+        return Tr::tr("a laisse is one number");
     if (last - first >= MaxVerseSpan)
-        return tr("a note covers at most %1 verses").arg(MaxVerseSpan);
+        return Tr::tr("a note covers at most %1 verses").arg(MaxVerseSpan);
     return {};
 }
 
@@ -60,9 +61,9 @@ QString NotePlace::text() const {
         return first == last ? u"%1 %2"_s.arg(witness).arg(first)
                              : u"%1 %2-%3"_s.arg(witness).arg(first).arg(last);
     case Kind::Laisse:
-        return tr("%1 laisse %2").arg(witness).arg(first);
+        return Tr::tr("%1 laisse %2").arg(witness).arg(first);
     case Kind::Reference:
-        return tr("laisse %1 (reference)").arg(first);
+        return Tr::tr("laisse %1 (reference)").arg(first);
     }
     return {};
 }

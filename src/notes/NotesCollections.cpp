@@ -11,9 +11,10 @@ using namespace notesrows;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Notes", text);
-}
+// Translated in the context "Notes", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Notes)
+};
 
 } // namespace
 
@@ -29,23 +30,23 @@ bool NotesDatabase::insertBookmark(const Bookmark& bookmark) {
 
 bool NotesDatabase::addBookmark(Bookmark& bookmark, QString* error) {
     if (const QString problem = bookmark.place.problem(); !problem.isEmpty()) {
-        *error = tr("A bookmark cannot be placed there: %1.").arg(problem);
+        *error = Tr::tr("A bookmark cannot be placed there: %1.").arg(problem);
         return false;
     }
     if (bookmark.id.isEmpty())
         bookmark.id = NewNoteId();
     if (!bookmark.created.isValid())
         bookmark.created = NoteTimeNow();
-    return insertBookmark(bookmark) || failed(error, tr("The bookmark could not be saved"));
+    return insertBookmark(bookmark) || failed(error, Tr::tr("The bookmark could not be saved"));
 }
 
 bool NotesDatabase::removeBookmark(const QString& id, QString* error) {
     sqlite::Statement remove(db_, "DELETE FROM bookmarks WHERE uuid = ?1");
     remove.bind(1, id);
     if (!remove.run())
-        return failed(error, tr("The bookmark could not be removed"));
+        return failed(error, Tr::tr("The bookmark could not be removed"));
     if (db_.changes() == 0) {
-        *error = tr("There is no bookmark %1.").arg(id);
+        *error = Tr::tr("There is no bookmark %1.").arg(id);
         return false;
     }
     return true;
@@ -101,12 +102,12 @@ bool NotesDatabase::insertList(const ReadingList& list) {
 
 bool NotesDatabase::saveList(ReadingList& list, QString* error) {
     if (list.name.trimmed().isEmpty()) {
-        *error = tr("A reading list needs a name.");
+        *error = Tr::tr("A reading list needs a name.");
         return false;
     }
     for (const ReadingListEntry& entry : std::as_const(list.entries))
         if (const QString problem = entry.place.problem(); !problem.isEmpty()) {
-            *error = tr("A reading list cannot hold %1: %2.").arg(entry.place.text(), problem);
+            *error = Tr::tr("A reading list cannot hold %1: %2.").arg(entry.place.text(), problem);
             return false;
         }
     if (list.id.isEmpty())
@@ -119,7 +120,7 @@ bool NotesDatabase::saveList(ReadingList& list, QString* error) {
     sqlite::Statement remove(db_, "DELETE FROM reading_lists WHERE uuid = ?1");
     remove.bind(1, list.id);
     if (!transaction.isActive() || !remove.run() || !insertList(list) || !transaction.commit())
-        return failed(error, tr("The reading list could not be saved"));
+        return failed(error, Tr::tr("The reading list could not be saved"));
     return true;
 }
 
@@ -127,9 +128,9 @@ bool NotesDatabase::removeList(const QString& id, QString* error) {
     sqlite::Statement remove(db_, "DELETE FROM reading_lists WHERE uuid = ?1");
     remove.bind(1, id);
     if (!remove.run())
-        return failed(error, tr("The reading list could not be removed"));
+        return failed(error, Tr::tr("The reading list could not be removed"));
     if (db_.changes() == 0) {
-        *error = tr("There is no reading list %1.").arg(id);
+        *error = Tr::tr("There is no reading list %1.").arg(id);
         return false;
     }
     return true;

@@ -20,9 +20,10 @@ using namespace notesrows;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Notes", text);
-}
+// Translated in the context "Notes", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Notes)
+};
 
 // Written into every notes database: a file another program made is told
 // from one of ours and never has our tables added to it.
@@ -53,8 +54,8 @@ bool NotesDatabase::open(const QString& path, QString* error) {
     db_.close();
     path_ = path;
     const auto refuse = [&](const QString& reason) {
-        *error = tr("The notes database %1 cannot be used: %2. It is left as it is; the "
-                    "reader works without notes.")
+        *error = Tr::tr("The notes database %1 cannot be used: %2. It is left as it is; the "
+                        "reader works without notes.")
                      .arg(QDir::toNativeSeparators(path), reason);
         qCWarning(lcNotes).noquote() << *error;
         db_.close();
@@ -62,14 +63,14 @@ bool NotesDatabase::open(const QString& path, QString* error) {
     };
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return refuse(tr("it is not a file"));
+        return refuse(Tr::tr("it is not a file"));
     if (!info.exists() && !QDir().mkpath(info.absolutePath()))
-        return refuse(tr("its folder cannot be made"));
+        return refuse(Tr::tr("its folder cannot be made"));
     if (!db_.openFile(path, true))
-        return refuse(db_.errorMessage().isEmpty() ? tr("it cannot be opened")
+        return refuse(db_.errorMessage().isEmpty() ? Tr::tr("it cannot be opened")
                                                    : db_.errorMessage());
     if (db_.isReadOnly())
-        return refuse(tr("it cannot be written to"));
+        return refuse(Tr::tr("it cannot be written to"));
     // The first read tells a damaged file or another program's database
     // before anything is written.
     const qint64 version = db_.queryInteger("PRAGMA user_version");
@@ -80,14 +81,14 @@ bool NotesDatabase::open(const QString& path, QString* error) {
     if (application < 0 || tables < 0)
         return refuse(db_.errorMessage());
     if (application != ApplicationId && (application != 0 || tables > 0))
-        return refuse(tr("it is not a Corvane notes database"));
+        return refuse(Tr::tr("it is not a Corvane notes database"));
     if (version > NotesSchemaVersion)
-        return refuse(tr("it was written by a newer version of Corvane (schema %1; this "
-                         "version reads up to %2)")
+        return refuse(Tr::tr("it was written by a newer version of Corvane (schema %1; this "
+                             "version reads up to %2)")
                           .arg(version)
                           .arg(NotesSchemaVersion));
     if (!enterWal())
-        return refuse(db_.errorMessage().isEmpty() ? tr("it cannot be written to")
+        return refuse(db_.errorMessage().isEmpty() ? Tr::tr("it cannot be written to")
                                                    : db_.errorMessage());
     if (!db_.exec("PRAGMA foreign_keys = ON") || !db_.exec("PRAGMA synchronous = FULL"))
         return refuse(db_.errorMessage());
@@ -115,7 +116,8 @@ int NotesDatabase::schemaVersion() {
 }
 
 bool NotesDatabase::failed(QString* error, const QString& what) {
-    *error = tr("%1: %2").arg(what, db_.isOpen() ? db_.errorMessage() : tr("no notes database"));
+    *error =
+        Tr::tr("%1: %2").arg(what, db_.isOpen() ? db_.errorMessage() : Tr::tr("no notes database"));
     qCWarning(lcNotes).noquote() << *error;
     return false;
 }
@@ -137,7 +139,7 @@ bool NotesDatabase::insertNote(const Note& note) {
 
 bool NotesDatabase::addNote(Note& note, QString* error) {
     if (const QString problem = note.place.problem(); !problem.isEmpty()) {
-        *error = tr("A note cannot be placed there: %1.").arg(problem);
+        *error = Tr::tr("A note cannot be placed there: %1.").arg(problem);
         return false;
     }
     if (note.id.isEmpty())
@@ -148,12 +150,12 @@ bool NotesDatabase::addNote(Note& note, QString* error) {
         note.changed = note.created;
     note.base = note.changed;
     note.tags = cleanTags(note.tags);
-    return insertNote(note) || failed(error, tr("The note could not be saved"));
+    return insertNote(note) || failed(error, Tr::tr("The note could not be saved"));
 }
 
 bool NotesDatabase::updateNote(Note& note, QString* error) {
     if (const QString problem = note.place.problem(); !problem.isEmpty()) {
-        *error = tr("A note cannot be placed there: %1.").arg(problem);
+        *error = Tr::tr("A note cannot be placed there: %1.").arg(problem);
         return false;
     }
     note.changed = std::max(NoteTimeNow(), note.changed.addMSecs(1));
@@ -168,9 +170,9 @@ bool NotesDatabase::updateNote(Note& note, QString* error) {
     update.bind(8, tagsText(note.tags));
     update.bind(9, NoteTimeText(note.changed));
     if (!update.run())
-        return failed(error, tr("The note could not be saved"));
+        return failed(error, Tr::tr("The note could not be saved"));
     if (db_.changes() == 0) {
-        *error = tr("There is no note %1.").arg(note.id);
+        *error = Tr::tr("There is no note %1.").arg(note.id);
         return false;
     }
     return true;
@@ -180,9 +182,9 @@ bool NotesDatabase::removeNote(const QString& id, QString* error) {
     sqlite::Statement remove(db_, "DELETE FROM notes WHERE uuid = ?1");
     remove.bind(1, id);
     if (!remove.run())
-        return failed(error, tr("The note could not be removed"));
+        return failed(error, Tr::tr("The note could not be removed"));
     if (db_.changes() == 0) {
-        *error = tr("There is no note %1.").arg(id);
+        *error = Tr::tr("There is no note %1.").arg(id);
         return false;
     }
     return true;
@@ -204,7 +206,7 @@ QList<Note> NotesDatabase::readNotes(sqlite::Statement& statement, bool logFailu
     }
     // A search's query FTS5 cannot read is the user's to mend, not a fault.
     if (statement.failed() && logFailure)
-        qCWarning(lcNotes).noquote() << tr("Reading the notes failed:") << db_.errorMessage();
+        qCWarning(lcNotes).noquote() << Tr::tr("Reading the notes failed:") << db_.errorMessage();
     return found;
 }
 
@@ -290,7 +292,7 @@ bool NotesDatabase::search(const QString& query, int limit, QList<Note>* found, 
              "n.created, n.changed, n.base FROM hits JOIN notes n ON n.id = hits.rowid "
              "ORDER BY hits.rowid DESC");
     if (!select.isValid())
-        return failed(error, tr("The notes cannot be searched"));
+        return failed(error, Tr::tr("The notes cannot be searched"));
     select.bind(1, query);
     select.bind(2, limit > 0 ? qint64(limit) : qint64(-1));
     *found = readNotes(select, false);

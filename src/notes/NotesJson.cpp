@@ -15,9 +15,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Notes", text);
-}
+// Translated in the context "Notes", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Notes)
+};
 
 constexpr auto FormatName = "corvane-notes";
 
@@ -54,7 +55,7 @@ public:
 
     bool object(const QJsonValue& value, const QString& path, QJsonObject* out) {
         if (!value.isObject())
-            return fail(path, tr("an object is expected"));
+            return fail(path, Tr::tr("an object is expected"));
         *out = value.toObject();
         return true;
     }
@@ -67,7 +68,7 @@ public:
             return true;
         }
         if (!value.isArray())
-            return fail(member(path, key), tr("a list is expected"));
+            return fail(member(path, key), Tr::tr("a list is expected"));
         *out = value.toArray();
         return true;
     }
@@ -80,7 +81,7 @@ public:
             return true;
         }
         if (!value.isString())
-            return fail(member(path, key), tr("a text is expected"));
+            return fail(member(path, key), Tr::tr("a text is expected"));
         *out = value.toString();
         return true;
     }
@@ -89,7 +90,7 @@ public:
         const QJsonValue value = object.value(key);
         const double d = value.toDouble(-1);
         if (!value.isDouble() || d < 1 || d > 9.0e15 || std::floor(d) != d)
-            return fail(member(path, key), tr("a whole number from 1 is expected"));
+            return fail(member(path, key), Tr::tr("a whole number from 1 is expected"));
         *out = static_cast<qint64>(d);
         return true;
     }
@@ -101,7 +102,7 @@ public:
         *out = ReadNoteTime(textValue);
         if (!out->isValid())
             return fail(member(path, key),
-                        tr("a time such as 2024-05-01T10:00:00.000Z is expected"));
+                        Tr::tr("a time such as 2024-05-01T10:00:00.000Z is expected"));
         return true;
     }
 
@@ -110,10 +111,10 @@ public:
             return false;
         const QUuid uuid = QUuid::fromString(*out);
         if (uuid.isNull())
-            return fail(member(path, u"id"_s), tr("a UUID is expected"));
+            return fail(member(path, u"id"_s), Tr::tr("a UUID is expected"));
         *out = uuid.toString(QUuid::WithoutBraces);
         if (seen.contains(*out))
-            return fail(member(path, u"id"_s), tr("%1 comes twice").arg(*out));
+            return fail(member(path, u"id"_s), Tr::tr("%1 comes twice").arg(*out));
         seen.insert(*out);
         return true;
     }
@@ -127,7 +128,7 @@ public:
             return false;
         const std::optional<NotePlace::Kind> known = NotePlace::kindOf(kind);
         if (!known)
-            return fail(member(path, u"kind"_s), tr("verses, laisse or reference is expected"));
+            return fail(member(path, u"kind"_s), Tr::tr("verses, laisse or reference is expected"));
         out->kind = *known;
         if (!text(fields, path, u"witness"_s, &out->witness,
                   *known != NotePlace::Kind::Reference) ||
@@ -165,7 +166,7 @@ QString lineAndColumn(const QByteArray& bytes, qsizetype offset) {
     const qsizetype line = before.count('\n') + 1;
     const qsizetype lineStart = bytes.lastIndexOf('\n', offset - 1) + 1;
     const qsizetype column = offset - lineStart + 1;
-    return tr("line %1, column %2").arg(line).arg(column);
+    return Tr::tr("line %1, column %2").arg(line).arg(column);
 }
 
 } // namespace
@@ -209,7 +210,8 @@ bool NotesFromJson(const QByteArray& json, NotesContent* content, QString* error
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        *error = tr("%1: %2").arg(lineAndColumn(json, parseError.offset), parseError.errorString());
+        *error =
+            Tr::tr("%1: %2").arg(lineAndColumn(json, parseError.offset), parseError.errorString());
         return false;
     }
     Reader read;
@@ -218,16 +220,16 @@ bool NotesFromJson(const QByteArray& json, NotesContent* content, QString* error
     QString format;
     const QJsonValue version = document.object().value(u"version"_s);
     bool ok = read.object(document.isObject() ? QJsonValue(document.object()) : QJsonValue(),
-                          tr("the file"), &root) &&
+                          Tr::tr("the file"), &root) &&
               read.text(root, QString(), u"format"_s, &format);
     if (ok && format != QLatin1String(FormatName))
-        ok = read.fail(u"format"_s, tr("\"%1\" is expected").arg(QLatin1String(FormatName)));
+        ok = read.fail(u"format"_s, Tr::tr("\"%1\" is expected").arg(QLatin1String(FormatName)));
     if (ok && (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) ||
                version.toDouble() < 1))
-        ok = read.fail(u"version"_s, tr("a whole number from 1 is expected"));
+        ok = read.fail(u"version"_s, Tr::tr("a whole number from 1 is expected"));
     if (ok && version.toDouble() > NotesJsonVersion)
-        ok = read.fail(u"version"_s, tr("version %1 comes from a newer Corvane (this one reads "
-                                        "up to %2)")
+        ok = read.fail(u"version"_s, Tr::tr("version %1 comes from a newer Corvane (this one reads "
+                                            "up to %2)")
                                          .arg(version.toDouble())
                                          .arg(NotesJsonVersion));
     QJsonArray notes, bookmarks, lists;
@@ -243,8 +245,8 @@ bool NotesFromJson(const QByteArray& json, NotesContent* content, QString* error
         ok = read.object(notes.at(i), path, &object) && read.id(object, path, seen, &note.id) &&
              read.place(object, path, &note.place) &&
              read.text(object, path, u"textHash"_s, &note.textHash, false) &&
-             (isHash(note.textHash) ||
-              read.fail(Reader::member(path, u"textHash"_s), tr("a SHA-256 in hex is expected"))) &&
+             (isHash(note.textHash) || read.fail(Reader::member(path, u"textHash"_s),
+                                                 Tr::tr("a SHA-256 in hex is expected"))) &&
              read.text(object, path, u"body"_s, &note.body) &&
              read.array(object, path, u"tags"_s, &tags) &&
              read.time(object, path, u"created"_s, &note.created) &&
@@ -252,7 +254,7 @@ bool NotesFromJson(const QByteArray& json, NotesContent* content, QString* error
         for (qsizetype t = 0; ok && t < tags.size(); ++t) {
             if (!tags.at(t).isString() || tags.at(t).toString().contains(u'\n'))
                 ok = read.fail(Reader::item(Reader::member(path, u"tags"_s), t),
-                               tr("a tag is one line of text"));
+                               Tr::tr("a tag is one line of text"));
             else
                 note.tags.append(tags.at(t).toString());
         }
@@ -280,7 +282,7 @@ bool NotesFromJson(const QByteArray& json, NotesContent* content, QString* error
              read.time(object, path, u"changed"_s, &list.changed) &&
              read.array(object, path, u"entries"_s, &entries);
         if (ok && list.name.trimmed().isEmpty())
-            ok = read.fail(Reader::member(path, u"name"_s), tr("a reading list needs a name"));
+            ok = read.fail(Reader::member(path, u"name"_s), Tr::tr("a reading list needs a name"));
         for (qsizetype e = 0; ok && e < entries.size(); ++e) {
             const QString entryPath = Reader::item(Reader::member(path, u"entries"_s), e);
             QJsonObject entryObject;
@@ -303,7 +305,7 @@ bool NotesFromJson(const QByteArray& json, NotesContent* content, QString* error
 bool WriteNotesFile(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = tr("%1 could not be written: %2").arg(path, file.errorString());
+        *error = Tr::tr("%1 could not be written: %2").arg(path, file.errorString());
         return false;
     }
     return true;

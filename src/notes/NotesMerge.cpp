@@ -11,9 +11,10 @@ using namespace notesrows;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Notes", text);
-}
+// Translated in the context "Notes", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Notes)
+};
 
 QByteArray placeBytes(const NotePlace& place) {
     return (place.kindName() + u'\t' + place.witness + u'\t' + QString::number(place.first) +
@@ -52,14 +53,14 @@ bool NotesDatabase::merge(const NotesContent& content, MergeReport* report, QStr
     *report = {};
     sqlite::Transaction transaction(db_);
     if (!transaction.isActive())
-        return failed(error, tr("The import could not start"));
+        return failed(error, Tr::tr("The import could not start"));
     const auto conflict = [&](const QString& id, const QString& copyId, const QString& what) {
         report->conflicts.append({id, copyId, what});
     };
 
     for (const Note& imported : content.notes) {
         if (const QString problem = imported.place.problem(); !problem.isEmpty()) {
-            *error = tr("The note %1 cannot be placed there: %2.").arg(imported.id, problem);
+            *error = Tr::tr("The note %1 cannot be placed there: %2.").arg(imported.id, problem);
             return false;
         }
         const std::optional<Note> local = note(imported.id);
@@ -84,16 +85,17 @@ bool NotesDatabase::merge(const NotesContent& content, MergeReport* report, QStr
                 ++report->unchanged;
             } else {
                 ok = insertNote(taken);
-                conflict(imported.id, taken.id, tr("note %1").arg(imported.place.text()));
+                conflict(imported.id, taken.id, Tr::tr("note %1").arg(imported.place.text()));
             }
         }
         if (!ok)
-            return failed(error, tr("The note %1 could not be imported").arg(imported.id));
+            return failed(error, Tr::tr("The note %1 could not be imported").arg(imported.id));
     }
 
     for (const Bookmark& imported : content.bookmarks) {
         if (const QString problem = imported.place.problem(); !problem.isEmpty()) {
-            *error = tr("The bookmark %1 cannot be placed there: %2.").arg(imported.id, problem);
+            *error =
+                Tr::tr("The bookmark %1 cannot be placed there: %2.").arg(imported.id, problem);
             return false;
         }
         const std::optional<Bookmark> local = bookmark(imported.id);
@@ -110,17 +112,17 @@ bool NotesDatabase::merge(const NotesContent& content, MergeReport* report, QStr
                 ++report->unchanged;
             } else {
                 ok = insertBookmark(copy);
-                conflict(imported.id, copy.id, tr("bookmark %1").arg(imported.place.text()));
+                conflict(imported.id, copy.id, Tr::tr("bookmark %1").arg(imported.place.text()));
             }
         }
         if (!ok)
-            return failed(error, tr("The bookmark %1 could not be imported").arg(imported.id));
+            return failed(error, Tr::tr("The bookmark %1 could not be imported").arg(imported.id));
     }
 
     for (const ReadingList& imported : content.lists) {
         for (const ReadingListEntry& entry : imported.entries)
             if (const QString problem = entry.place.problem(); !problem.isEmpty()) {
-                *error = tr("The reading list %1 cannot hold %2: %3.")
+                *error = Tr::tr("The reading list %1 cannot hold %2: %3.")
                              .arg(imported.id, entry.place.text(), problem);
                 return false;
             }
@@ -138,15 +140,15 @@ bool NotesDatabase::merge(const NotesContent& content, MergeReport* report, QStr
                 ++report->unchanged;
             } else {
                 ok = insertList(copy);
-                conflict(imported.id, copy.id, tr("reading list %1").arg(imported.name));
+                conflict(imported.id, copy.id, Tr::tr("reading list %1").arg(imported.name));
             }
         }
         if (!ok)
             return failed(error,
-                          tr("The reading list %1 could not be imported").arg(imported.id));
+                          Tr::tr("The reading list %1 could not be imported").arg(imported.id));
     }
     if (!transaction.commit())
-        return failed(error, tr("The import could not be saved"));
+        return failed(error, Tr::tr("The import could not be saved"));
     return true;
 }
 

@@ -12,15 +12,16 @@ namespace corvane {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Print", text);
-}
+// Translated in the context "Print", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Print)
+};
 
 QString placeText(const VerseRecord& verse) {
-    QString text = tr("%1 %2, l. %3").arg(verse.witness, verse.folio, verse.laisse);
+    QString text = Tr::tr("%1 %2, l. %3").arg(verse.witness, verse.folio, verse.laisse);
     if (!verse.reference.isEmpty())
         text += QStringLiteral(" (%1)").arg(verse.reference);
-    return text + tr(", v. %1").arg(verse.verse);
+    return text + Tr::tr(", v. %1").arg(verse.verse);
 }
 
 } // namespace
@@ -31,14 +32,13 @@ std::unique_ptr<PrintedPages> ConcordancePages(const QString& query, const Conco
     std::unique_ptr<QTextDocument> document = PrintText::newDocument();
     QTextCursor cursor(document.get());
     const KwicCounts counts = CountConcordance(concordance.lines, positions);
-    PrintText::addHeading(
-        cursor, tr("Concordance of %1").arg(query),
-        {tr("%1 occurrences").arg(positions.size()),
-         tr("Per witness: %1").arg(CountsText(counts.perWitness)),
-         tr("Per spelling: %1").arg(CountsText(counts.perSpelling))});
+    PrintText::addHeading(cursor, Tr::tr("Concordance of %1").arg(query),
+                          {Tr::tr("%1 occurrences").arg(positions.size()),
+                           Tr::tr("Per witness: %1").arg(CountsText(counts.perWitness)),
+                           Tr::tr("Per spelling: %1").arg(CountsText(counts.perSpelling))});
     QTextTable* table = PrintText::addTable(
-        cursor, {tr("Place"), tr("Before"), tr("Match"), tr("After")}, {20, 32, 16, 32},
-        int(positions.size()));
+        cursor, {Tr::tr("Place"), Tr::tr("Before"), Tr::tr("Match"), Tr::tr("After")},
+        {20, 32, 16, 32}, int(positions.size()));
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     for (int row = 0; row < positions.size(); ++row) {
@@ -48,8 +48,8 @@ std::unique_ptr<PrintedPages> ConcordancePages(const QString& query, const Conco
         PrintText::setCell(table, row, 2, line.match, bold, Qt::AlignHCenter);
         PrintText::setCell(table, row, 3, line.right.join(u' '), {}, Qt::AlignLeft);
     }
-    PrintHeader header{tr("Concordance"), witnesses.join(QStringLiteral(", ")),
-                       tr("search: %1").arg(query), PrintDate()};
+    PrintHeader header{Tr::tr("Concordance"), witnesses.join(QStringLiteral(", ")),
+                       Tr::tr("search: %1").arg(query), PrintDate()};
     return std::make_unique<TextPages>(std::move(header), std::move(document));
 }
 

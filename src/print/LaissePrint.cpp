@@ -14,9 +14,10 @@ namespace corvane {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Print", text);
-}
+// Translated in the context "Print", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Print)
+};
 
 } // namespace
 
@@ -24,9 +25,9 @@ std::unique_ptr<PrintedPages> LaissePages(const PrintedLaisse& laisse) {
     std::unique_ptr<QTextDocument> document = PrintText::newDocument();
     QTextCursor cursor(document.get());
     PrintText::addHeading(cursor, laisse.citation, {laisse.location});
-    QTextTable* table =
-        PrintText::addTable(cursor, {tr("Folio"), tr("Laisse"), tr("Verse"), tr("Text")},
-                            {9, 9, 9, 73}, int(laisse.rows.size()));
+    QTextTable* table = PrintText::addTable(
+        cursor, {Tr::tr("Folio"), Tr::tr("Laisse"), Tr::tr("Verse"), Tr::tr("Text")}, {9, 9, 9, 73},
+        int(laisse.rows.size()));
     for (int row = 0; row < laisse.rows.size(); ++row) {
         const QStringList& cells = laisse.rows.at(row);
         for (int column = 0; column < 4 && column < cells.size(); ++column)
@@ -34,7 +35,7 @@ std::unique_ptr<PrintedPages> LaissePages(const PrintedLaisse& laisse) {
                                column < 3 ? PrintText::quietFormat() : QTextCharFormat());
     }
     // The citation line heads every page, so a loose page still says what it cites.
-    PrintHeader header{tr("Laisse"), laisse.witness, laisse.citation, PrintDate()};
+    PrintHeader header{Tr::tr("Laisse"), laisse.witness, laisse.citation, PrintDate()};
     return std::make_unique<TextPages>(std::move(header), std::move(document));
 }
 

@@ -15,9 +15,10 @@ namespace corvane {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Print", text);
-}
+// Translated in the context "Print", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Print)
+};
 
 constexpr qreal FramePointSize = 8;
 
@@ -34,7 +35,7 @@ bool PrintedPages::print(QPagedPaintDevice& device, QString* error) {
     device.setPageOrientation(orientation());
     QPainter painter;
     if (!painter.begin(&device)) {
-        *error = tr("The printer or the file could not be opened for printing.");
+        *error = Tr::tr("The printer or the file could not be opened for printing.");
         return false;
     }
     // The painter's origin is the top-left corner of the area inside the margins.
@@ -49,7 +50,7 @@ bool PrintedPages::print(QPagedPaintDevice& device, QString* error) {
     pages_ = std::max(1, layOut(painter, body));
     for (int page = 0; page < pages_; ++page) {
         if (page > 0 && !device.newPage()) {
-            *error = tr("The printer refused a new page.");
+            *error = Tr::tr("The printer refused a new page.");
             painter.end();
             return false;
         }
@@ -61,7 +62,7 @@ bool PrintedPages::print(QPagedPaintDevice& device, QString* error) {
         painter.restore();
     }
     if (!painter.end()) {
-        *error = tr("The pages could not be finished.");
+        *error = Tr::tr("The pages could not be finished.");
         return false;
     }
     return true;
@@ -84,7 +85,7 @@ void PrintedPages::paintFrame(QPainter& painter, int page, const QRectF& area) c
                      header_.date);
     QStringList where;
     if (!header_.witness.isEmpty())
-        where.append(tr("Witness %1").arg(header_.witness));
+        where.append(Tr::tr("Witness %1").arg(header_.witness));
     if (!header_.place.isEmpty())
         where.append(header_.place);
     painter.drawText(QRectF(0, line, area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
@@ -131,7 +132,8 @@ QString PrintDate() {
 bool WritePdf(PrintedPages& pages, const QString& path, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        *error =
+            Tr::tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
     {
@@ -147,7 +149,8 @@ bool WritePdf(PrintedPages& pages, const QString& path, QString* error) {
         }
     }
     if (!file.commit()) {
-        *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        *error =
+            Tr::tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
     return true;

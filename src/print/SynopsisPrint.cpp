@@ -14,9 +14,10 @@ namespace corvane {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Print", text);
-}
+// Translated in the context "Print", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Print)
+};
 
 QTextCharFormat variantFormat(VariantKind kind) {
     QTextCharFormat format;
@@ -66,9 +67,9 @@ void writeVerse(QTextCursor cursor, const Synopsis& synopsis, qsizetype column, 
 }
 
 QString placeOf(const Synopsis& synopsis) {
-    QString place = tr("laisse %1").arg(synopsis.laisse);
+    QString place = Tr::tr("laisse %1").arg(synopsis.laisse);
     if (!synopsis.reference.isEmpty())
-        place += u' ' + tr("(reference laisse %1)").arg(synopsis.reference);
+        place += u' ' + Tr::tr("(reference laisse %1)").arg(synopsis.reference);
     return place;
 }
 
@@ -77,20 +78,21 @@ QString placeOf(const Synopsis& synopsis) {
 std::unique_ptr<PrintedPages> SynopsisPages(const Synopsis& synopsis) {
     std::unique_ptr<QTextDocument> document = PrintText::newDocument();
     QTextCursor cursor(document.get());
-    PrintText::addHeading(cursor, tr("Synopsis of %1 %2").arg(synopsis.witness, placeOf(synopsis)));
+    PrintText::addHeading(cursor,
+                          Tr::tr("Synopsis of %1 %2").arg(synopsis.witness, placeOf(synopsis)));
     QTextCharFormat small;
     small.setFontPointSize(9);
-    cursor.insertText(tr("Compared with %1: ").arg(synopsis.base), small);
+    cursor.insertText(Tr::tr("Compared with %1: ").arg(synopsis.base), small);
     QTextCharFormat orth = variantFormat(VariantKind::Orthographic);
     orth.setFontPointSize(9);
-    cursor.insertText(tr("orthographic (dotted)"), orth);
+    cursor.insertText(Tr::tr("orthographic (dotted)"), orth);
     cursor.insertText(QStringLiteral(", "), small);
     QTextCharFormat subst = variantFormat(VariantKind::Substantive);
     subst.setFontPointSize(9);
-    cursor.insertText(tr("substantive (underlined)"), subst);
+    cursor.insertText(Tr::tr("substantive (underlined)"), subst);
     cursor.insertText(QStringLiteral(", "), small);
     cursor.insertText(QStringLiteral("\u2038"), lackFormat());
-    cursor.insertText(u' ' + tr("words lacking."), small);
+    cursor.insertText(u' ' + Tr::tr("words lacking."), small);
     cursor.insertBlock();
 
     QStringList headings;
@@ -115,7 +117,7 @@ std::unique_ptr<PrintedPages> SynopsisPages(const Synopsis& synopsis) {
                 writeVerse(cell.firstCursorPosition(), synopsis, column, lines.at(column));
         }
     }
-    PrintHeader header{tr("Synopsis"), synopsis.witness, placeOf(synopsis), PrintDate()};
+    PrintHeader header{Tr::tr("Synopsis"), synopsis.witness, placeOf(synopsis), PrintDate()};
     return std::make_unique<TextPages>(std::move(header), std::move(document),
                                        QPageLayout::Landscape);
 }

@@ -69,12 +69,13 @@ QStringList ReadingSession::witnessItems() {
     return Sigla();
 }
 
+// Dravelle's is the edition's name, the same in every language.
 QStringList ReadingSession::editionItems() {
-    return {u"Electronic Edition"_s, u"Dravelle"_s};
+    return {tr("Electronic Edition"), u"Dravelle"_s};
 }
 
 QStringList ReadingSession::modeItems() {
-    return {u"Laisse"_s, u"Verse"_s};
+    return {tr("Laisse"), tr("Verse")};
 }
 
 QStringList ReadingSession::sizeItems() {

@@ -16,9 +16,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Synopsis", text);
-}
+// Translated in the context "Synopsis", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Synopsis)
+};
 
 // The looked-up laisse in the witness's own numbering, or the message that
 // says why the request names none.
@@ -27,7 +28,7 @@ std::optional<QString> ownLaisse(const ManuscriptObj& w, const SynopsisRequest& 
     const qint64 number = ReadNumber(request.number);
     const QString typed = NumberText(number);
     if (number <= 0) {
-        *error = tr("\"%1\" is not a laisse or verse number.").arg(request.number);
+        *error = Tr::tr("\"%1\" is not a laisse or verse number.").arg(request.number);
         return std::nullopt;
     }
     QString laisse;
@@ -37,12 +38,12 @@ std::optional<QString> ownLaisse(const ManuscriptObj& w, const SynopsisRequest& 
         const QString verse = request.reference ? w.MEVdic.value(typed) : typed;
         laisse = w.VLdic.value(verse);
         if (laisse.isEmpty()) {
-            *error = tr("Verse %1 does not exist in %2.").arg(typed, request.witness);
+            *error = Tr::tr("Verse %1 does not exist in %2.").arg(typed, request.witness);
             return std::nullopt;
         }
     }
     if (laisse.isEmpty() || !w.LVdic.contains(laisse)) {
-        *error = tr("Laisse %1 does not exist in %2.").arg(typed, request.witness);
+        *error = Tr::tr("Laisse %1 does not exist in %2.").arg(typed, request.witness);
         return std::nullopt;
     }
     return laisse;
@@ -116,7 +117,7 @@ SynopsisOutcome BuildSynopsis(const LoadedData& data, const SynopsisRequest& req
     SynopsisOutcome outcome;
     const ManuscriptObj* looked = data.manuscript(request.witness);
     if (!looked) {
-        outcome.error = tr("There is no witness %1.").arg(request.witness);
+        outcome.error = Tr::tr("There is no witness %1.").arg(request.witness);
         return outcome;
     }
     const std::optional<QString> own = ownLaisse(*looked, request, &outcome.error);
@@ -160,7 +161,7 @@ SynopsisOutcome BuildSynopsis(const LoadedData& data, const SynopsisRequest& req
         synopsis.columns.append(makeColumn(siglum, w, link));
     }
     if (synopsis.columnOf(synopsis.base) < 0) {
-        outcome.error = tr("There is no witness %1 to compare with.").arg(synopsis.base);
+        outcome.error = Tr::tr("There is no witness %1 to compare with.").arg(synopsis.base);
         return outcome;
     }
     Collate(synopsis);

@@ -11,18 +11,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Synopsis", text);
-}
+// Translated in the context "Synopsis", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Synopsis)
+};
 
 QString escaped(QStringView text) {
     return text.toString().toHtmlEscaped();
 }
 
 QString title(const Synopsis& synopsis) {
-    QString text = tr("Synopsis of laisse %1 of %2").arg(synopsis.laisse, synopsis.witness);
+    QString text = Tr::tr("Synopsis of laisse %1 of %2").arg(synopsis.laisse, synopsis.witness);
     if (!synopsis.reference.isEmpty())
-        text += u' ' + tr("(reference laisse %1)").arg(synopsis.reference);
+        text += u' ' + Tr::tr("(reference laisse %1)").arg(synopsis.reference);
     return text;
 }
 
@@ -33,24 +34,24 @@ QStringList ColumnHeading(const SynopsisColumn& column) {
     QStringList laisses;
     for (qsizetype i = 0; i < column.laisses.size(); ++i)
         laisses.append(
-            tr("%1 (ref. %2)")
+            Tr::tr("%1 (ref. %2)")
                 .arg(column.laisses.at(i).isEmpty() ? u"-"_s : column.laisses.at(i),
                      column.references.at(i).isEmpty() ? u"-"_s : column.references.at(i)));
     switch (column.state) {
     case SynopsisColumn::State::Text:
-        heading.append(tr("laisse %1").arg(laisses.join(u", "_s)));
-        heading.append(tr("fol. %1").arg(column.folios().join(u", "_s)));
+        heading.append(Tr::tr("laisse %1").arg(laisses.join(u", "_s)));
+        heading.append(Tr::tr("fol. %1").arg(column.folios().join(u", "_s)));
         break;
     case SynopsisColumn::State::Lacuna:
-        heading.append(tr("no laisse here"));
+        heading.append(Tr::tr("no laisse here"));
         break;
     case SynopsisColumn::State::NoTextFile:
-        heading.append(tr("laisse %1").arg(laisses.join(u", "_s)));
-        heading.append(tr("text not available"));
+        heading.append(Tr::tr("laisse %1").arg(laisses.join(u", "_s)));
+        heading.append(Tr::tr("text not available"));
         break;
     case SynopsisColumn::State::Unreadable:
-        heading.append(tr("laisse %1").arg(laisses.join(u", "_s)));
-        heading.append(tr("text could not be read"));
+        heading.append(Tr::tr("laisse %1").arg(laisses.join(u", "_s)));
+        heading.append(Tr::tr("text could not be read"));
         break;
     }
     return heading;
@@ -111,9 +112,9 @@ QString SynopsisToHtml(const Synopsis& synopsis) {
         u"@media print { thead { display: table-header-group; } tr { break-inside: avoid; } }\n"_s +
         VariantCss() + u"</style>\n</head>\n<body>\n<h1>"_s + escaped(title(synopsis)) +
         u"</h1>\n<p>"_s +
-        tr("Compared with %1: <span class=\"orth\">orthographic</span> and "
-           "<span class=\"subst\">substantive</span> differences; "
-           "<span class=\"subst lack\">\u2038</span> words lacking.")
+        Tr::tr("Compared with %1: <span class=\"orth\">orthographic</span> and "
+               "<span class=\"subst\">substantive</span> differences; "
+               "<span class=\"subst lack\">\u2038</span> words lacking.")
             .arg(escaped(synopsis.base)) +
         u"</p>\n<table>\n<thead><tr>"_s;
     for (const SynopsisColumn& column : synopsis.columns) {

@@ -20,9 +20,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Tradition", text);
-}
+// Translated in the context "Tradition", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Tradition)
+};
 
 enum class Reading { Same, Orthographic, Substantive };
 
@@ -306,7 +307,7 @@ std::optional<AgreementTable> CollateTradition(const LoadedData& data, const Tra
     for (const QString& siglum : range.witnesses) {
         const qsizetype at = registry.indexOf(siglum, Qt::CaseInsensitive);
         if (at < 0 || !data.manuscript(siglum)) {
-            *error = tr("There is no witness %1.").arg(siglum);
+            *error = Tr::tr("There is no witness %1.").arg(siglum);
             return std::nullopt;
         }
     }
@@ -315,11 +316,11 @@ std::optional<AgreementTable> CollateTradition(const LoadedData& data, const Tra
             (range.witnesses.isEmpty() || range.witnesses.contains(siglum, Qt::CaseInsensitive)))
             table.witnesses.append(siglum);
     if (table.witnesses.size() < 2) {
-        *error = tr("At least two witnesses are needed to compare them.");
+        *error = Tr::tr("At least two witnesses are needed to compare them.");
         return std::nullopt;
     }
     if (range.to > 0 && range.to < range.from) {
-        *error = tr("The range %1 to %2 holds no laisse.").arg(range.from).arg(range.to);
+        *error = Tr::tr("The range %1 to %2 holds no laisse.").arg(range.from).arg(range.to);
         return std::nullopt;
     }
     const PoemMap map = BuildPoemMap(data);
@@ -330,7 +331,7 @@ std::optional<AgreementTable> CollateTradition(const LoadedData& data, const Tra
         }
     const std::optional<std::pair<qint32, qint32>> span = PlacesInRange(map, table.guide, range);
     if (!span) {
-        *error = tr("No witness has a laisse in the range.");
+        *error = Tr::tr("No witness has a laisse in the range.");
         return std::nullopt;
     }
     const int guideBand = map.bandIndex(table.guide);
@@ -343,7 +344,7 @@ std::optional<AgreementTable> CollateTradition(const LoadedData& data, const Tra
     const qsizetype total = span->second - span->first + 1;
     for (qint32 place = span->first; place <= span->second; ++place) {
         if (progress && !progress(place - span->first, total)) {
-            *error = tr("Stopped.");
+            *error = Tr::tr("Stopped.");
             return std::nullopt;
         }
         table.places.append(place);
@@ -356,7 +357,7 @@ std::optional<AgreementTable> CollateTradition(const LoadedData& data, const Tra
                                 SynopsisRequest::By::Laisse, true, {}, table.witnesses};
         const SynopsisOutcome outcome = BuildSynopsis(data, request);
         if (!outcome.synopsis) {
-            const QString message = tr("Laisse %1 of %2 was passed over: %3")
+            const QString message = Tr::tr("Laisse %1 of %2 was passed over: %3")
                                         .arg(start->second)
                                         .arg(start->first, outcome.error);
             qCWarning(lcTradition) << message;

@@ -22,9 +22,10 @@ const QList<std::pair<QString, Format>>& names() {
     return list;
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Tradition", text);
-}
+// Translated in the context "Tradition", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Tradition)
+};
 
 } // namespace
 
@@ -70,20 +71,20 @@ bool needsTree(Format format) {
 
 QString caption(const TraditionResult& result) {
     const AgreementTable& t = *result.table;
-    return tr("%1 tree of %2 witnesses, laisses %3 to %4 of %5, %6 differences")
+    return Tr::tr("%1 tree of %2 witnesses, laisses %3 to %4 of %5, %6 differences")
         .arg(result.request.method == PhyloTree::Method::Upgma ? u"UPGMA"_s
-                                                               : tr("Neighbour-joining"))
+                                                               : Tr::tr("Neighbour-joining"))
         .arg(result.treeMatrix.size())
         .arg(t.referenceNear(0))
         .arg(t.referenceNear(t.places.size() - 1))
         .arg(t.guide)
-        .arg(result.request.distances.orthographic ? tr("substantive and orthographic")
-                                                   : tr("substantive"));
+        .arg(result.request.distances.orthographic ? Tr::tr("substantive and orthographic")
+                                                   : Tr::tr("substantive"));
 }
 
 bool bytes(const TraditionResult& result, Format format, QByteArray* out, QString* error) {
     if (needsTree(format) && !result.tree) {
-        *error = tr("Fewer than two witnesses share enough places (%1 units) to be measured.")
+        *error = Tr::tr("Fewer than two witnesses share enough places (%1 units) to be measured.")
                      .arg(result.request.distances.minimumShared);
         return false;
     }

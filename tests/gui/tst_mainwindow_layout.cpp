@@ -378,10 +378,11 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QString, shortcut);
         const QList<QAction*> menus = window_->mainMenuBar()->actions();
-        QCOMPARE(menus.size(), 3);
+        QCOMPARE(menus.size(), 4);
         QCOMPARE(menus.at(0)->text(), u"ファイル"_s);
         QCOMPARE(menus.at(1)->text(), u"編集"_s);
         QCOMPARE(menus.at(2)->text(), u"Notes"_s);
+        QCOMPARE(menus.at(3)->text(), u"Language"_s);
         const QList<QAction*> items = menus.at(menu)->menu()->actions();
         QCOMPARE(items.size(), QList<qsizetype>({12, 10, 9}).at(menu));
         const QAction* item = items.at(position);
