@@ -1,6 +1,7 @@
 #include "gui/SearchDock.h"
 
 #include "gui/KwicView.h"
+#include "gui/NotesSearchRunner.h"
 #include "gui/SearchResultsTree.h"
 #include "gui/SearchRunner.h"
 #include "search/IndexBuilder.h"
@@ -41,6 +42,7 @@ SearchDock::SearchDock(std::shared_ptr<const LoadedData> data, QWidget* window, 
 // The query running stops, and its thread ends, before the panel's parts go.
 SearchDock::~SearchDock() {
     delete runner_;
+    delete notesRunner_;
 }
 
 bool SearchDock::indexReady() const {
@@ -101,6 +103,7 @@ void SearchDock::buildWidgets() {
     views_->addTab(kwic_, tr("&Keyword in context")); // Alt+K
     connect(kwic_, &KwicView::verseActivated, this, &SearchDock::verseActivated);
     column->addWidget(views_, 1);
+    buildNotesScope(row, column);
 
     counts_ = new QLabel(panel);
     counts_->setObjectName(QStringLiteral("SearchCounts"));
@@ -182,6 +185,10 @@ SearchQuery SearchDock::currentQuery() const {
 
 void SearchDock::runQuery() {
     typing_->stop();
+    if (scope() == Scope::Notes) {
+        runNotesQuery();
+        return;
+    }
     if (!data_) {
         showMessage(tr("No data set is loaded."), true);
         return;
