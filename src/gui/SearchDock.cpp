@@ -8,6 +8,7 @@
 #include "startup/WitnessRegistry.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,6 +55,9 @@ void SearchDock::buildWidgets() {
     auto* column = new QVBoxLayout(panel);
 
     auto* row = new QHBoxLayout;
+    // Texts or notes: first on the screen and in the Tab order.
+    scope_ = new QComboBox(panel);
+    row->addWidget(scope_);
     field_ = new QLineEdit(panel);
     field_->setObjectName(QStringLiteral("SearchQueryField"));
     field_->setPlaceholderText(tr("Words, \"a phrase\", prefix*, AND, OR, NOT, NEAR(…)"));
@@ -103,7 +107,7 @@ void SearchDock::buildWidgets() {
     views_->addTab(kwic_, tr("&Keyword in context")); // Alt+K
     connect(kwic_, &KwicView::verseActivated, this, &SearchDock::verseActivated);
     column->addWidget(views_, 1);
-    buildNotesScope(row, column);
+    buildNotesScope(column);
 
     counts_ = new QLabel(panel);
     counts_->setObjectName(QStringLiteral("SearchCounts"));

@@ -8,7 +8,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -104,7 +103,7 @@ private:
     void showResult(quint64 generation, const SearchResult& result);
     [[nodiscard]] SearchQuery currentQuery() const;
     void showMessage(const QString& text, bool error);
-    void buildNotesScope(QHBoxLayout* row, QVBoxLayout* column);
+    void buildNotesScope(QVBoxLayout* column);
     void scopeChanged();
     void runNotesQuery();
     void showNotes(quint64 generation, const NotesSearchResult& result);

@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -17,10 +16,7 @@
 
 namespace corvane {
 
-// The scope's choice goes first in the row of the field.
-void SearchDock::buildNotesScope(QHBoxLayout* row, QVBoxLayout* column) {
-    scope_ = new QComboBox(field_->parentWidget());
-    row->insertWidget(0, scope_);
+void SearchDock::buildNotesScope(QVBoxLayout* column) {
     scope_->setObjectName(QStringLiteral("SearchScope"));
     scope_->addItem(tr("Texts"), int(Scope::Texts));
     scope_->addItem(tr("Notes"), int(Scope::Notes));

@@ -256,6 +256,9 @@ void TestNotesImport::hostileTeiChangesNothing_data() {
         << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE TEI [<!ENTITY a \"aaaa\">]>\n"
                       "<TEI xmlns=\"http://www.tei-c.org/ns/1.0\">&a;</TEI>")
         << QStringLiteral("line 2");
+    QByteArray deep = tei("<div type=\"notes\">");
+    deep.insert(deep.indexOf("<div"), QByteArray("<ab>").repeated(100000));
+    QTest::newRow("deep nesting, never closed") << deep << QStringLiteral("line 6");
     QTest::newRow("element not closed")
         << QByteArray(tei(teiNote(TeiId + " target=\"#P.1\"")).replace("</note>", ""))
         << QStringLiteral("line 7");
