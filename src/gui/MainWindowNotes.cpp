@@ -230,23 +230,35 @@ void MainWindow::importNotes() {
         tr("Notes exports (*.json *.csv *.xml *.tei);;JSON (*.json);;CSV (*.csv);;TEI (*.xml *.tei)"));
     if (path.isEmpty())
         return;
+    QString message;
+    if (importNotesFrom(path, &message))
+        QMessageBox::information(this, tr("Import Notes"), message);
+    else
+        QMessageBox::warning(this, tr("Import Notes"), message);
+}
+
+bool MainWindow::importNotesFrom(const QString& path, QString* message) {
     NotesContent content;
     MergeReport report;
     QString error;
-    if (!ReadNotesFile(path, &content, &error) || !notes_->merge(content, &report, &error)) {
-        QMessageBox::warning(this, tr("Import Notes"), tr("Nothing was imported: %1").arg(error));
-        return;
+    if (!notes_) {
+        *message = tr("Nothing was imported: there is no notes database.");
+        return false;
     }
-    QString text = tr("Added %1, updated %2, unchanged %3.")
-                       .arg(report.added)
-                       .arg(report.updated)
-                       .arg(report.unchanged);
+    if (!ReadNotesFile(path, &content, &error) || !notes_->merge(content, &report, &error)) {
+        *message = tr("Nothing was imported: %1").arg(error);
+        return false;
+    }
+    *message = tr("Added %1, updated %2, unchanged %3.")
+                   .arg(report.added)
+                   .arg(report.updated)
+                   .arg(report.unchanged);
     for (const MergeReport::Conflict& conflict : std::as_const(report.conflicts))
-        text += u'\n' + tr("Changed on both sides, both kept: %1").arg(conflict.what);
-    QMessageBox::information(this, tr("Import Notes"), text);
+        *message += u'\n' + tr("Changed on both sides, both kept: %1").arg(conflict.what);
     showNoteMarkers();
     if (places_)
         places_->refresh();
+    return true;
 }
 
 } // namespace corvane
