@@ -17,6 +17,11 @@
 #                                        (the same, then shows the hits as a
 #                                         concordance, Alt+K, and saves
 #                                         docs/concordance.png)
+#   scripts/screenshot.sh --notes [laisse]
+#                                        (a first run adds a note on a verse, a
+#                                         bookmark and a reading list, quits; the
+#                                         program opens again and docs/notes.png
+#                                         shows the Notes panel beside the window)
 #   BUILD_DIR=build/other scripts/screenshot.sh
 #   SCREEN=1366x768 OUTPUT=docs/screenshot-1366x768.png scripts/screenshot.sh
 #   CAPTURE=screen ...                   (the whole screen rather than the window)
@@ -36,7 +41,11 @@ map=
 synopsis=
 query=
 kwic=
-if [[ ${1:-} == --map ]]; then
+notes=
+if [[ ${1:-} == --notes ]]; then
+    notes=1
+    shift
+elif [[ ${1:-} == --map ]]; then
     map=1
     shift
 elif [[ ${1:-} == --synopsis ]]; then
@@ -57,6 +66,7 @@ default_output=docs/screenshot.png
 [[ -z $synopsis ]] || default_output=docs/synopsis.png
 [[ -z $query ]] || default_output=docs/search.png
 [[ -z $kwic ]] || default_output=docs/concordance.png
+[[ -z $notes ]] || default_output=docs/notes.png
 output=${OUTPUT:-$default_output}
 screen=${SCREEN:-1440x1100}
 
@@ -92,8 +102,64 @@ rm -rf "$keep"
 cat >"$work/shoot.sh" <<'INNER'
 set -euo pipefail
 program=$1 laisse=$2 output=$3 work=$4 map=$5 query=$6 synopsis=$7 capture=$8 kwic=$9
+notes=${10}
 # The notes database too is the temporary folder's, not the user's.
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb
+# Prints the id of the window whose title matches, once it is shown.
+wait_for_window() {
+    local found
+    for _ in $(seq 120); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [[ -n $found ]] && { echo "$found"; return 0; }
+        sleep 0.5
+    done
+    return 1
+}
+if [[ -n $notes ]]; then
+    # A first run makes the scholar's layer, then quits: a note on the
+    # laisse's second verse, a bookmark, and a reading list holding the place.
+    "$program" >"$work/program-first.log" 2>&1 &
+    first=$!
+    window=$(wait_for_window '^Corvane : ') || { echo "The main window did not open" >&2; exit 1; }
+    sleep 1
+    xdotool windowfocus --sync "$window"
+    xdotool type --delay 150 "$laisse"
+    xdotool key Return
+    sleep 1
+    xdotool mousemove --window "$window" 300 218 click 1
+    sleep 0.5
+    xdotool key ctrl+shift+n
+    sleep 1
+    xdotool type --delay 40 "The horn is *heard* here first; compare T and V4."
+    xdotool key ctrl+s
+    sleep 0.5
+    xdotool windowfocus --sync "$window"
+    xdotool key ctrl+d
+    sleep 1
+    xdotool key Return
+    sleep 0.5
+    xdotool windowfocus --sync "$window"
+    xdotool key ctrl+shift+l
+    places=$(wait_for_window '^Bookmarks and Reading Lists') || {
+        import -window root "$work/lists.png"
+        echo "The reading lists did not open; lists.png shows the screen" >&2
+        exit 1
+    }
+    xdotool windowfocus --sync "$places"
+    xdotool key alt+n
+    sleep 1
+    xdotool type --delay 40 "The horn scene"
+    xdotool key Return
+    sleep 0.5
+    xdotool windowfocus --sync "$places"
+    xdotool key alt+a
+    sleep 0.5
+    xdotool key Escape
+    sleep 0.5
+    kill -TERM "$first"
+    wait "$first" || true
+    sleep 1
+fi
 "$program" >"$work/program.log" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
@@ -118,16 +184,6 @@ sleep 0.5
 xdotool type --delay 150 "$laisse"
 xdotool key Return
 sleep 1
-# Prints the id of the window whose title matches, once it is shown.
-wait_for_window() {
-    local found
-    for _ in $(seq 40); do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        [[ -n $found ]] && { echo "$found"; return 0; }
-        sleep 0.5
-    done
-    return 1
-}
 if [[ -n $map ]]; then
     xdotool key ctrl+m
     window=$(wait_for_window 'map of the poem') || { echo "The map window did not open" >&2; exit 1; }
@@ -150,6 +206,12 @@ if [[ -n $query ]]; then
         sleep 1
     fi
 fi
+if [[ -n $notes ]]; then
+    # The panel is a window of its own beside the reader: the screen holds both.
+    xdotool key ctrl+shift+o
+    sleep 1
+    capture=screen
+fi
 if [[ $capture == screen ]]; then
     import -window root "$output"
 else
@@ -159,7 +221,7 @@ INNER
 
 if ! xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" \
     bash "$work/shoot.sh" "$PWD/$build_dir/bin/corvane" "$laisse" "$work/shot.png" "$work" "$map" "$query" \
-    "$synopsis" "${CAPTURE:-window}" "$kwic"; then
+    "$synopsis" "${CAPTURE:-window}" "$kwic" "$notes"; then
     cp -r "$work" "$keep"
     echo "Failed; the program's output and pictures are in $keep" >&2
     exit 1

@@ -7,7 +7,6 @@
 #include "startup/LoadedData.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 namespace corvane {
 
@@ -94,18 +93,18 @@ QString NotesCommand::description() const {
 }
 
 QString NotesCommand::details() const {
-    return Tr::tr(
-        "Actions:\n"
-        "  add --witness S --verse N [--to M] [--tag T]... TEXT   prints the new note's id\n"
-        "  add --witness S --laisse N TEXT, add --reference N TEXT  a note on a laisse\n"
-        "  list [--witness S] [--json]      one note per line (--json: one object per line)\n"
-        "  remove ID\n"
-        "  search QUERY [--json]            full-text query of the notes and their tags\n"
-        "  export --format json|csv|tei --out FILE\n"
-        "  import FILE                      merges a JSON export by the notes' ids\n"
-        "The database is the user's own (as the window uses) unless --notes names "
-        "another file. `add` reads the data set to check the place and to keep a hash "
-        "of its text, never the text. See docs/notes.md for the formats.\n");
+    return Tr::tr("Actions:\n"
+              "  add --witness S --verse N [--to M] [--tag T]... TEXT   prints the new note's id\n"
+              "  add --witness S --laisse N TEXT, add --reference N TEXT  a note on a laisse\n"
+              "  list [--witness S] [--json]      one note per line (--json: one object per line)\n"
+              "  remove ID\n"
+              "  search QUERY [--json]            full-text query of the notes and their tags\n"
+              "  export --format json|csv|tei --out FILE\n"
+              "  import FILE                      merges an export (JSON, CSV or TEI, told by its\n"
+              "                                   content or name) by the notes' ids\n"
+              "The database is the user's own (as the window uses) unless --notes names "
+              "another file. `add` reads the data set to check the place and to keep a hash "
+              "of its text, never the text. See docs/notes.md for the formats.\n");
 }
 
 void NotesCommand::addArguments(QCommandLineParser& parser) const {
@@ -214,14 +213,10 @@ int NotesCommand::run(const CliContext& context) const {
         return WriteNotesFile(parser.value(u"out"_s), bytes, &error) ? 0 : fail(context, error);
     }
     // import
-    QFile file(operands.first());
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(context,
-                    Tr::tr("%1 cannot be read: %2").arg(operands.first(), file.errorString()));
     NotesContent content;
     MergeReport report;
-    if (!NotesFromJson(file.readAll(), &content, &error))
-        return fail(context, Tr::tr("%1: %2 (nothing was imported)").arg(operands.first(), error));
+    if (!ReadNotesFile(operands.first(), &content, &error))
+        return fail(context, Tr::tr("%1 (nothing was imported)").arg(error));
     if (!db.merge(content, &report, &error))
         return fail(context, Tr::tr("%1 (nothing was imported)").arg(error));
     context.out << Tr::tr("added %1, updated %2, unchanged %3, conflicts %4")

@@ -162,6 +162,9 @@ public:
     [[nodiscard]] std::optional<NotePlace> placeRead() const;
     // A place a notes view asks for (witness, own laisse, verse to mark or 0).
     void openNotePlace(const QString& witness, int laisse, int verse);
+    // Imports an export of any format (Notes > Import Notes… asks for the
+    // file); message: what was added and kept twice, or why nothing was.
+    bool importNotesFrom(const QString& path, QString* message);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -6,7 +6,9 @@
 #include "gui/MainMenuBar.h"
 #include "gui/MainWindow.h"
 #include "gui/NotesDock.h"
+#include "gui/NotesPlaces.h"
 #include "gui/PlacesWindow.h"
+#include "gui/SearchDock.h"
 #include "gui/SearchField.h"
 #include "notes/NotesDatabase.h"
 #include "notes/NotesExchange.h"
@@ -16,7 +18,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -79,6 +80,14 @@ void MainWindow::buildNotes(const MainWindowOptions& options) {
 
     connect(notesDock_, &NotesDock::openPlaceRequested, this, &MainWindow::openNotePlace);
     connect(notesDock_, &NotesDock::notesChanged, this, &MainWindow::showNoteMarkers);
+
+    // The search panel's notes scope reads the same file.
+    searchDock_->setNotesDatabase(notes_ ? path : QString(), error);
+    connect(searchDock_, &SearchDock::notePlaceActivated, this, [this](const NotePlace& place) {
+        const OpenablePlace open = OpenableFor(app_.data().get(), place, session_.textSigla());
+        if (open.isValid())
+            openNotePlace(open.witness, open.laisse, open.verse);
+    });
 }
 
 // Through the session's one way into a place, as a search hit or the map
@@ -216,34 +225,40 @@ void MainWindow::exportNotes() {
 void MainWindow::importNotes() {
     if (!notes_)
         return;
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("Import Notes"), QString(), tr("JSON (*.json)"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Import Notes"), QString(),
+        tr("Notes exports (*.json *.csv *.xml *.tei);;JSON (*.json);;CSV (*.csv);;TEI (*.xml *.tei)"));
     if (path.isEmpty())
         return;
-    QFile file(path);
+    QString message;
+    if (importNotesFrom(path, &message))
+        QMessageBox::information(this, tr("Import Notes"), message);
+    else
+        QMessageBox::warning(this, tr("Import Notes"), message);
+}
+
+bool MainWindow::importNotesFrom(const QString& path, QString* message) {
     NotesContent content;
     MergeReport report;
     QString error;
-    if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, tr("Import Notes"), file.errorString());
-        return;
+    if (!notes_) {
+        *message = tr("Nothing was imported: there is no notes database.");
+        return false;
     }
-    if (!NotesFromJson(file.readAll(), &content, &error) ||
-        !notes_->merge(content, &report, &error)) {
-        QMessageBox::warning(this, tr("Import Notes"),
-                             tr("Nothing was imported from %1: %2").arg(path, error));
-        return;
+    if (!ReadNotesFile(path, &content, &error) || !notes_->merge(content, &report, &error)) {
+        *message = tr("Nothing was imported: %1").arg(error);
+        return false;
     }
-    QString text = tr("Added %1, updated %2, unchanged %3.")
-                       .arg(report.added)
-                       .arg(report.updated)
-                       .arg(report.unchanged);
+    *message = tr("Added %1, updated %2, unchanged %3.")
+                   .arg(report.added)
+                   .arg(report.updated)
+                   .arg(report.unchanged);
     for (const MergeReport::Conflict& conflict : std::as_const(report.conflicts))
-        text += u'\n' + tr("Changed on both sides, both kept: %1").arg(conflict.what);
-    QMessageBox::information(this, tr("Import Notes"), text);
+        *message += u'\n' + tr("Changed on both sides, both kept: %1").arg(conflict.what);
     showNoteMarkers();
     if (places_)
         places_->refresh();
+    return true;
 }
 
 } // namespace corvane

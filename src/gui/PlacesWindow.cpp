@@ -56,7 +56,7 @@ PlacesWindow::PlacesWindow(std::shared_ptr<const LoadedData> data, NotesDatabase
     lists_ = new QComboBox(listPage);
     lists_->setObjectName(QStringLiteral("ReadingLists"));
     top->addWidget(lists_, 1);
-    connect(button(top, tr("New List…"), QStringLiteral("ListNew")), &QPushButton::clicked, this,
+    connect(button(top, tr("&New List…"), QStringLiteral("ListNew")), &QPushButton::clicked, this,
             [this] {
                 const QString name = QInputDialog::getText(this, tr("New Reading List"),
                                                            tr("Name of the list:"));
@@ -79,7 +79,7 @@ PlacesWindow::PlacesWindow(std::shared_ptr<const LoadedData> data, NotesDatabase
     listLayout->addWidget(entries_);
     auto* entryButtons = new QHBoxLayout;
     listLayout->addLayout(entryButtons);
-    connect(button(entryButtons, tr("Add Place Read"), QStringLiteral("ListAddPlace")),
+    connect(button(entryButtons, tr("&Add Place Read"), QStringLiteral("ListAddPlace")),
             &QPushButton::clicked, this, &PlacesWindow::addCurrentPlace);
     connect(button(entryButtons, tr("Up"), QStringLiteral("ListUp")), &QPushButton::clicked, this,
             [this] { moveEntry(-1); });

@@ -1,6 +1,7 @@
 #include "gui/SearchDock.h"
 
 #include "gui/KwicView.h"
+#include "gui/NotesSearchRunner.h"
 #include "gui/SearchResultsTree.h"
 #include "gui/SearchRunner.h"
 #include "gui/TextContrast.h"
@@ -8,6 +9,7 @@
 #include "startup/WitnessRegistry.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,6 +44,7 @@ SearchDock::SearchDock(std::shared_ptr<const LoadedData> data, QWidget* window, 
 // The query running stops, and its thread ends, before the panel's parts go.
 SearchDock::~SearchDock() {
     delete runner_;
+    delete notesRunner_;
 }
 
 bool SearchDock::indexReady() const {
@@ -53,6 +56,9 @@ void SearchDock::buildWidgets() {
     auto* column = new QVBoxLayout(panel);
 
     auto* row = new QHBoxLayout;
+    // Texts or notes: first on the screen and in the Tab order.
+    scope_ = new QComboBox(panel);
+    row->addWidget(scope_);
     field_ = new QLineEdit(panel);
     field_->setObjectName(QStringLiteral("SearchQueryField"));
     field_->setAccessibleName(tr("Search every witness for"));
@@ -105,6 +111,7 @@ void SearchDock::buildWidgets() {
     views_->addTab(kwic_, tr("&Keyword in context")); // Alt+K
     connect(kwic_, &KwicView::verseActivated, this, &SearchDock::verseActivated);
     column->addWidget(views_, 1);
+    buildNotesScope(column);
 
     counts_ = new QLabel(panel);
     counts_->setObjectName(QStringLiteral("SearchCounts"));
@@ -186,6 +193,10 @@ SearchQuery SearchDock::currentQuery() const {
 
 void SearchDock::runQuery() {
     typing_->stop();
+    if (scope() == Scope::Notes) {
+        runNotesQuery();
+        return;
+    }
     if (!data_) {
         showMessage(tr("No data set is loaded."), true);
         return;

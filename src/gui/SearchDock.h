@@ -1,22 +1,28 @@
 #pragma once
 
+#include "notes/NoteTypes.h"
 #include "search/SearchIndex.h"
 
 #include <QDockWidget>
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class QVBoxLayout;
 
 namespace corvane {
 
 class IndexBuilder;
 class KwicView;
+class NotesResultsTree;
+class NotesSearchRunner;
+struct NotesSearchResult;
 class SearchResultsTree;
 class SearchRunner;
 struct LoadedData;
@@ -31,6 +37,10 @@ struct LoadedData;
 // waits for it, with the build's progress shown, and runs as soon as it is.
 // Queries run on a thread of their own (SearchRunner): the first hits of a
 // long one are listed at once, and typing on stops it for the newer query.
+//
+// A second scope searches the scholar's notes and their tags instead of the
+// texts (SearchDockNotes.cpp): its queries run on a thread of their own too,
+// over the window's notes database, and a note found opens its place.
 class SearchDock : public QDockWidget {
     Q_OBJECT
 
@@ -60,6 +70,16 @@ public:
     [[nodiscard]] bool searching() const { return searching_; }
     [[nodiscard]] SearchRunner* runner() const { return runner_; }
 
+    // What the field searches: the texts of the witnesses, or the notes.
+    enum class Scope { Texts, Notes };
+    [[nodiscard]] QComboBox* scopeChoice() const { return scope_; }
+    [[nodiscard]] Scope scope() const;
+    void setScope(Scope scope);
+    [[nodiscard]] NotesResultsTree* notesResults() const { return notesResults_; }
+    // The notes database the notes scope searches (the window's file, read
+    // through a connection of the query thread's own), or why there is none.
+    void setNotesDatabase(const QString& path, const QString& unavailable);
+
     // Shows the panel and puts the keyboard in its field (Ctrl+F).
     void focusField();
     // Starts building the index now, if that has not started yet.
@@ -69,6 +89,8 @@ Q_SIGNALS:
     void verseActivated(const QString& witness, const QString& laisse, const QString& verse);
     // The results list was refilled (after a query ran).
     void resultsShown();
+    // A note found in the notes scope was activated (double click, Return).
+    void notePlaceActivated(const corvane::NotePlace& place);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +103,10 @@ private:
     void showResult(quint64 generation, const SearchResult& result);
     [[nodiscard]] SearchQuery currentQuery() const;
     void showMessage(const QString& text, bool error);
+    void buildNotesScope(QVBoxLayout* column);
+    void scopeChanged();
+    void runNotesQuery();
+    void showNotes(quint64 generation, const NotesSearchResult& result);
 
     std::shared_ptr<const LoadedData> data_;
     QWidget* window_;
@@ -99,6 +125,11 @@ private:
     QTabWidget* views_ = nullptr;
     QLabel* counts_ = nullptr;
     QTimer* typing_ = nullptr;
+
+    QComboBox* scope_ = nullptr;
+    NotesResultsTree* notesResults_ = nullptr;
+    NotesSearchRunner* notesRunner_ = nullptr;
+    QString notesUnavailable_;
 };
 
 } // namespace corvane

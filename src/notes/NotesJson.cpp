@@ -1,12 +1,13 @@
 #include "notes/NotesExchange.h"
 
+#include "notes/NotesImportChecks.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QSet>
-#include <QUuid>
 #include <cmath>
 
 namespace corvane {
@@ -99,24 +100,16 @@ public:
         QString textValue;
         if (!text(object, path, key, &textValue))
             return false;
-        *out = ReadNoteTime(textValue);
-        if (!out->isValid())
-            return fail(member(path, key),
-                        Tr::tr("a time such as 2024-05-01T10:00:00.000Z is expected"));
-        return true;
+        const QString problem = notesimport::readTime(textValue, out);
+        return problem.isEmpty() || fail(member(path, key), problem);
     }
 
     bool id(const QJsonObject& object, const QString& path, QSet<QString>& seen, QString* out) {
-        if (!text(object, path, u"id"_s, out))
+        QString textValue;
+        if (!text(object, path, u"id"_s, &textValue))
             return false;
-        const QUuid uuid = QUuid::fromString(*out);
-        if (uuid.isNull())
-            return fail(member(path, u"id"_s), Tr::tr("a UUID is expected"));
-        *out = uuid.toString(QUuid::WithoutBraces);
-        if (seen.contains(*out))
-            return fail(member(path, u"id"_s), Tr::tr("%1 comes twice").arg(*out));
-        seen.insert(*out);
-        return true;
+        const QString problem = notesimport::readId(textValue, seen, out);
+        return problem.isEmpty() || fail(member(path, u"id"_s), problem);
     }
 
     bool place(const QJsonObject& parent, const QString& parentPath, NotePlace* out) {
@@ -148,17 +141,6 @@ public:
     }
 };
 
-bool isHash(const QString& text) {
-    if (text.isEmpty())
-        return true;
-    if (text.size() != 64)
-        return false;
-    for (const QChar c : text)
-        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f')))
-            return false;
-    return true;
-}
-
 // Line and column (from 1) of a byte offset, for JSON syntax errors.
 QString lineAndColumn(const QByteArray& bytes, qsizetype offset) {
     offset = std::clamp<qsizetype>(offset, 0, bytes.size());
@@ -166,7 +148,7 @@ QString lineAndColumn(const QByteArray& bytes, qsizetype offset) {
     const qsizetype line = before.count('\n') + 1;
     const qsizetype lineStart = bytes.lastIndexOf('\n', offset - 1) + 1;
     const qsizetype column = offset - lineStart + 1;
-    return Tr::tr("line %1, column %2").arg(line).arg(column);
+    return notesimport::lineColumn(line, column);
 }
 
 } // namespace
@@ -245,18 +227,21 @@ bool NotesFromJson(const QByteArray& json, NotesContent* content, QString* error
         ok = read.object(notes.at(i), path, &object) && read.id(object, path, seen, &note.id) &&
              read.place(object, path, &note.place) &&
              read.text(object, path, u"textHash"_s, &note.textHash, false) &&
-             (isHash(note.textHash) || read.fail(Reader::member(path, u"textHash"_s),
-                                                 Tr::tr("a SHA-256 in hex is expected"))) &&
+             (notesimport::checkHash(note.textHash).isEmpty() ||
+              read.fail(Reader::member(path, u"textHash"_s),
+                        notesimport::checkHash(note.textHash))) &&
              read.text(object, path, u"body"_s, &note.body) &&
              read.array(object, path, u"tags"_s, &tags) &&
              read.time(object, path, u"created"_s, &note.created) &&
              read.time(object, path, u"changed"_s, &note.changed);
         for (qsizetype t = 0; ok && t < tags.size(); ++t) {
-            if (!tags.at(t).isString() || tags.at(t).toString().contains(u'\n'))
-                ok = read.fail(Reader::item(Reader::member(path, u"tags"_s), t),
-                               Tr::tr("a tag is one line of text"));
+            const QString tag = tags.at(t).toString();
+            const QString problem =
+                tags.at(t).isString() ? notesimport::checkTag(tag) : Tr::tr("a text is expected");
+            if (!problem.isEmpty())
+                ok = read.fail(Reader::item(Reader::member(path, u"tags"_s), t), problem);
             else
-                note.tags.append(tags.at(t).toString());
+                note.tags.append(tag);
         }
         result.notes.append(std::move(note));
     }
@@ -281,8 +266,8 @@ bool NotesFromJson(const QByteArray& json, NotesContent* content, QString* error
              read.time(object, path, u"created"_s, &list.created) &&
              read.time(object, path, u"changed"_s, &list.changed) &&
              read.array(object, path, u"entries"_s, &entries);
-        if (ok && list.name.trimmed().isEmpty())
-            ok = read.fail(Reader::member(path, u"name"_s), Tr::tr("a reading list needs a name"));
+        if (const QString problem = notesimport::checkListName(list.name); ok && !problem.isEmpty())
+            ok = read.fail(Reader::member(path, u"name"_s), problem);
         for (qsizetype e = 0; ok && e < entries.size(); ++e) {
             const QString entryPath = Reader::item(Reader::member(path, u"entries"_s), e);
             QJsonObject entryObject;

@@ -40,9 +40,36 @@ QString xmlText(const QString& text) {
     return clean;
 }
 
+// A carriage return written as it is would be read back as a line feed
+// (XML's line-end rule): it goes as a character reference.
+void characters(QXmlStreamWriter& xml, const QString& text) {
+    const QStringList pieces = xmlText(text).split(u'\r');
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            xml.writeEntityReference(u"#13"_s);
+        xml.writeCharacters(pieces.at(i));
+    }
+}
+
+void textElement(QXmlStreamWriter& xml, const QString& name, const QString& text) {
+    xml.writeStartElement(name);
+    characters(xml, text);
+    xml.writeEndElement();
+}
+
+// Paragraphs as the body parts them, each kept as it is (an empty one too),
+// so that joining them again by a blank line gives the body back.
 void paragraphs(QXmlStreamWriter& xml, const QString& body) {
-    for (const QString& paragraph : body.split(u"\n\n"_s, Qt::SkipEmptyParts))
-        xml.writeTextElement(u"p"_s, xmlText(paragraph.trimmed()));
+    if (body.isEmpty())
+        return;
+    for (const QString& paragraph : body.split(u"\n\n"_s))
+        textElement(xml, u"p"_s, paragraph);
+}
+
+void date(QXmlStreamWriter& xml, const QString& type, const QDateTime& time) {
+    xml.writeEmptyElement(u"date"_s);
+    xml.writeAttribute(u"type"_s, type);
+    xml.writeAttribute(u"when"_s, NoteTimeText(time));
 }
 
 } // namespace
@@ -76,12 +103,20 @@ QByteArray NotesToTei(const NotesContent& content) {
         xml.writeStartElement(u"note"_s);
         xml.writeAttribute(u"xml:id"_s, u"note-"_s + note.id);
         target(xml, note.place);
+        date(xml, u"created"_s, note.created);
+        date(xml, u"changed"_s, note.changed);
+        if (!note.textHash.isEmpty()) {
+            xml.writeStartElement(u"idno"_s);
+            xml.writeAttribute(u"type"_s, u"textHash"_s);
+            xml.writeCharacters(note.textHash);
+            xml.writeEndElement();
+        }
         paragraphs(xml, note.body);
         if (!note.tags.isEmpty()) {
             xml.writeStartElement(u"list"_s);
             xml.writeAttribute(u"type"_s, u"tags"_s);
             for (const QString& tag : note.tags)
-                xml.writeTextElement(u"item"_s, xmlText(tag));
+                textElement(xml, u"item"_s, tag);
             xml.writeEndElement();
         }
         xml.writeEndElement();
@@ -97,8 +132,9 @@ QByteArray NotesToTei(const NotesContent& content) {
         xml.writeAttribute(u"xml:id"_s, u"bookmark-"_s + bookmark.id);
         xml.writeStartElement(u"ref"_s);
         target(xml, bookmark.place);
-        xml.writeCharacters(xmlText(bookmark.label));
+        characters(xml, bookmark.label);
         xml.writeEndElement();
+        date(xml, u"created"_s, bookmark.created);
         xml.writeEndElement();
     }
     xml.writeEndElement();
@@ -110,7 +146,12 @@ QByteArray NotesToTei(const NotesContent& content) {
         xml.writeStartElement(u"list"_s);
         xml.writeAttribute(u"type"_s, u"readingList"_s);
         xml.writeAttribute(u"xml:id"_s, u"list-"_s + list.id);
-        xml.writeTextElement(u"head"_s, xmlText(list.name));
+        textElement(xml, u"head"_s, list.name);
+        xml.writeStartElement(u"note"_s);
+        xml.writeAttribute(u"type"_s, u"dates"_s);
+        date(xml, u"created"_s, list.created);
+        date(xml, u"changed"_s, list.changed);
+        xml.writeEndElement();
         for (const ReadingListEntry& entry : list.entries) {
             xml.writeStartElement(u"item"_s);
             xml.writeStartElement(u"ref"_s);
@@ -118,7 +159,7 @@ QByteArray NotesToTei(const NotesContent& content) {
             xml.writeCharacters(entry.place.text());
             xml.writeEndElement();
             if (!entry.comment.isEmpty())
-                xml.writeTextElement(u"note"_s, xmlText(entry.comment));
+                textElement(xml, u"note"_s, entry.comment);
             xml.writeEndElement();
         }
         xml.writeEndElement();

@@ -8,6 +8,7 @@
 #include "gui/NotesDock.h"
 #include "gui/PlacesWindow.h"
 #include "notes/NotesDatabase.h"
+#include "notes/NotesExchange.h"
 #include "notes/VerseText.h"
 
 #include <QAction>
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void noteOnAnEarlierText();
     void readerWorksWithoutNotes();
     void readingListOpensInOrder();
+    void importsEveryFormat_data();
+    void importsEveryFormat();
 };
 
 void MainWindowNotesTest::noteBookmarkAndListSurviveARestart() {
@@ -190,6 +193,45 @@ void MainWindowNotesTest::readingListOpensInOrder() {
     QVERIFY(!window->session().goForward());
     QVERIFY(window->session().goBack());
     QCOMPARE(where(), u"O 1"_s);
+}
+
+void MainWindowNotesTest::importsEveryFormat_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("json") << int(NotesFormat::Json) << u"notes.json"_s;
+    QTest::newRow("csv") << int(NotesFormat::Csv) << u"notes.csv"_s;
+    QTest::newRow("tei") << int(NotesFormat::Tei) << u"notes.xml"_s;
+}
+
+// Notes > Import Notes… with a file of each format: the notes come in and
+// their markers show; a file cut short names its fault and changes nothing.
+void MainWindowNotesTest::importsEveryFormat() {
+    QFETCH(int, format);
+    QFETCH(QString, fileName);
+    Note note;
+    note.id = u"5b6f5d2e-6a43-4c0e-9c1e-1c8d7b0f3a11"_s;
+    note.place = NotePlace::verses(u"P"_s, 4, 4);
+    note.body = u"From a colleague"_s;
+    note.created = note.changed = ReadNoteTime(u"2024-01-01T00:00:00.000Z"_s);
+    const QByteArray bytes = NotesToFormat({{note}, {}, {}}, static_cast<NotesFormat>(format));
+    test::WindowFixture fixture;
+    const QString good = test::writeFile(fixture.dir.path(), fileName, bytes);
+    const QString cut = test::writeFile(fixture.dir.path(), u"cut-"_s + fileName,
+                                        bytes.left(bytes.indexOf("From a")));
+    const auto window = fixture.open();
+    test::lookUp(*window, u"2"_s);
+    QCOMPARE(markedVerses(*window), QStringList{});
+
+    QString message;
+    QVERIFY2(!window->importNotesFrom(cut, &message), qPrintable(message));
+    QVERIFY2(message.contains(u"line "_s), qPrintable(message));
+    QVERIFY(window->notesDatabase()->notes().isEmpty());
+
+    QVERIFY2(window->importNotesFrom(good, &message), qPrintable(message));
+    QCOMPARE(message, u"Added 1, updated 0, unchanged 0."_s);
+    QCOMPARE(markedVerses(*window), QStringList{u"4"_s});
+    QCOMPARE(window->notesDock()->notes().size(), 1);
+    QCOMPARE(window->notesDock()->notes().first().body, note.body);
 }
 
 QTEST_MAIN(MainWindowNotesTest)

@@ -123,8 +123,12 @@ private Q_SLOTS:
         QTest::newRow("synopsis") << u"synopsis"_s << synopsis;
         QTest::newRow("search panel")
             << u"search"_s
-            << QStringList{u"SearchQueryField"_s, u"SearchSpelling"_s, u"SearchWitnesses"_s,
-                           u"qt_tabwidget_tabbar"_s, u"SearchResults"_s};
+            << QStringList{u"SearchScope"_s, u"SearchQueryField"_s, u"SearchSpelling"_s,
+                           u"SearchWitnesses"_s, u"qt_tabwidget_tabbar"_s, u"SearchResults"_s};
+        // In the notes scope the texts' own switches wait, their list gives way.
+        QTest::newRow("search panel, notes")
+            << u"search notes"_s
+            << QStringList{u"SearchScope"_s, u"SearchQueryField"_s, u"NotesResults"_s};
     }
     void tabFollowsTheScreen() {
         QFETCH(QString, place);
@@ -132,9 +136,11 @@ private Q_SLOTS:
         test::WindowFixture fixture;
         auto window = fixture.open();
         QWidget* area = nullptr;
-        if (place == u"search") {
+        if (place.startsWith(u"search")) {
             window->showSearch();
             area = window->searchDock();
+            if (place == u"search notes")
+                window->searchDock()->setScope(SearchDock::Scope::Notes);
         } else {
             area = openTool(*window, place);
         }

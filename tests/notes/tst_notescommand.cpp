@@ -18,6 +18,7 @@ private Q_SLOTS:
     void refusesArguments_data();
     void refusesArguments();
     void addListSearchRemove();
+    void exportAndImport_data();
     void exportAndImport();
     void unusableDatabase();
 
@@ -127,39 +128,66 @@ void TestNotesCommand::addListSearchRemove() {
     QCOMPARE(RunCli(notes({QStringLiteral("search"), QStringLiteral("olifant")})).lines.size(), 0);
 }
 
+void TestNotesCommand::exportAndImport_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("malformed");
+    QTest::addColumn<QString>("fault"); // what the message must name
+    QTest::newRow("json") << QStringLiteral("json") << QStringLiteral("out.json")
+                          << QByteArray(R"({"format": "corvane-notes", "version": 1, "bookmarks": [{"id": 5}]})")
+                          << QStringLiteral("read as JSON: bookmarks[0].id");
+    // Told by its content: the name says nothing.
+    QTest::newRow("csv") << QStringLiteral("csv") << QStringLiteral("out.txt")
+                         << QByteArray("type,id,list,position,kind,witness,first,last,text,tags,"
+                                       "created,changed\nbookmark,5,,,verses,P,1,1,,,,\n")
+                         << QStringLiteral("read as CSV: line 2, column 10 (id)");
+    QTest::newRow("tei") << QStringLiteral("tei") << QStringLiteral("out.xml")
+                         << QByteArray("<TEI xmlns=\"http://www.tei-c.org/ns/1.0\">\n<div "
+                                       "type=\"notes\">\n<note xml:id=\"note-1\"/></div></TEI>")
+                         << QStringLiteral("read as TEI: line 3");
+}
+
 void TestNotesCommand::exportAndImport() {
+    QFETCH(QString, format);
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, malformed);
+    QFETCH(QString, fault);
     QVERIFY(RunCli(notes({QStringLiteral("add"), QStringLiteral("--witness"), QStringLiteral("O"),
                           QStringLiteral("--laisse"), QStringLiteral("1"), QStringLiteral("laisse")}))
                 .code == 0);
-    const QString json = dir_.filePath(QStringLiteral("out.json"));
-    QCOMPARE(RunCli(notes({QStringLiteral("export"), QStringLiteral("--format"),
-                           QStringLiteral("json"), QStringLiteral("--out"), json}))
+    const QString exported = dir_.filePath(fileName);
+    QCOMPARE(RunCli(notes({QStringLiteral("export"), QStringLiteral("--format"), format,
+                           QStringLiteral("--out"), exported}))
                  .code,
              0);
-    const QString other = dir_.filePath(QStringLiteral("other.sqlite"));
+    const QString other = dir_.filePath(QStringLiteral("other-%1.sqlite").arg(format));
     const QStringList import{QStringLiteral("notes"), QStringLiteral("--notes"), other,
-                             QStringLiteral("import"), json};
+                             QStringLiteral("import"), exported};
     const CliRun first = RunCli(import);
     QCOMPARE(first.code, 0);
     QVERIFY2(first.lines.first().startsWith(QStringLiteral("added ")), qPrintable(first.out));
     QCOMPARE(RunCli(import).lines.first(), QStringLiteral("added 0, updated 0, unchanged %1, conflicts 0")
                                                .arg(RunCli(notes({QStringLiteral("list")})).lines.size()));
     // The second database exports the same file.
-    const QString again = dir_.filePath(QStringLiteral("again.json"));
+    const QString again = dir_.filePath(QStringLiteral("again-") + fileName);
     QCOMPARE(RunCli({QStringLiteral("notes"), QStringLiteral("--notes"), other,
-                     QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("json"),
+                     QStringLiteral("export"), QStringLiteral("--format"), format,
                      QStringLiteral("--out"), again})
                  .code,
              0);
-    QCOMPARE(readFile(again), readFile(json));
+    QCOMPARE(readFile(again), readFile(exported));
 
     // A malformed file names its fault and imports nothing.
-    writeFile(dir_.path(), QStringLiteral("bad.json"),
-              R"({"format": "corvane-notes", "version": 1, "bookmarks": [{"id": 5}]})");
-    const CliRun bad = RunCli({QStringLiteral("notes"), QStringLiteral("--notes"), other,
-                               QStringLiteral("import"), dir_.filePath(QStringLiteral("bad.json"))});
-    QCOMPARE(bad.code, 1);
-    QVERIFY2(bad.errors.contains(QStringLiteral("bookmarks[0].id")), qPrintable(bad.errors));
+    const QString bad = writeFile(dir_.path(), QStringLiteral("bad-") + fileName, malformed);
+    const QStringList list{QStringLiteral("notes"), QStringLiteral("--notes"), other,
+                           QStringLiteral("list")};
+    const QStringList before = RunCli(list).lines;
+    const CliRun refused = RunCli({QStringLiteral("notes"), QStringLiteral("--notes"), other,
+                                   QStringLiteral("import"), bad});
+    QCOMPARE(refused.code, 1);
+    QVERIFY2(refused.errors.contains(fault), qPrintable(refused.errors));
+    QVERIFY2(refused.errors.contains(QStringLiteral("nothing was imported")), qPrintable(refused.errors));
+    QCOMPARE(RunCli(list).lines, before);
 }
 
 void TestNotesCommand::unusableDatabase() {
