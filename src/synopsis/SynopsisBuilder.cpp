@@ -163,7 +163,7 @@ SynopsisOutcome BuildSynopsis(const LoadedData& data, const SynopsisRequest& req
         outcome.error = tr("There is no witness %1 to compare with.").arg(synopsis.base);
         return outcome;
     }
-    Collate(synopsis);
+    Collate(synopsis, request.keepWords ? &outcome.words : nullptr);
     outcome.synopsis = std::move(synopsis);
     return outcome;
 }
