@@ -173,6 +173,7 @@ private:
     void place(QWidget* control); // at its row of DesignedPlaces()
     void connectControls();
     void connectSynopsis();
+    void showSynopsisPlace();
     void openControls();
     void describeControls(); // MainWindowDescriptions.cpp
     void connectKeys();      // MainWindowKeys.cpp
