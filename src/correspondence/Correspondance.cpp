@@ -10,10 +10,13 @@ namespace corvane {
 
 Correspondance::Correspondance(const QString& name) : Name(name) {}
 
-bool Correspondance::additem(const QString& file) {
+bool Correspondance::additem(const QString& file, QString* readError) {
     LineReader reader(file);
-    if (!reader.isOpen())
+    if (!reader.isOpen()) {
+        qCWarning(lcData, "%s: cannot be opened: %s", qPrintable(file),
+                  qPrintable(reader.errorString()));
         return false;
+    }
 
     ColumnFinder columns([this](const QString& spelling) {
         qsizetype position = Items.size();
@@ -52,6 +55,12 @@ bool Correspondance::additem(const QString& file) {
         });
     for (CorrespItem& item : Items)
         item.squeeze();
+    if (reader.failed()) {
+        qCWarning(lcData, "%s: %s; the rows before it are kept", qPrintable(file),
+                  qPrintable(reader.errorString()));
+        if (readError)
+            *readError = reader.errorString();
+    }
     return !reader.failed();
 }
 
