@@ -19,12 +19,6 @@ QString tr(const char* text) {
     return QCoreApplication::translate("corvane-cli", text);
 }
 
-QString errorJson(const QString& message) {
-    JsonWriter json;
-    json.beginObject().key(u"error").value(message).endObject();
-    return json.text();
-}
-
 } // namespace
 
 QString SearchCommand::name() const {
@@ -70,7 +64,7 @@ QString SearchCommand::checkArguments(const QCommandLineParser& parser) const {
 
 int SearchCommand::run(const CliContext& context) const {
     if (!context.data) {
-        context.out << errorJson(tr("No data set was loaded.")) << u'\n';
+        context.out << ErrorJson(tr("No data set was loaded.")) << u'\n';
         context.out.flush();
         return 1;
     }
@@ -81,7 +75,7 @@ int SearchCommand::run(const CliContext& context) const {
     if (!index && QuitOnSignal::received() != 0)
         return QuitOnSignal::exitCode();
     if (!index) {
-        context.out << errorJson(tr("The search index could not be built.")) << u'\n';
+        context.out << ErrorJson(tr("The search index could not be built.")) << u'\n';
         context.out.flush();
         return 1;
     }
@@ -91,7 +85,7 @@ int SearchCommand::run(const CliContext& context) const {
     query.spelling = context.arguments.isSet(u"spelling"_s);
     const SearchResult result = index->search(query);
     if (!result.error.isEmpty()) {
-        context.out << errorJson(result.error) << u'\n';
+        context.out << ErrorJson(result.error) << u'\n';
         context.out.flush();
         return 2;
     }
