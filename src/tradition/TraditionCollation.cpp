@@ -29,6 +29,20 @@ enum class Reading { Same, Orthographic, Substantive };
 Reading compare(const VerseWords& a, const VerseWords& b) {
     if (a.text == b.text)
         return Reading::Same;
+    // The same folded words in the same order: the word diff would match them
+    // one for one, so only their spelling can differ. Most shared verses are
+    // so, and this spares them the diff and its allocations.
+    if (a.words.size() == b.words.size()) {
+        qsizetype i = 0;
+        while (i < a.words.size() && a.key(i) == b.key(i))
+            ++i;
+        if (i == a.words.size()) {
+            for (qsizetype w = 0; w < a.words.size(); ++w)
+                if (a.written(w) != b.written(w))
+                    return Reading::Orthographic;
+            return Reading::Same;
+        }
+    }
     Reading reading = Reading::Same;
     for (const WordPiece& piece : CompareWords(a, b)) {
         if (piece.kind == WordPiece::Kind::Substantive)
