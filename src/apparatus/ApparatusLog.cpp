@@ -2,6 +2,6 @@
 
 namespace corvane {
 
-Q_LOGGING_CATEGORY(lcApparatus, "corvane.apparatus")
+Q_LOGGING_CATEGORY(lcApparatus, "corvane.apparatus", QtInfoMsg)
 
 } // namespace corvane

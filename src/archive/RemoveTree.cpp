@@ -1,6 +1,6 @@
 #include "archive/RemoveTree.h"
 
-#include "base/Logging.h"
+#include "archive/ArchiveLog.h"
 #include "base/SystemCall.h"
 
 #include <QDir>

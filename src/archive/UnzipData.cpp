@@ -3,7 +3,7 @@
 #include "archive/AesAuthentication.h"
 #include "archive/EntryName.h"
 #include "archive/OutputTree.h"
-#include "base/Logging.h"
+#include "archive/ArchiveLog.h"
 
 #include <QDir>
 #include <QFile>

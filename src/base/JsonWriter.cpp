@@ -129,4 +129,10 @@ JsonWriter& JsonWriter::null() {
     return *this;
 }
 
+QString ErrorJson(QStringView message) {
+    JsonWriter json;
+    json.beginObject().key(u"error").value(message).endObject();
+    return json.text();
+}
+
 } // namespace corvane

@@ -39,4 +39,7 @@ private:
     bool afterKey_ = false;
 };
 
+// {"error": message}: the command line's answer to a request it refuses.
+[[nodiscard]] QString ErrorJson(QStringView message);
+
 } // namespace corvane

@@ -64,10 +64,10 @@ bool LineReader::refill() {
         // One line fills a buffer larger than any line may be.
         failed_ = true;
         eof_ = true;
-        error_ = QStringLiteral("line %1 is longer than %2 bytes, more than any line of a "
+        error_ = QStringLiteral("line %1 is longer than the %2 MiB limit for a line of a "
                                 "data file")
                      .arg(lineNumber_ + 1)
-                     .arg(MaxLineBytes);
+                     .arg(MaxLineBytes / (1024 * 1024));
         return false;
     }
     if (end_ == capacity_ || (capacity_ < chunk_ && filled_)) {

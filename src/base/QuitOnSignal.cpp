@@ -1,6 +1,6 @@
 #include "base/QuitOnSignal.h"
 
-#include "base/Logging.h"
+#include "base/BaseLog.h"
 #include "base/SystemCall.h"
 
 #include <QCoreApplication>
@@ -43,7 +43,7 @@ void setHandler(void (*handler)(int)) {
 
 QuitOnSignal::QuitOnSignal(QObject* parent) : QObject(parent) {
     if (wakePipe[0] < 0 && ::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        qCWarning(lcStartup) << "no pipe for quitting on signals:" << SystemErrorText(errno);
+        qCWarning(lcBase) << "no pipe for quitting on signals:" << SystemErrorText(errno);
         return;
     }
     notifier_ = new QSocketNotifier(wakePipe[0], QSocketNotifier::Read, this);
@@ -72,7 +72,7 @@ void QuitOnSignal::onWake() {
     char bytes[64];
     while (::read(wakePipe[0], bytes, sizeof bytes) > 0) {
     }
-    qCInfo(lcStartup) << "quitting on signal" << received();
+    qCInfo(lcBase) << "quitting on signal" << received();
     Q_EMIT quitRequested(received());
     // Every running event loop ends, a modal message box's too, so start-up
     // goes on to its end and the program to its normal quit.

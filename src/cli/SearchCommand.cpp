@@ -20,12 +20,6 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
 };
 
-QString errorJson(const QString& message) {
-    JsonWriter json;
-    json.beginObject().key(u"error").value(message).endObject();
-    return json.text();
-}
-
 } // namespace
 
 QString SearchCommand::name() const {
@@ -72,7 +66,7 @@ QString SearchCommand::checkArguments(const QCommandLineParser& parser) const {
 
 int SearchCommand::run(const CliContext& context) const {
     if (!context.data) {
-        context.out << errorJson(Tr::tr("No data set was loaded.")) << u'\n';
+        context.out << ErrorJson(Tr::tr("No data set was loaded.")) << u'\n';
         context.out.flush();
         return 1;
     }
@@ -83,7 +77,7 @@ int SearchCommand::run(const CliContext& context) const {
     if (!index && QuitOnSignal::received() != 0)
         return QuitOnSignal::exitCode();
     if (!index) {
-        context.out << errorJson(Tr::tr("The search index could not be built.")) << u'\n';
+        context.out << ErrorJson(Tr::tr("The search index could not be built.")) << u'\n';
         context.out.flush();
         return 1;
     }
@@ -93,7 +87,7 @@ int SearchCommand::run(const CliContext& context) const {
     query.spelling = context.arguments.isSet(u"spelling"_s);
     const SearchResult result = index->search(query);
     if (!result.error.isEmpty()) {
-        context.out << errorJson(result.error) << u'\n';
+        context.out << ErrorJson(result.error) << u'\n';
         context.out.flush();
         return 2;
     }

@@ -1,5 +1,6 @@
 #include "cli/SessionCommand.h"
 
+#include "base/JsonWriter.h"
 #include "cli/SessionJson.h"
 #include "session/ReadingSession.h"
 
@@ -267,7 +268,7 @@ int SessionCommand::run(ReadingSession& session, QTextStream& in, QTextStream& o
         if (line.trimmed().isEmpty() || line.startsWith(u'#'))
             continue;
         if (const std::optional<QString> error = execute(session, line))
-            out << SessionErrorJson(*error) << u'\n';
+            out << ErrorJson(*error) << u'\n';
         else
             out << SessionStateJson(session) << u'\n';
         out.flush();

@@ -66,10 +66,4 @@ QString SessionStateJson(const ReadingSession& session) {
     return json.text();
 }
 
-QString SessionErrorJson(const QString& message) {
-    JsonWriter json;
-    json.beginObject().key(u"error").value(message).endObject();
-    return json.text();
-}
-
 } // namespace corvane

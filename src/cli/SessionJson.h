@@ -11,7 +11,4 @@ class ReadingSession;
 // (rows and selected), lists (title, rows, selected), clipboard, size.
 [[nodiscard]] QString SessionStateJson(const ReadingSession& session);
 
-// {"error": message}
-[[nodiscard]] QString SessionErrorJson(const QString& message);
-
 } // namespace corvane

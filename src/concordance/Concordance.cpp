@@ -1,12 +1,11 @@
 #include "concordance/Concordance.h"
 
+#include "concordance/ConcordanceLog.h"
 #include "text/Folding.h"
 
 #include <algorithm>
 
 namespace corvane {
-
-Q_LOGGING_CATEGORY(lcConcordance, "corvane.concordance")
 
 namespace {
 

@@ -11,8 +11,6 @@
 
 namespace corvane {
 
-Q_DECLARE_LOGGING_CATEGORY(lcConcordance)
-
 // One occurrence of what a search matched: a word, or the words of a phrase,
 // with the words around it in its verse. A word is a maximal run of letters
 // (and digits and combining marks) after the editorial markings are removed,

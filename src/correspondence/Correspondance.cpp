@@ -1,7 +1,7 @@
 #include "correspondence/Correspondance.h"
 
 #include "base/LineReader.h"
-#include "base/Logging.h"
+#include "correspondence/CorrespondenceLog.h"
 #include "correspondence/TableReading.h"
 
 #include <QCoreApplication>
@@ -10,10 +10,13 @@ namespace corvane {
 
 Correspondance::Correspondance(const QString& name) : Name(name) {}
 
-bool Correspondance::additem(const QString& file) {
+bool Correspondance::additem(const QString& file, QString* readError) {
     LineReader reader(file);
-    if (!reader.isOpen())
+    if (!reader.isOpen()) {
+        qCWarning(lcCorrespondence, "%s: cannot be opened: %s", qPrintable(file),
+                  qPrintable(reader.errorString()));
         return false;
+    }
 
     ColumnFinder columns([this](const QString& spelling) {
         qsizetype position = Items.size();
@@ -37,7 +40,7 @@ bool Correspondance::additem(const QString& file) {
             if (!TakePiece(cell, '=', name)) {
                 // An empty cell, or one without "=": the table format ignores it.
                 if (!cell.isEmpty())
-                    qCDebug(lcData, "%s:%lld: cell without \"=\" ignored", qPrintable(file),
+                    qCDebug(lcCorrespondence, "%s:%lld: cell without \"=\" ignored", qPrintable(file),
                             reader.lineNumber());
                 continue;
             }
@@ -52,6 +55,12 @@ bool Correspondance::additem(const QString& file) {
         });
     for (CorrespItem& item : Items)
         item.squeeze();
+    if (reader.failed()) {
+        qCWarning(lcCorrespondence, "%s: %s; the rows before it are kept", qPrintable(file),
+                  qPrintable(reader.errorString()));
+        if (readError)
+            *readError = reader.errorString();
+    }
     return !reader.failed();
 }
 
@@ -73,7 +82,7 @@ QList<CorrespondenceLine> Correspondance::query(const QString& column, const QSt
     if (rows.isEmpty())
         return {};
     if (qint64(rows.size()) * qint64(Items.size()) > AnswerLimit) {
-        qCInfo(lcData, "%s: the answer for %s %s is too large to show", qPrintable(Name),
+        qCInfo(lcCorrespondence, "%s: the answer for %s %s is too large to show", qPrintable(Name),
                qPrintable(column), qPrintable(laisse));
         if (tooLarge)
             *tooLarge = tooLargeMessage(column, laisse, rows.size());

@@ -34,8 +34,10 @@ public:
     // counted from 0; every TAB-separated cell "name=entry" goes to the column
     // of that name (created at its first appearance), other cells are ignored.
     // Returns false when the file cannot be opened (the table is left as it
-    // was) or a read error cuts it short (the table keeps the rows read).
-    [[nodiscard]] bool additem(const QString& file);
+    // was) or a read error or a line longer than any table's cuts it short
+    // (the table keeps the rows read before it; *readError, when given, says
+    // why). Either failure is logged with its reason.
+    [[nodiscard]] bool additem(const QString& file, QString* readError = nullptr);
 
     // The most groups of laisses (columns x rows found) an answer holds. A
     // larger one, from a table that repeats a laisse on thousands of lines or
@@ -61,7 +63,9 @@ private:
 // Appends one table per ".txt" file of folder to tables, in file-name order
 // ignoring letter case. A file that cannot be opened is reported through
 // showMessage ("Data error ! Data: " and its native path), keeps an empty
-// table, and loading goes on.
+// table, and loading goes on; one whose reading stops early (a line longer
+// than any table's, a read error) is reported the same way with the reason
+// on a line of its own, and keeps the rows before it.
 void TreatDataOrig(const QString& folder, QList<Correspondance>& tables,
                    const MessageSink& showMessage);
 

@@ -41,9 +41,11 @@ void TreatDataOrig(const QString& folder, QList<Correspondance>& tables,
         // The table takes its place before its file is read, so a file that
         // cannot be read still has its (empty) list in the window.
         tables.append(Correspondance(TableName(entry.fileName())));
-        if (!tables.last().additem(entry.absoluteFilePath()) && showMessage)
+        QString readError;
+        if (!tables.last().additem(entry.absoluteFilePath(), &readError) && showMessage)
             showMessage(u"Data error ! Data: " +
-                        QDir::toNativeSeparators(entry.absoluteFilePath()));
+                        QDir::toNativeSeparators(entry.absoluteFilePath()) +
+                        (readError.isEmpty() ? QString() : u'\n' + readError));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "archive/UnzipData.h"
 #include "base/QuitOnSignal.h"
+#include "editor/EditorLog.h"
 #include "editor/TableCheck.h"
 #include "editor/WitnessCheck.h"
 #include "startup/LoadedData.h"
@@ -17,8 +18,6 @@
 #include <algorithm>
 
 namespace corvane {
-
-Q_LOGGING_CATEGORY(lcCheck, "corvane.editor.check")
 
 namespace {
 
@@ -106,7 +105,7 @@ CheckReport CheckDataSet(const QString& dataFolder) {
     // against the very dictionaries its lookups use. Unreadable tables are
     // reported by their own check, with their file.
     const std::shared_ptr<const LoadedData> data = LoadedData::load(
-        dataFolder, [](const QString& message) { qCDebug(lcCheck) << "loader:" << message; });
+        dataFolder, [](const QString& message) { qCDebug(lcEditor) << "loader:" << message; });
     if (hasManuscripts)
         checkWitnessFolders(*data, &report.findings);
     if (hasTables)

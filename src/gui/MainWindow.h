@@ -180,6 +180,7 @@ private:
     void connectLanguageMenu(); // MainWindowLanguage.cpp
     void fitCaptions();
     void chooseLanguage(const QAction* choice);
+    void showSynopsisPlace();
     void openControls();
     void describeControls(); // MainWindowDescriptions.cpp
     void connectKeys();      // MainWindowKeys.cpp
@@ -260,6 +261,7 @@ private:
     std::array<quint64, ReadingSession::ListCount> shownListRevisions_{};
     QString fontFamily_; // empty: the system font
     SynopsisWindow* synopsis_ = nullptr;
+    bool synopsisWrap_ = true; // from the settings file, until the view exists
 
     [[nodiscard]] std::shared_ptr<const PoemMap> poemMap();
     std::shared_ptr<const PoemMap> poemMap_; // built when first needed

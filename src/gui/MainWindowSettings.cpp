@@ -2,10 +2,12 @@
 // the window is built, written when it closes. A file that cannot be read or
 // written is passed over silently.
 #include "gui/MainWindow.h"
+#include "gui/SynopsisWindow.h"
 #include "session/ReadingHistory.h"
 #include "session/WindowSettings.h"
 #include "startup/ThisApp.h"
 
+#include <QAction>
 #include <QComboBox>
 
 namespace corvane {
@@ -51,6 +53,9 @@ void MainWindow::applySettings() {
     }
     if (count > 8)
         sizePU_->setEditText(stored->sizeText);
+    synopsisWrap_ = stored->synopsisWrap;
+    if (synopsis_)
+        synopsis_->wrapAction()->setChecked(synopsisWrap_);
 }
 
 void MainWindow::saveSettings() const {
@@ -67,6 +72,7 @@ void MainWindow::saveSettings() const {
     settings.modeRow = laisseVersePU_->currentIndex();
     settings.fontRow = fontPU_->currentIndex();
     settings.sizeText = sizePU_->currentText();
+    settings.synopsisWrap = synopsis_ ? synopsis_->wrapAction()->isChecked() : synopsisWrap_;
     (void)settings.write(WindowSettings::filePath(app_.PreferenceFolder));
     // Without data there was nothing to read: the history of an earlier run stays.
     if (session_.data())

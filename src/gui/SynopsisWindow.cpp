@@ -131,11 +131,13 @@ SynopsisWindow::SynopsisWindow(std::shared_ptr<const LoadedData> data, QWidget* 
 
 SynopsisWindow::~SynopsisWindow() = default;
 
-void SynopsisWindow::showPlace(const QString& witness, qint64 laisse) {
-    if (witness == witness_ && laisse == laisse_ && (synopsis_ || watcher_.isRunning()))
+void SynopsisWindow::showPlace(const QString& witness, qint64 laisse, bool reference) {
+    if (witness == witness_ && laisse == laisse_ && reference == reference_ &&
+        (synopsis_ || watcher_.isRunning()))
         return;
     witness_ = witness;
     laisse_ = laisse;
+    reference_ = reference;
     rebuild();
 }
 
@@ -151,6 +153,7 @@ void SynopsisWindow::rebuild() {
     SynopsisRequest request;
     request.witness = witness_;
     request.number = NumberText(laisse_);
+    request.reference = reference_;
     request.base = base_->currentData().toString();
     for (QCheckBox* box : std::as_const(shown_))
         if (box->isChecked())

@@ -45,9 +45,11 @@ public:
     explicit SynopsisWindow(std::shared_ptr<const LoadedData> data, QWidget* parent = nullptr);
     ~SynopsisWindow() override;
 
-    // Shows the place: laisse (own numbering) of witness. The same place
-    // again changes nothing; a laisse of 0 (nothing looked up) shows a hint.
-    void showPlace(const QString& witness, qint64 laisse);
+    // Shows the place: laisse of witness, in its own numbering or, with
+    // reference, the reference edition's (the place itself, where a laisse
+    // stands for several). The same place again changes nothing; a laisse of
+    // 0 (nothing looked up) shows a hint.
+    void showPlace(const QString& witness, qint64 laisse, bool reference = false);
 
     [[nodiscard]] const std::optional<Synopsis>& synopsis() const { return synopsis_; }
     [[nodiscard]] QTableWidget* table() const { return table_; }
@@ -87,6 +89,7 @@ private:
     std::shared_ptr<const LoadedData> data_;
     QString witness_;
     qint64 laisse_ = 0;
+    bool reference_ = false;
     std::optional<Synopsis> synopsis_;
     QFutureWatcher<SynopsisOutcome> watcher_;
     bool exportPending_ = false;

@@ -2,6 +2,6 @@
 
 namespace corvane {
 
-Q_LOGGING_CATEGORY(lcMap, "corvane.map")
+Q_LOGGING_CATEGORY(lcMap, "corvane.map", QtInfoMsg)
 
 } // namespace corvane

@@ -11,8 +11,6 @@
 #include <QStandardPaths>
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcNotes, "corvane.notes")
-
 namespace corvane {
 
 using namespace Qt::Literals::StringLiterals;

@@ -2,6 +2,7 @@
 
 #include "base/QueryError.h"
 #include "base/Sqlite.h"
+#include "search/SearchLog.h"
 #include "startup/WitnessRegistry.h"
 #include "text/Folding.h"
 

@@ -2,6 +2,7 @@
 
 #include "base/LineReader.h"
 #include "base/NumberText.h"
+#include "search/SearchLog.h"
 #include "startup/LoadedData.h"
 #include "startup/WitnessRegistry.h"
 
@@ -10,8 +11,6 @@
 #include <limits>
 
 namespace corvane {
-
-Q_LOGGING_CATEGORY(lcSearch, "corvane.search")
 
 namespace {
 

@@ -10,8 +10,6 @@ namespace corvane {
 
 struct LoadedData;
 
-Q_DECLARE_LOGGING_CATEGORY(lcSearch)
-
 // One verse of one witness as the search index keeps it: where it stands in
 // the witness and in the reference edition, and its text as Texte.txt has it.
 struct VerseRecord {

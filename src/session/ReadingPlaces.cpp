@@ -44,6 +44,23 @@ QString ReadingSession::location() const {
     return text;
 }
 
+qint64 ReadingSession::textReference() const {
+    if (textSigla_.isEmpty() || !hasRegistries())
+        return 0;
+    if (!listQuery_.isEmpty() && listSigla_.compare(textSigla_, Qt::CaseInsensitive) == 0)
+        return ReadNumber(listQuery_);
+    for (const CorrespondenceList& list : lists_) {
+        if (list.selected < 0 || list.selected >= list.rows.size())
+            continue;
+        const QStringList& cells = list.rows.at(list.selected);
+        if (cells.at(0).compare(textSigla_, Qt::CaseInsensitive) == 0)
+            if (const qint64 first = ReadNumber(QStringView(cells.at(1)).split(u',').constFirst()))
+                return first;
+    }
+    const ManuscriptObj* witness = data_->manuscript(textSigla_);
+    return witness ? ReadNumber(witness->EMLdic.value(textLaisse_)) : 0;
+}
+
 ReadingPlace ReadingSession::currentPlace() const {
     return ReadingPlace{textSigla_, textLaisse_, markedVerse_, listSigla_, listQuery_, -1, -1};
 }

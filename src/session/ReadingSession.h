@@ -97,6 +97,12 @@ public:
     // whatever the menus or lists were set to since.
     [[nodiscard]] QString textSigla() const { return textSigla_; }
     [[nodiscard]] QString textLaisse() const { return textLaisse_; }
+    // The place of the text list in the reference numbering, as the lists
+    // speak of it: the laisse they were filled for when they were filled for
+    // the witness shown, else the first laisse of the picked row that brought
+    // it, else the laisse's own reference number; 0 when it has none. A laisse
+    // that stands for several places is so taken at the one it was reached by.
+    [[nodiscard]] qint64 textReference() const;
     // One line saying where the reader is: the witness, the laisse in its own
     // and in the reference numbering and the verses shown.
     [[nodiscard]] QString location() const;

@@ -2,6 +2,6 @@
 
 namespace corvane {
 
-Q_LOGGING_CATEGORY(lcSession, "corvane.session")
+Q_LOGGING_CATEGORY(lcSession, "corvane.session", QtInfoMsg)
 
 } // namespace corvane

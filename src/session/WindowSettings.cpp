@@ -57,6 +57,10 @@ QString WindowSettings::filePath(const QString& preferenceFolder) {
 }
 
 std::optional<QList<qint64>> WindowSettings::readValues(const QString& file) {
+    return readLines(file, LineCount);
+}
+
+std::optional<QList<qint64>> WindowSettings::readLines(const QString& file, qsizetype count) {
     ReadOnlyFile in;
     if (!in.open(file))
         return std::nullopt;
@@ -73,7 +77,7 @@ std::optional<QList<qint64>> WindowSettings::readValues(const QString& file) {
     if (rest.startsWith("\xEF\xBB\xBF"))
         rest = rest.sliced(3);
     QList<qint64> values;
-    while (!rest.isEmpty() && values.size() < LineCount) {
+    while (!rest.isEmpty() && values.size() < count) {
         const qsizetype end = lineEnd(rest);
         values.append(bounded(values.size(), ReadNumber(QString::fromUtf8(rest.first(end)))));
         rest = rest.sliced(end);
@@ -83,11 +87,12 @@ std::optional<QList<qint64>> WindowSettings::readValues(const QString& file) {
 }
 
 std::optional<WindowSettings> WindowSettings::read(const QString& file) {
-    const std::optional<QList<qint64>> values = readValues(file);
+    const std::optional<QList<qint64>> values = readLines(file, LineCount + 1);
     if (!values)
         return std::nullopt;
     WindowSettings settings;
-    settings.linesRead = values->size();
+    settings.linesRead = std::min(values->size(), LineCount);
+    settings.synopsisWrap = values->size() <= LineCount || values->at(LineCount) != 0;
     for (qsizetype line = 0; line < values->size() && line < qsizetype(NumberLines.size()); ++line)
         settings.*NumberLines[std::size_t(line)] = values->at(line);
     if (values->size() > qsizetype(NumberLines.size()))
@@ -100,6 +105,8 @@ bool WindowSettings::write(const QString& file, QString* errorString) const {
     for (qint64 WindowSettings::*line : NumberLines)
         text += NumberText(this->*line) + LineEnd;
     text += sizeText + LineEnd;
+    if (!synopsisWrap)
+        text += u"0"_s + LineEnd;
 
     return SaveTextFile(file, text, errorString);
 }

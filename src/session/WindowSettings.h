@@ -9,7 +9,10 @@ namespace corvane {
 // The window's settings file "Mainwindow.txt" in the preferences folder: nine
 // lines, one value each, meaning given by the line number (left, top, width,
 // height, the selected rows of the witness, edition, Laisse/Verse and font
-// menus, -1 for none, and the size box's text).
+// menus, -1 for none, and the size box's text). A tenth line "0" says that
+// the synopsis view does not wrap its verses; it is written only then, so a
+// file of the default choices keeps its nine lines, and readers that know
+// nine lines pass over it.
 struct WindowSettings {
     qint64 left = 0;
     qint64 top = 0;
@@ -20,6 +23,7 @@ struct WindowSettings {
     qint64 modeRow = -1;
     qint64 fontRow = -1;
     QString sizeText;
+    bool synopsisWrap = true;
 
     // How many of the file's lines read() found: a short file sets only the
     // first values, and a caller applies only those.
@@ -47,11 +51,17 @@ struct WindowSettings {
     // The same values as settings, line by line in the order write() writes
     // them (the text size as its number's text), with linesRead saying how
     // many the file had. nullopt when there is no file or it cannot be read.
+    // The tenth line, when there is one, gives synopsisWrap (0: off; any
+    // other value: on); linesRead counts the nine lines only.
     [[nodiscard]] static std::optional<WindowSettings> read(const QString& file);
 
-    // Writes the nine lines atomically: the previous file survives a failed
+    // Writes the nine lines (and the tenth, when synopsisWrap is off) atomically: the previous file survives a failed
     // write. Returns false with *errorString set on failure.
     [[nodiscard]] bool write(const QString& file, QString* errorString = nullptr) const;
+
+private:
+    [[nodiscard]] static std::optional<QList<qint64>> readLines(const QString& file,
+                                                                qsizetype count);
 };
 
 } // namespace corvane

@@ -1,7 +1,7 @@
 #include "startup/RunFolder.h"
 
 #include "archive/RemoveTree.h"
-#include "base/Logging.h"
+#include "startup/StartupLog.h"
 #include "base/SystemCall.h"
 
 #include <QDir>

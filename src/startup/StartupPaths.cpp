@@ -1,7 +1,7 @@
 #include "startup/StartupPaths.h"
 
 #include "base/BuildConfig.h"
-#include "base/Logging.h"
+#include "startup/StartupLog.h"
 #include "base/SystemCall.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "archive/RemoveTree.h"
 #include "archive/UnzipData.h"
 #include "base/BuildConfig.h"
-#include "base/Logging.h"
+#include "startup/StartupLog.h"
 #include "startup/ExtractionStamp.h"
 #include "startup/InstanceLock.h"
 #include "startup/WitnessLoader.h"

@@ -127,7 +127,12 @@ SynopsisOutcome BuildSynopsis(const LoadedData& data, const SynopsisRequest& req
     Synopsis synopsis;
     synopsis.witness = looked->MySigla.isEmpty() ? request.witness : looked->MySigla;
     synopsis.laisse = *own;
-    const qint64 reference = ReadNumber(looked->EMLdic.value(*own));
+    // Asked for by its reference number, the laisse stands at that place. A
+    // laisse that stands for several places names only one of them in its
+    // own-to-reference dictionary, which would show the neighbouring place.
+    const qint64 reference = request.reference && request.by == SynopsisRequest::By::Laisse
+                                 ? ReadNumber(request.number)
+                                 : ReadNumber(looked->EMLdic.value(*own));
     if (reference > 0)
         synopsis.reference = Format000(reference);
     synopsis.base = request.base.isEmpty() ? synopsis.witness : request.base;
@@ -164,7 +169,7 @@ SynopsisOutcome BuildSynopsis(const LoadedData& data, const SynopsisRequest& req
         outcome.error = Tr::tr("There is no witness %1 to compare with.").arg(synopsis.base);
         return outcome;
     }
-    Collate(synopsis);
+    Collate(synopsis, request.keepWords ? &outcome.words : nullptr);
     outcome.synopsis = std::move(synopsis);
     return outcome;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "synopsis/Synopsis.h"
+#include "synopsis/WordVariants.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace corvane {
 
@@ -20,7 +22,12 @@ struct SynopsisRequest {
     bool reference = false; // the number is in the reference numbering
     QString base;           // the witness compared with; empty: the one looked up
     QStringList shown;      // the witnesses shown; empty: all
+    bool keepWords = false; // hand back the words of every line (SynopsisOutcome::words)
 };
+
+// The words of every line of a synopsis as the collation read them: per
+// column, per line (empty for a column without text).
+using SynopsisWords = std::vector<std::vector<VerseWords>>;
 
 // A synopsis, or the message that says why there is none; with a synopsis,
 // the answers of the tables too large to follow, which may leave a witness
@@ -29,6 +36,9 @@ struct SynopsisOutcome {
     std::optional<Synopsis> synopsis;
     QString error;
     QStringList cutAnswers;
+    // With keepWords: what a caller comparing the lines further would
+    // otherwise read again.
+    SynopsisWords words;
 };
 
 // Builds the synopsis of the place: finds the place in every witness through
@@ -38,7 +48,7 @@ struct SynopsisOutcome {
 [[nodiscard]] SynopsisOutcome BuildSynopsis(const LoadedData& data, const SynopsisRequest& request);
 
 // Aligns the columns' verses into rows and marks the variants against the
-// base column (SynopsisCollation.cpp).
-void Collate(Synopsis& synopsis);
+// base column (SynopsisCollation.cpp); the words of the lines, when asked.
+void Collate(Synopsis& synopsis, SynopsisWords* words = nullptr);
 
 } // namespace corvane

@@ -34,7 +34,7 @@ private:
 
 } // namespace
 
-void Collate(Synopsis& synopsis) {
+void Collate(Synopsis& synopsis, SynopsisWords* kept) {
     synopsis.rows.clear();
     synopsis.variants.clear();
     const qsizetype baseAt = synopsis.columnOf(synopsis.base);
@@ -91,6 +91,8 @@ void Collate(Synopsis& synopsis) {
             }
         }
     }
+    if (kept)
+        *kept = std::move(words);
 }
 
 } // namespace corvane

@@ -2,6 +2,6 @@
 
 namespace corvane {
 
-Q_LOGGING_CATEGORY(lcSynopsis, "corvane.synopsis")
+Q_LOGGING_CATEGORY(lcSynopsis, "corvane.synopsis", QtInfoMsg)
 
 } // namespace corvane

@@ -30,6 +30,20 @@ enum class Reading { Same, Orthographic, Substantive };
 Reading compare(const VerseWords& a, const VerseWords& b) {
     if (a.text == b.text)
         return Reading::Same;
+    // The same folded words in the same order: the word diff would match them
+    // one for one, so only their spelling can differ. Most shared verses are
+    // so, and this spares them the diff and its allocations.
+    if (a.words.size() == b.words.size()) {
+        qsizetype i = 0;
+        while (i < a.words.size() && a.key(i) == b.key(i))
+            ++i;
+        if (i == a.words.size()) {
+            for (qsizetype w = 0; w < a.words.size(); ++w)
+                if (a.written(w) != b.written(w))
+                    return Reading::Orthographic;
+            return Reading::Same;
+        }
+    }
     Reading reading = Reading::Same;
     for (const WordPiece& piece : CompareWords(a, b)) {
         if (piece.kind == WordPiece::Kind::Substantive)
@@ -54,8 +68,9 @@ public:
         : table_(table), lineIds_(table.witnesses.size()), pairs_(table.pairs()),
           repeated_(std::move(repeated)) {}
 
-    // Counts the place into the table's last laisse.
-    void count(const Synopsis& synopsis) {
+    // Counts the place into the table's last laisse; words: the collation's
+    // words of every line, read once for the synopsis and reused here.
+    void count(const Synopsis& synopsis, const SynopsisWords& words) {
         const qsizetype n = table_.witnesses.size();
         const qsizetype laissePos = table_.places.size() - 1;
         PairCounts* laisse = table_.counts.data() + laissePos * table_.pairs();
@@ -69,10 +84,8 @@ public:
             for (const QString& own : synopsis.columns.at(c).laisses)
                 tracked[size_t(w)] |= char(repeated_.at(w).contains(ReadNumber(own)));
         }
-        std::vector<std::optional<VerseWords>> words;
         std::vector<qint32> ids(static_cast<size_t>(n));
         for (const QList<qsizetype>& row : synopsis.rows) {
-            words.assign(static_cast<size_t>(n), std::nullopt);
             for (qsizetype w = 0; w < n; ++w) {
                 const qsizetype c = column[size_t(w)];
                 const qsizetype line = c >= 0 ? row.at(c) : -1;
@@ -94,7 +107,7 @@ public:
                         else if (idA < 0)
                             ++pair.secondOnly;
                         else
-                            countShared(pair, synopsis, column, row, words, a, b);
+                            countShared(pair, words, column, row, a, b);
                         // A line of a laisse met elsewhere too, shared here, is
                         // no one-sided unit where it is met alone.
                         if (idA >= 0 && idB >= 0) {
@@ -117,7 +130,7 @@ public:
                         seen.shared.insert(key(idA, idB));
                         seen.firstShared.insert(idA);
                         seen.secondShared.insert(idB);
-                        countShared(pair, synopsis, column, row, words, a, b);
+                        countShared(pair, words, column, row, a, b);
                     }
                 }
             }
@@ -141,13 +154,12 @@ public:
 private:
     static constexpr qint32 Untracked = std::numeric_limits<qint32>::max();
 
-    static void countShared(PairCounts& pair, const Synopsis& synopsis,
+    static void countShared(PairCounts& pair, const SynopsisWords& words,
                             const std::vector<qsizetype>& column, const QList<qsizetype>& row,
-                            std::vector<std::optional<VerseWords>>& words, qsizetype a,
-                            qsizetype b) {
+                            qsizetype a, qsizetype b) {
         ++pair.shared;
-        const Reading reading = compare(wordsOf(words, synopsis, column, row, a),
-                                        wordsOf(words, synopsis, column, row, b));
+        const Reading reading = compare(wordsOf(words, column, row, a),
+                                        wordsOf(words, column, row, b));
         pair.substantive += reading == Reading::Substantive;
         pair.orthographic += reading == Reading::Orthographic;
     }
@@ -163,16 +175,11 @@ private:
 
     static quint64 key(qint32 idA, qint32 idB) { return (quint64(quint32(idA)) << 32) | quint32(idB); }
 
-    static const VerseWords& wordsOf(std::vector<std::optional<VerseWords>>& words,
-                                     const Synopsis& synopsis,
+    static const VerseWords& wordsOf(const SynopsisWords& words,
                                      const std::vector<qsizetype>& column,
                                      const QList<qsizetype>& row, qsizetype w) {
-        std::optional<VerseWords>& slot = words[size_t(w)];
-        if (!slot) {
-            const qsizetype c = column[size_t(w)];
-            slot.emplace(synopsis.columns.at(c).lines.at(row.at(c)).text);
-        }
-        return *slot;
+        const qsizetype c = column[size_t(w)];
+        return words[size_t(c)][size_t(row.at(c))];
     }
 
     // What one pair has met so far: the line pairs counted as shared, and
@@ -270,6 +277,40 @@ qint64 guideReference(const WitnessBand* guide, qint32 place) {
     return first < end ? guide->cells.at(first).reference : 0;
 }
 
+// The places to collate, with the guide's reference laisse and the start of
+// each, read from the map of the poem. The map (thousands of small blocks)
+// is gone before the first place is collated, so the collation's own
+// allocations do not settle between its pieces: kept for the whole run, it
+// made every allocation slower the longer the poem.
+struct PlacePlan {
+    std::pair<qint32, qint32> span;
+    QList<qint64> references;
+    QList<std::optional<std::pair<QString, qint64>>> starts;
+};
+
+std::optional<PlacePlan> planPlaces(const LoadedData& data, const TraditionRange& range,
+                                    AgreementTable& table) {
+    const PoemMap map = BuildPoemMap(data);
+    for (const QString& siglum : std::as_const(table.witnesses))
+        if (map.bandIndex(siglum) >= 0) {
+            table.guide = siglum;
+            break;
+        }
+    const std::optional<std::pair<qint32, qint32>> span = PlacesInRange(map, table.guide, range);
+    if (!span)
+        return std::nullopt;
+    const int guideBand = map.bandIndex(table.guide);
+    const WitnessBand* guide = guideBand >= 0 ? &map.bands.at(guideBand) : nullptr;
+    PlacePlan plan{*span, {}, {}};
+    plan.references.reserve(span->second - span->first + 1);
+    plan.starts.reserve(span->second - span->first + 1);
+    for (qint32 place = span->first; place <= span->second; ++place) {
+        plan.references.append(guideReference(guide, place));
+        plan.starts.append(startAt(data, map, table.witnesses, place));
+    }
+    return plan;
+}
+
 } // namespace
 
 std::optional<std::pair<qint32, qint32>> PlacesInRange(const PoemMap& map, const QString& guide,
@@ -323,38 +364,34 @@ std::optional<AgreementTable> CollateTradition(const LoadedData& data, const Tra
         *error = Tr::tr("The range %1 to %2 holds no laisse.").arg(range.from).arg(range.to);
         return std::nullopt;
     }
-    const PoemMap map = BuildPoemMap(data);
-    for (const QString& siglum : std::as_const(table.witnesses))
-        if (map.bandIndex(siglum) >= 0) {
-            table.guide = siglum;
-            break;
-        }
-    const std::optional<std::pair<qint32, qint32>> span = PlacesInRange(map, table.guide, range);
-    if (!span) {
+    const std::optional<PlacePlan> plan = planPlaces(data, range, table);
+    if (!plan) {
         *error = Tr::tr("No witness has a laisse in the range.");
         return std::nullopt;
     }
-    const int guideBand = map.bandIndex(table.guide);
-    const WitnessBand* guide = guideBand >= 0 ? &map.bands.at(guideBand) : nullptr;
-
-    QList<std::optional<std::pair<QString, qint64>>> starts;
-    for (qint32 place = span->first; place <= span->second; ++place)
-        starts.append(startAt(data, map, table.witnesses, place));
+    const std::pair<qint32, qint32>* span = &plan->span;
+    const QList<std::optional<std::pair<QString, qint64>>>& starts = plan->starts;
     PlaceCounter counter(table, repeatedLaisses(data, table.witnesses, starts));
     const qsizetype total = span->second - span->first + 1;
+    // Sized once: the table is the one block that grows with the poem, and
+    // growing it place by place leaves ever larger freed blocks amid the
+    // per-place work's allocations.
+    table.places.reserve(total);
+    table.references.reserve(total);
+    table.counts.reserve(total * table.pairs());
     for (qint32 place = span->first; place <= span->second; ++place) {
         if (progress && !progress(place - span->first, total)) {
             *error = Tr::tr("Stopped.");
             return std::nullopt;
         }
         table.places.append(place);
-        table.references.append(guideReference(guide, place));
+        table.references.append(plan->references.at(place - span->first));
         table.counts.resize(table.counts.size() + table.pairs());
         const auto& start = starts.at(place - span->first);
         if (!start)
             continue; // no witness with data has a laisse here
         SynopsisRequest request{start->first, NumberText(start->second),
-                                SynopsisRequest::By::Laisse, true, {}, table.witnesses};
+                                SynopsisRequest::By::Laisse, true, {}, table.witnesses, true};
         const SynopsisOutcome outcome = BuildSynopsis(data, request);
         if (!outcome.synopsis) {
             const QString message = Tr::tr("Laisse %1 of %2 was passed over: %3")
@@ -364,7 +401,7 @@ std::optional<AgreementTable> CollateTradition(const LoadedData& data, const Tra
             table.skipped.append(message);
             continue;
         }
-        counter.count(*outcome.synopsis);
+        counter.count(*outcome.synopsis, outcome.words);
     }
     counter.finish();
     if (progress)

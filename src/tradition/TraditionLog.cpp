@@ -2,6 +2,6 @@
 
 namespace corvane {
 
-Q_LOGGING_CATEGORY(lcTradition, "corvane.tradition")
+Q_LOGGING_CATEGORY(lcTradition, "corvane.tradition", QtInfoMsg)
 
 } // namespace corvane

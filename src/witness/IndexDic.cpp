@@ -1,6 +1,6 @@
 #include "witness/IndexDic.h"
 
-#include "base/Logging.h"
+#include "witness/WitnessLog.h"
 #include "base/NumberText.h"
 #include "witness/IndexRecord.h"
 
@@ -43,7 +43,7 @@ IndexDic::IndexDic(std::initializer_list<std::pair<QString, QString>> pairs) {
 void IndexDic::insert(const QString& key, const QString& value) {
     for (const QString* text : {&key, &value}) {
         if (text->contains(u'\t') || text->contains(u'\r') || text->contains(u'\n')) {
-            qCWarning(lcData) << "dictionary entry with a tab or line end left out:" << key;
+            qCWarning(lcWitness) << "dictionary entry with a tab or line end left out:" << key;
             return;
         }
     }
@@ -65,7 +65,7 @@ void IndexDic::insert(const QString& key, const QString& value) {
     const qsizetype record =
         AppendRecord(bytes_, keySecond_ ? valueUtf8 : keyUtf8, keySecond_ ? keyUtf8 : valueUtf8);
     if (record < 0) {
-        qCWarning(lcData) << "dictionary full; entry left out:" << key;
+        qCWarning(lcWitness) << "dictionary full; entry left out:" << key;
         return;
     }
     add(bytes_.constData(), static_cast<quint32>(record), keyUtf8);

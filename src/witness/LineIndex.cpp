@@ -1,7 +1,7 @@
 #include "witness/LineIndex.h"
 
 #include "base/LineReader.h"
-#include "base/Logging.h"
+#include "witness/WitnessLog.h"
 #include "base/ReadOnlyFile.h"
 #include "witness/LaisseText.h"
 
@@ -60,7 +60,7 @@ std::optional<QList<QStringList>> LineIndex::read(const QString& textFile,
     if (!file.open(textFile))
         return std::nullopt;
     if (file.size() != starts_.back()) {
-        qCInfo(lcData) << textFile << "changed size since it was indexed; reading it from the top";
+        qCInfo(lcWitness) << textFile << "changed size since it was indexed; reading it from the top";
         return std::nullopt;
     }
     auto start = [this](qint64 number) {
@@ -77,7 +77,7 @@ std::optional<QList<QStringList>> LineIndex::read(const QString& textFile,
             ++last;
         span.resize(start(*last + 1) - from);
         if (!file.readAt(span.data(), span.size(), from)) {
-            qCWarning(lcData) << "cannot read" << textFile << file.errorString();
+            qCWarning(lcWitness) << "cannot read" << textFile << file.errorString();
             return std::nullopt;
         }
         for (auto number = first; number <= last; ++number) {

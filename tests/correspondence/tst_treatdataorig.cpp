@@ -44,6 +44,8 @@ private Q_SLOTS:
     void entriesAndNames();
     void unopenableEntriesReportedAndLoadingGoesOn();
     void unreadableFile();
+    void overlongLine_data();
+    void overlongLine();
     void noTables_data();
     void noTables();
     void tablesAreIndependent();
@@ -110,6 +112,39 @@ void TestTreatDataOrig::unreadableFile() {
     QCOMPARE(loaded.messages, QStringList{dataError(file)});
     QVERIFY(app.Correspondances[0].Items.isEmpty());
     QCOMPARE(app.Correspondances[1].Items.size(), 1);
+}
+
+// A line longer than any table's (one of 50 MB, generated here) stops the
+// reading of its file: the message names the file and says why, the rows
+// before the line are kept, and the next table loads.
+void TestTreatDataOrig::overlongLine_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("kept"); // P 001's answer in the table
+    QTest::newRow("the only line") << QByteArray() << 1 << u"None"_s;
+    QTest::newRow("after two rows")
+        << QByteArray("P=001\tT=001\nP=002\tT=003\n") << 3 << u"P\t001\rT\t001"_s;
+}
+
+void TestTreatDataOrig::overlongLine() {
+    QFETCH(QByteArray, before);
+    QFETCH(int, line);
+    QFETCH(QString, kept);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = test::writeFile(
+        dir.path(), u"long.txt"_s, before + "P=" + QByteArray(50 << 20, '1') + "\tT=001\n");
+    test::writeFile(dir.path(), u"next.txt"_s, "P=001\tT=002\n");
+
+    Tables app;
+    const Loaded loaded = treat(app, dir.path());
+    QCOMPARE(loaded.names, (QStringList{u"long"_s, u"next"_s}));
+    QCOMPARE(loaded.messages,
+             QStringList{dataError(file) +
+                         u"\nline %1 is longer than the 4 MiB limit for a line of a data file"_s
+                             .arg(line)});
+    QCOMPARE(app.Correspondances[0].getCorrespondance(u"P"_s, u"001"_s), kept);
+    QCOMPARE(app.Correspondances[1].getCorrespondance(u"P"_s, u"001"_s), u"P\t001\rT\t002"_s);
 }
 
 void TestTreatDataOrig::noTables_data() {

@@ -204,6 +204,9 @@ void DataSetCheckTest::hostileShapes_data() {
     QTest::newRow("a table row of 100,000 columns")
         << u"Correspondances/PTL.txt"_s << wide + '\n' << u"not a known siglum"_s
         << qsizetype(100000);
+    QTest::newRow("a table of one line of 50 MB")
+        << u"Correspondances/PTL.txt"_s << QByteArray("P=") + QByteArray(50 << 20, '1')
+        << u"line 1 is longer than the 4 MiB limit"_s << qsizetype(1);
     QTest::newRow("ML.txt: one line of 64 MB")
         << u"Manuscripts/P/ML.txt"_s << QByteArray(64 << 20, '1') << u"longer than"_s
         << qsizetype(1);

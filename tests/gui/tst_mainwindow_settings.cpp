@@ -1,6 +1,8 @@
 #include "WindowDriver.h"
 #include "WindowFixture.h"
+#include "gui/SynopsisWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -240,6 +242,39 @@ private Q_SLOTS:
         auto window = fixture.open();
         QVERIFY(window->close());
         QVERIFY(!QFile::exists(stray));
+    }
+
+    // The synopsis view's wrap choice lasts from one run to the next: turned
+    // off, it is the file's tenth line; left on, the file keeps its nine.
+    void synopsisWrapComesBack_data() {
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<bool>("openedAgain"); // the view opened in the second run
+        QTest::addColumn<qsizetype>("lines");
+        QTest::newRow("off") << false << true << qsizetype(10);
+        QTest::newRow("off, kept by a run that never opens the view") << false << false
+                                                                       << qsizetype(10);
+        QTest::newRow("on") << true << true << qsizetype(9);
+    }
+    void synopsisWrapComesBack() {
+        QFETCH(bool, wrap);
+        QFETCH(bool, openedAgain);
+        QFETCH(qsizetype, lines);
+        WindowFixture fixture;
+        {
+            auto window = fixture.open();
+            window->openSynopsis();
+            QCOMPARE(window->synopsisWindow()->wrapAction()->isChecked(), true);
+            window->synopsisWindow()->wrapAction()->setChecked(wrap);
+            QVERIFY(window->close());
+        }
+        if (!openedAgain) {
+            auto window = fixture.open();
+            QVERIFY(window->close());
+        }
+        QCOMPARE(fileLines(fixture.settingsFile()).size(), lines);
+        auto window = fixture.open();
+        window->openSynopsis();
+        QCOMPARE(window->synopsisWindow()->wrapAction()->isChecked(), wrap);
     }
 
     void quittingSavesTheSettings() {

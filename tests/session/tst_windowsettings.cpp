@@ -93,6 +93,52 @@ private Q_SLOTS:
         QCOMPARE(WindowSettings::read(dir.filePath(u"missing.txt"_s)).has_value(), false);
     }
 
+    // The synopsis view's wrap choice: a tenth line, written only when off,
+    // which the nine designed values never include.
+    void synopsisWrapLine_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<qsizetype>("linesRead");
+        const QByteArray nine = "10\n-20\n1404\n1021\n-1\n1\n0\n57\n12\n";
+        QTest::newRow("nine lines: on") << nine << true << qsizetype(9);
+        QTest::newRow("tenth line 0: off") << nine + "0\n" << false << qsizetype(9);
+        QTest::newRow("tenth line 1: on") << nine + "1\n" << true << qsizetype(9);
+        QTest::newRow("lines of another version after the ninth: on")
+            << nine + "99\n-1\nxyz\n" << true << qsizetype(9);
+        QTest::newRow("a short file: on") << QByteArray("5\n6\n") << true << qsizetype(2);
+    }
+    void synopsisWrapLine() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, wrap);
+        QFETCH(qsizetype, linesRead);
+        QTemporaryDir dir;
+        const QString file = test::writeFile(dir.path(), u"Mainwindow.txt"_s, content);
+        const std::optional<WindowSettings> settings = WindowSettings::read(file);
+        QVERIFY(settings);
+        QCOMPARE(settings->synopsisWrap, wrap);
+        QCOMPARE(settings->linesRead, linesRead);
+        QCOMPARE(WindowSettings::readValues(file)->size(), std::min<qsizetype>(linesRead, 9));
+    }
+
+    void synopsisWrapWrittenOnlyWhenOff_data() {
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("on") << true << QByteArray("10\n-20\n1404\n1021\n-1\n1\n0\n57\n12.5\n");
+        QTest::newRow("off") << false
+                             << QByteArray("10\n-20\n1404\n1021\n-1\n1\n0\n57\n12.5\n0\n");
+    }
+    void synopsisWrapWrittenOnlyWhenOff() {
+        QFETCH(bool, wrap);
+        QFETCH(QByteArray, written);
+        QTemporaryDir dir;
+        const QString file = WindowSettings::filePath(dir.path());
+        WindowSettings settings = sample();
+        settings.synopsisWrap = wrap;
+        QVERIFY(settings.write(file));
+        QCOMPARE(contents(file), written);
+        QCOMPARE(WindowSettings::read(file)->synopsisWrap, wrap);
+    }
+
     void sizeTextWrittenUnchanged() {
         QTemporaryDir dir;
         const QString file = WindowSettings::filePath(dir.path());

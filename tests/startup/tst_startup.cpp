@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -209,6 +210,37 @@ private Q_SLOTS:
         QCOMPARE(app.data()->ManuscriptDic.size(), 7);
         QCOMPARE(app.data()->manuscript(u"L")->EMLdic.value(QStringLiteral("2")),
                  QStringLiteral("2"));
+    }
+
+    // A table of one line of 50 MB (written here) is refused with its reason
+    // in the message; the witnesses and the other tables load.
+    void aTableOfOneLongLineIsSkippedWithItsReason() {
+        Machine machine;
+        QTemporaryDir tree;
+        test::writeSmallDataSet(tree.path());
+        // Digits that do not compress, so the archive keeps the entry.
+        QByteArray digits(50 << 20, Qt::Uninitialized);
+        QRandomGenerator random(26);
+        for (char& digit : digits)
+            digit = char('0' + random.bounded(10));
+        writeFile(tree.path(), QStringLiteral("Data/Correspondances/Long.txt"),
+                  "P=001\t" + digits + '\n');
+        digits.clear();
+        QVERIFY(ZipBuilder(QString::fromUtf8(build::DataPassword))
+                    .addTree(tree.filePath(QStringLiteral("Data")))
+                    .write(machine.archive()));
+        ThisApp app;
+        QCOMPARE(app.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
+        QCOMPARE(machine.messages,
+                 QStringList{QStringLiteral("Data error ! Data: ") +
+                             QDir::toNativeSeparators(machine.data() +
+                                                      QStringLiteral("/Correspondances/Long.txt")) +
+                             QStringLiteral("\nline 1 is longer than the 4 MiB limit for a line "
+                                            "of a data file")});
+        QCOMPARE(app.data()->ManuscriptDic.size(), 7);
+        QCOMPARE(app.data()->Correspondances.size(), 2);
+        QVERIFY(app.data()->Correspondances.at(0).Items.isEmpty());
+        QVERIFY(!app.data()->Correspondances.at(1).Items.isEmpty());
     }
 
     void privateTemporaryFolder() {

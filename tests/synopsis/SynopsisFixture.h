@@ -16,4 +16,12 @@ namespace corvane::test {
 // reached from P only through T.
 void writeSynopsisDataSet(const QString& root);
 
+// A small invented data set in which one laisse of T stands for two places:
+//   P laisses 5, 6, 7 (references 5, 6, 7), one verse each;
+//   T laisse 1 stands for references 5 and 6 (two records in its ML.txt),
+//     T laisse 2 for reference 7;
+//   L, C, V7, V4, O: one laisse each, in no table.
+// Table PT: P 005 = T 005, P 006 = T 006, P 007 = T 007.
+void writeTwoPlaceDataSet(const QString& root);
+
 } // namespace corvane::test

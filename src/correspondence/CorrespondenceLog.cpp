@@ -1,0 +1,7 @@
+#include "correspondence/CorrespondenceLog.h"
+
+namespace corvane {
+
+Q_LOGGING_CATEGORY(lcCorrespondence, "corvane.correspondence", QtInfoMsg)
+
+} // namespace corvane

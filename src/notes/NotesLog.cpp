@@ -1,0 +1,7 @@
+#include "notes/NotesLog.h"
+
+namespace corvane {
+
+Q_LOGGING_CATEGORY(lcNotes, "corvane.notes", QtInfoMsg)
+
+} // namespace corvane
