@@ -14,6 +14,8 @@ packages=(
     poppler-utils phylip graphviz
     # Fonts: a Latin one for the text lists, a Japanese one for the menu captions.
     fontconfig fonts-dejavu-core fonts-ipafont-gothic
+    # Facsimiles: TIFF folio images are decoded through Qt's image format plugins.
+    qt6-image-formats-plugins
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -26,6 +26,7 @@ void MainWindow::openSynopsis() {
     if (!synopsis_) {
         synopsis_ = new SynopsisWindow(app_.data(), this);
         synopsis_->shareShortcuts(menuBar_->windowShortcuts());
+        synopsis_->setFacsimiles(facsimiles_);
     }
     synopsis_->show();
     synopsis_->raise();
