@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 using namespace corvane;
@@ -218,6 +219,26 @@ private Q_SLOTS:
         };
         QCOMPARE(noteAt(t), u"no image for folio 1r of T"_s);
         QCOMPARE(noteAt(l), u"no images"_s);
+
+        // Wrapped, a line narrows to its column and its row shows it whole;
+        // on one line, the column is as wide as the line.
+        QVERIFY(synopsis->wrapAction()->isChecked());
+        QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
+        const QAbstractItemDelegate* delegate = table->itemDelegate();
+        for (qsizetype r = 0; r < shown.rows.size(); ++r) {
+            if (shown.rows.at(r).at(p) < 0)
+                continue;
+            QStyleOptionViewItem option;
+            option.initFrom(table);
+            option.features |= QStyleOptionViewItem::WrapText;
+            option.rect = QRect(0, 0, table->columnWidth(int(p)), 1);
+            const QSize wanted = delegate->sizeHint(option, table->model()->index(int(r), int(p)));
+            QVERIFY2(wanted.width() <= table->columnWidth(int(p)),
+                     qPrintable(u"row %1: %2 wide in a column of %3"_s.arg(r).arg(wanted.width()).arg(table->columnWidth(int(p)))));
+            QVERIFY(table->rowHeight(int(r)) >= wanted.height());
+        }
+        synopsis->wrapAction()->trigger();
+        QVERIFY(table->columnWidth(int(p)) >= zoneOf(1).width());
     }
 
     void dialogChoices() {
