@@ -20,6 +20,8 @@ packages=(
     # Translations: lupdate/lrelease and CMake's qt_add_translations build the
     # .qm files; Qt's own translations show its dialogs in the reader's language.
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+    # Facsimiles: TIFF folio images are decoded through Qt's image format plugins.
+    qt6-image-formats-plugins
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -10,6 +10,14 @@
 #   scripts/screenshot.sh --synopsis [laisse]
 #                                        (then opens the synoptic view with
 #                                         Ctrl+Shift+Y, saves docs/synopsis.png)
+#   scripts/screenshot.sh --facsimile [laisse]
+#                                        (then opens the facsimile beside the
+#                                         text with Ctrl+Shift+I, clicks a line
+#                                         of the page and saves docs/facsimile.png)
+#   scripts/screenshot.sh --synopsis-images [laisse]
+#                                        (then opens the synoptic view with
+#                                         Ctrl+Shift+Y, switches its page images
+#                                         on and saves docs/synopsis-images.png)
 #   scripts/screenshot.sh --search QUERY [laisse]
 #                                        (then searches with Ctrl+F, waits for
 #                                         the hits and saves docs/search.png)
@@ -42,11 +50,18 @@ synopsis=
 query=
 kwic=
 notes=
+facsimile=
 if [[ ${1:-} == --notes ]]; then
     notes=1
     shift
 elif [[ ${1:-} == --map ]]; then
     map=1
+    shift
+elif [[ ${1:-} == --facsimile ]]; then
+    facsimile=1
+    shift
+elif [[ ${1:-} == --synopsis-images ]]; then
+    facsimile=synopsis
     shift
 elif [[ ${1:-} == --synopsis ]]; then
     synopsis=1
@@ -67,8 +82,12 @@ default_output=docs/screenshot.png
 [[ -z $query ]] || default_output=docs/search.png
 [[ -z $kwic ]] || default_output=docs/concordance.png
 [[ -z $notes ]] || default_output=docs/notes.png
+[[ $facsimile != 1 ]] || default_output=docs/facsimile.png
+[[ $facsimile != synopsis ]] || default_output=docs/synopsis-images.png
 output=${OUTPUT:-$default_output}
-screen=${SCREEN:-1440x1100}
+default_screen=1440x1100
+[[ -z $facsimile ]] || default_screen=2000x1100
+screen=${SCREEN:-$default_screen}
 
 need=()
 command -v Xvfb >/dev/null || need+=(xvfb)
@@ -103,6 +122,7 @@ cat >"$work/shoot.sh" <<'INNER'
 set -euo pipefail
 program=$1 laisse=$2 output=$3 work=$4 map=$5 query=$6 synopsis=$7 capture=$8 kwic=$9
 notes=${10}
+facsimile=${11}
 # The notes database too is the temporary folder's, not the user's.
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb
 # Prints the id of the window whose title matches, once it is shown.
@@ -194,6 +214,21 @@ if [[ -n $synopsis ]]; then
     window=$(wait_for_window '^Synoptic View') || { echo "The synoptic view did not open" >&2; exit 1; }
     sleep 3
 fi
+if [[ $facsimile == synopsis ]]; then
+    xdotool key ctrl+shift+y
+    window=$(wait_for_window '^Synoptic View') || { echo "The synoptic view did not open" >&2; exit 1; }
+    sleep 2
+    xdotool windowfocus --sync "$window"
+    xdotool key alt+i
+    sleep 4
+elif [[ -n $facsimile ]]; then
+    xdotool key ctrl+shift+i
+    sleep 2
+    # A click on the laisse's first line (the text list keeps its designed
+    # place) selects its verse, which the page outlines.
+    xdotool mousemove --window "$window" 300 190 click 1
+    sleep 1
+fi
 if [[ -n $query ]]; then
     xdotool key ctrl+f
     sleep 0.5
@@ -221,7 +256,7 @@ INNER
 
 if ! xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" \
     bash "$work/shoot.sh" "$PWD/$build_dir/bin/corvane" "$laisse" "$work/shot.png" "$work" "$map" "$query" \
-    "$synopsis" "${CAPTURE:-window}" "$kwic" "$notes"; then
+    "$synopsis" "${CAPTURE:-window}" "$kwic" "$notes" "$facsimile"; then
     cp -r "$work" "$keep"
     echo "Failed; the program's output and pictures are in $keep" >&2
     exit 1

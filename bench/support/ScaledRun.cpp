@@ -23,7 +23,11 @@ int RunAtScales(int argc, char** argv, const std::vector<int>& scales,
         QString source;
         const QString folder = PrepareDataSet(scale, scratch.path(), &source);
         std::printf("scale %d: %s\n", scale, qPrintable(source));
-        registerScale("x" + std::to_string(scale), folder);
+        // Appended rather than "x" + ...: GCC 12 at -O3 takes the insertion
+        // at the front for an overlapping copy (-Wrestrict) and stops the build.
+        std::string label("x");
+        label += std::to_string(scale);
+        registerScale(label, folder);
     }
 
     RatioReporter reporter;

@@ -1,6 +1,7 @@
 #include "cli/ApparatusCommand.h"
 #include "cli/CheckCommand.h"
 #include "cli/CliCommand.h"
+#include "cli/FacsimileCommand.h"
 #include "cli/PackCommand.h"
 #include "cli/PrintCommand.h"
 #include "cli/MapCommand.h"
@@ -33,6 +34,7 @@ const std::vector<std::unique_ptr<CliCommand>>& CliCommands() {
         list.push_back(std::make_unique<PrintCommand>());
         list.push_back(std::make_unique<NotesCommand>());
         list.push_back(std::make_unique<TraditionCommand>());
+        list.push_back(std::make_unique<FacsimileCommand>());
         return list;
     }();
     return commands;

@@ -68,6 +68,11 @@ MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
     fileTradition_ = fileMenu_->addAction(tr("Tradition Measured…"));
     fileTradition_->setObjectName(QStringLiteral("FileTradition"));
     fileTradition_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+T")));
+    fileFacsimile_ = fileMenu_->addAction(tr("Facsimile"));
+    fileFacsimile_->setObjectName(QStringLiteral("FileFacsimile"));
+    fileFacsimile_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+I")));
+    fileFacsimiles_ = fileMenu_->addAction(tr("Facsimiles…"));
+    fileFacsimiles_->setObjectName(QStringLiteral("FileFacsimiles"));
     // The view printed is the one last used, in this window or another, so
     // the keys work from the synopsis and map windows too.
     fileMenu_->addSeparator()->setObjectName(QStringLiteral("FileSeparatorPrint"));

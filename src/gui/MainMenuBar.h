@@ -31,6 +31,9 @@ public:
     [[nodiscard]] QAction* FilePrintPreview() const { return filePrintPreview_; }
     [[nodiscard]] QAction* FileExportPdf() const { return fileExportPdf_; }
     [[nodiscard]] QAction* FileTradition() const { return fileTradition_; }
+    // The facsimile dock and the Facsimiles dialog; the window connects both.
+    [[nodiscard]] QAction* FileFacsimile() const { return fileFacsimile_; }
+    [[nodiscard]] QAction* FileFacsimiles() const { return fileFacsimiles_; }
     [[nodiscard]] QAction* FileQuit() const { return fileQuit_; }
     [[nodiscard]] QMenu* EditMenu() const { return editMenu_; }
     [[nodiscard]] QAction* EditUndo() const { return editUndo_; }
@@ -69,6 +72,8 @@ private:
     QAction* filePrintPreview_;
     QAction* fileExportPdf_;
     QAction* fileTradition_; // the tradition measured; MainWindow connects it
+    QAction* fileFacsimile_;
+    QAction* fileFacsimiles_;
     QAction* fileQuit_;
     QMenu* editMenu_;
     QAction* editUndo_;

@@ -4,6 +4,7 @@
 #include "base/SameElements.h"
 #include "gui/AnchorLayout.h"
 #include "gui/ControlGroups.h"
+#include "gui/FacsimileDock.h"
 #include "gui/LogoCanvas.h"
 #include "gui/MainMenuBar.h"
 #include "gui/NavigationBar.h"
@@ -78,6 +79,7 @@ MainWindow::MainWindow(const ThisApp& app, const MainWindowOptions& options, QWi
     if (!session_.data())
         explainMissingData();
     buildNotes(options);
+    connectFacsimile();
 
     fitToScreen();
     showHistory();
@@ -95,35 +97,40 @@ MainWindow::MainWindow(const ThisApp& app, const MainWindowOptions& options, QWi
 void MainWindow::showSearch() {
     raise();
     activateWindow(); // also asked from the map or the synoptic view
-    if (searchDock_->isHidden() && !searchDock_->isFloating() && searchWidth_ == 0) {
-        const int separator =
-            style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-        const QRect room = fittedToScreen(QRect(geometry().topLeft(), QSize(32000, height())));
-        const PanelPlace place = placeSidePanel(
-            scrollArea_->viewport()->width() - DesignSize.width(), room.width() - width(),
-            SearchDock::DockedWidth + separator, SearchDock::MinimumDockedWidth + separator);
-        if (place.floating) {
-            searchDock_->setFloating(true);
-            searchDock_->setGeometry(room.right() + 1 - place.width, geometry().top(),
-                                     place.width, height());
-            searchDock_->show();
-        } else {
-            QRect grown = geometry();
-            grown.setWidth(grown.width() + place.grow);
-            grown = fittedToScreen(grown);
-            searchWidth_ = std::max(0, grown.width() - width());
-            setGeometry(grown);
-            searchDock_->show();
-            const int docked = place.width - separator;
-            resizeDocks({searchDock_}, {docked}, Qt::Horizontal);
-            // Once the panel's tabs have laid themselves out, the dock area
-            // takes the width again, so the controls keep theirs.
-            QTimer::singleShot(0, this, [this, docked] {
-                resizeDocks({searchDock_}, {docked}, Qt::Horizontal);
-            });
-        }
-    }
+    showDockBeside(searchDock_, SearchDock::DockedWidth, SearchDock::MinimumDockedWidth,
+                   &searchWidth_);
     searchDock_->focusField();
+}
+
+void MainWindow::showDockBeside(QDockWidget* dock, int dockWidth, int minimumWidth,
+                                int* grownBy) {
+    if (!dock->isHidden() || dock->isFloating() || *grownBy != 0)
+        return;
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const QRect room = fittedToScreen(QRect(geometry().topLeft(), QSize(32000, height())));
+    const PanelPlace place =
+        placeSidePanel(scrollArea_->viewport()->width() - DesignSize.width(),
+                       room.width() - width(), dockWidth + separator, minimumWidth + separator);
+    if (place.floating) {
+        dock->setFloating(true);
+        dock->setGeometry(room.right() + 1 - place.width, geometry().top(), place.width,
+                          height());
+        dock->show();
+        return;
+    }
+    QRect grown = geometry();
+    grown.setWidth(grown.width() + place.grow);
+    grown = fittedToScreen(grown);
+    *grownBy = std::max(0, grown.width() - width());
+    setGeometry(grown);
+    dock->show();
+    const int docked = place.width - separator;
+    resizeDocks({dock}, {docked}, Qt::Horizontal);
+    // Once the panel's own widgets have laid themselves out, the dock area
+    // takes the width again, so the controls keep theirs.
+    QTimer::singleShot(0, dock, [this, dock, docked] {
+        resizeDocks({dock}, {docked}, Qt::Horizontal);
+    });
 }
 
 void MainWindow::giveBackSearchWidth() {
@@ -142,6 +149,7 @@ MainWindow::~MainWindow() {
     // The dock outlives this class's part of the object while QWidget closes its
     // children, and its visibility signal must not reach a half-destroyed window.
     searchDock_->disconnect(this);
+    facsimileDock_->disconnect(this);
     // Focus moves while QWidget deletes the children; what follows it must
     // not be called on a window that is no longer one.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
@@ -222,7 +230,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::saveState() {
-    searchDock_->hide(); // the settings keep the window's size without the panel
+    // The settings keep the window's size without the panels.
+    searchDock_->hide();
+    facsimileDock_->hide();
     saveSettings();
 }
 

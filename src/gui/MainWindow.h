@@ -13,6 +13,7 @@
 
 class QAction;
 class QComboBox;
+class QDockWidget;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -22,6 +23,8 @@ namespace corvane {
 
 class AnchorLayout;
 class CorrespondanceLB;
+class FacsimileDock;
+class FacsimileLibrary;
 class ListBox;
 class LogoCanvas;
 class MainMenuBar;
@@ -142,6 +145,11 @@ public:
     void printView();
     void previewView();
     void exportViewAsPdf();
+    // The facsimile beside the text (MainWindowFacsimile.cpp): the dock that
+    // follows the text list, and the dialog choosing each witness's images.
+    void showFacsimile();
+    void chooseFacsimiles();
+    [[nodiscard]] FacsimileDock* facsimileDock() const { return facsimileDock_; }
 
     // Ctrl+F: shows the search panel with the keyboard in its field.
     void showSearch();
@@ -181,6 +189,8 @@ private:
     void fitCaptions();
     void chooseLanguage(const QAction* choice);
     void showSynopsisPlace();
+    void connectFacsimile();
+    void followWithFacsimile();
     void openControls();
     void describeControls(); // MainWindowDescriptions.cpp
     void connectKeys();      // MainWindowKeys.cpp
@@ -188,6 +198,10 @@ private:
     // Without a data set (MainWindowNoData.cpp).
     [[nodiscard]] QString missingDataText() const;
     void explainMissingData();
+    // Shows a hidden dock beside the controls, the window grown by its width
+    // (*grownBy says by how much), or floating over the window's right side
+    // where the screen has no room for it (see showSearch).
+    void showDockBeside(QDockWidget* dock, int dockWidth, int minimumWidth, int* grownBy);
     // Wanted (a geometry without the frame) within the free area of its screen.
     [[nodiscard]] QRect fittedToScreen(QRect wanted) const;
 
@@ -272,6 +286,10 @@ private:
     NotesDock* notesDock_ = nullptr;
     PlacesWindow* places_ = nullptr;
     TraditionWindow* tradition_ = nullptr;
+
+    std::shared_ptr<FacsimileLibrary> facsimiles_;
+    FacsimileDock* facsimileDock_ = nullptr; // a dock outside the designed layout, hidden at first
+    int facsimileWidth_ = 0;                 // what the window grew by for it
 };
 
 } // namespace corvane

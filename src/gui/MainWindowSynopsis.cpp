@@ -28,6 +28,7 @@ void MainWindow::openSynopsis() {
         synopsis_ = new SynopsisWindow(app_.data(), this);
         synopsis_->shareShortcuts(menuBar_->windowShortcuts());
         synopsis_->wrapAction()->setChecked(synopsisWrap_);
+        synopsis_->setFacsimiles(facsimiles_);
     }
     synopsis_->show();
     synopsis_->raise();

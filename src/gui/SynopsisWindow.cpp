@@ -69,10 +69,17 @@ SynopsisWindow::SynopsisWindow(std::shared_ptr<const LoadedData> data, QWidget* 
     choices->addStretch();
     connect(base_, &QComboBox::currentIndexChanged, this, &SynopsisWindow::rebuild);
 
-    // The second row: the key to the marks, how verses are laid out, export.
+    // The second row: the key to the marks, how verses are laid out, page
+    // images, export.
     auto* key = new QHBoxLayout;
     legend_ = new SynopsisLegend(this);
     key->addWidget(legend_, 1);
+    images_ = new QCheckBox(tr("Page &images"), this);
+    images_->setObjectName(u"SynopsisImages"_s);
+    images_->setToolTip(tr("Each verse's line cut from its folio, under its text"));
+    images_->hide();
+    key->addWidget(images_);
+    connect(images_, &QCheckBox::toggled, this, &SynopsisWindow::fillTable);
     wrap_ = new QAction(tr("Wrap verses"), this);
     wrap_->setObjectName(u"SynopsisWrap"_s);
     wrap_->setCheckable(true);
@@ -121,7 +128,7 @@ SynopsisWindow::SynopsisWindow(std::shared_ptr<const LoadedData> data, QWidget* 
     QList<QWidget*> chain{base_};
     for (QCheckBox* box : std::as_const(shown_))
         chain.append(box);
-    chain += {wrapButton, export_, table_};
+    chain += {images_, wrapButton, export_, table_};
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain.at(i - 1), chain.at(i));
 
@@ -129,7 +136,11 @@ SynopsisWindow::SynopsisWindow(std::shared_ptr<const LoadedData> data, QWidget* 
     connect(&watcher_, &QFutureWatcher<SynopsisOutcome>::finished, this, &SynopsisWindow::onBuilt);
 }
 
-SynopsisWindow::~SynopsisWindow() = default;
+SynopsisWindow::~SynopsisWindow() {
+    // Page images still being cut are not wanted any more.
+    if (stripsCancel_)
+        stripsCancel_->store(true);
+}
 
 void SynopsisWindow::showPlace(const QString& witness, qint64 laisse, bool reference) {
     if (witness == witness_ && laisse == laisse_ && reference == reference_ &&
@@ -200,6 +211,7 @@ void SynopsisWindow::fillTable() {
     if (!synopsis_) {
         table_->setRowCount(0);
         table_->setColumnCount(0);
+        loadStrips(); // cancels the images of the synopsis gone
         return;
     }
     const Synopsis& synopsis = *synopsis_;
@@ -207,7 +219,6 @@ void SynopsisWindow::fillTable() {
     // The light grounds of the base column and the gaps are for light palettes;
     // a dark or high-contrast one keeps its own (the legend and headings still say which is which).
     const bool tinted = IsLightPalette(table_->palette());
-    oneLineWidths_.clear();
     table_->setColumnCount(static_cast<int>(synopsis.columns.size()));
     table_->setRowCount(static_cast<int>(synopsis.rows.size()));
     for (qsizetype c = 0; c < synopsis.columns.size(); ++c) {
@@ -241,8 +252,16 @@ void SynopsisWindow::fillTable() {
             table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
+    measureColumns();
+    loadStrips();
+}
+
+// Each column's width on one line (its longest verse, its heading, or the
+// page image under a verse), then the layout the wrap choice asks for.
+void SynopsisWindow::measureColumns() {
     table_->setWordWrap(false);
     table_->resizeColumnsToContents();
+    oneLineWidths_.clear();
     for (int c = 0; c < table_->columnCount(); ++c)
         oneLineWidths_.append(table_->columnWidth(c));
     applyWrapping();

@@ -7,6 +7,7 @@
 #include <QFutureWatcher>
 #include <QList>
 #include <QWidget>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -19,8 +20,10 @@ class QTableWidget;
 
 namespace corvane {
 
+class FacsimileLibrary;
 struct LoadedData;
 class SynopsisLegend;
+struct SynopsisStrip;
 
 // The synoptic view: one place of the poem in every witness, side by side.
 // One column per witness in registry order, headed by its siglum, laisses
@@ -33,7 +36,9 @@ class SynopsisLegend;
 // wide as its longest verse when all fit, the wide ones sharing the room
 // equally when they do not), unless the user turns wrapping off (then each
 // column is as wide as its longest verse, and the table scrolls sideways).
-// A legend above the table tells what the marks and colours mean.
+// A legend above the table tells what the marks and colours mean. With a
+// facsimile library, "Page images" sets each verse's line cut from its
+// witness's folio under its text (SynopsisWindowStrips.cpp).
 //
 // The synopsis is built on a worker thread, so opening the view or moving to
 // another place never blocks the window; a result that arrives after the
@@ -61,6 +66,11 @@ public:
     [[nodiscard]] QAction* wrapAction() const { return wrap_; }
     [[nodiscard]] SynopsisLegend* legend() const { return legend_; }
 
+    // Page images (SynopsisWindowStrips.cpp): with a facsimile library, a
+    // switch shows each verse's line cut from its folio under its text.
+    void setFacsimiles(std::shared_ptr<FacsimileLibrary> library);
+    [[nodiscard]] QCheckBox* imagesBox() const { return images_; }
+
     // Asks for a file and writes the synopsis shown (TEI, HTML or JSON by the
     // file's type); tells the user when it cannot be written.
     void exportSynopsis();
@@ -73,6 +83,8 @@ public:
 Q_SIGNALS:
     // A new synopsis (or the message why there is none) is on screen.
     void synopsisShown();
+    // The page images of the synopsis shown are in its cells.
+    void stripsShown();
 
 private:
     void rebuild();
@@ -80,6 +92,9 @@ private:
     void fillTable();
     void applyWrapping();
     void fitColumns();
+    void measureColumns();
+    void loadStrips();
+    void showStrips(quint64 generation, const QList<SynopsisStrip>& strips);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,6 +118,11 @@ private:
     QTableWidget* table_ = nullptr;
     bool fitting_ = false;
     QList<int> oneLineWidths_; // per column: its longest verse, or its heading, on one line
+
+    std::shared_ptr<FacsimileLibrary> facsimiles_;
+    QCheckBox* images_ = nullptr; // shown once there are facsimiles
+    quint64 stripsGeneration_ = 0;
+    std::shared_ptr<std::atomic_bool> stripsCancel_;
 };
 
 } // namespace corvane

@@ -336,15 +336,19 @@ private Q_SLOTS:
             << 0 << 4 << u"FileExportApparatus"_s << u"Export Apparatus…"_s << QString();
         QTest::newRow("FileTradition") << 0 << 5 << u"FileTradition"_s
                                        << u"Tradition Measured…"_s << u"Ctrl+Shift+T"_s;
+        QTest::newRow("FileFacsimile")
+            << 0 << 6 << u"FileFacsimile"_s << u"Facsimile"_s << u"Ctrl+Shift+I"_s;
+        QTest::newRow("FileFacsimiles")
+            << 0 << 7 << u"FileFacsimiles"_s << u"Facsimiles…"_s << QString();
         QTest::newRow("FileSeparatorPrint")
-            << 0 << 6 << u"FileSeparatorPrint"_s << QString() << QString();
-        QTest::newRow("FilePrint") << 0 << 7 << u"FilePrint"_s << u"Print…"_s << u"Ctrl+P"_s;
+            << 0 << 8 << u"FileSeparatorPrint"_s << QString() << QString();
+        QTest::newRow("FilePrint") << 0 << 9 << u"FilePrint"_s << u"Print…"_s << u"Ctrl+P"_s;
         QTest::newRow("FilePrintPreview")
-            << 0 << 8 << u"FilePrintPreview"_s << u"Print Preview…"_s << QString();
+            << 0 << 10 << u"FilePrintPreview"_s << u"Print Preview…"_s << QString();
         QTest::newRow("FileExportPdf")
-            << 0 << 9 << u"FileExportPdf"_s << u"Export as PDF…"_s << QString();
-        QTest::newRow("FileSeparator1") << 0 << 10 << u"FileSeparator1"_s << QString() << QString();
-        QTest::newRow("FileQuit") << 0 << 11 << u"FileQuit"_s << u"終了"_s << u"Ctrl+Q"_s;
+            << 0 << 11 << u"FileExportPdf"_s << u"Export as PDF…"_s << QString();
+        QTest::newRow("FileSeparator1") << 0 << 12 << u"FileSeparator1"_s << QString() << QString();
+        QTest::newRow("FileQuit") << 0 << 13 << u"FileQuit"_s << u"終了"_s << u"Ctrl+Q"_s;
         QTest::newRow("EditUndo") << 1 << 0 << u"EditUndo"_s << u"取り消す"_s << u"Ctrl+Z"_s;
         QTest::newRow("EditSeparator1") << 1 << 1 << u"EditSeparator1"_s << QString() << QString();
         QTest::newRow("EditCut") << 1 << 2 << u"EditCut"_s << u"カット"_s << u"Ctrl+X"_s;
@@ -384,7 +388,7 @@ private Q_SLOTS:
         QCOMPARE(menus.at(2)->text(), u"Notes"_s);
         QCOMPARE(menus.at(3)->text(), u"Language"_s);
         const QList<QAction*> items = menus.at(menu)->menu()->actions();
-        QCOMPARE(items.size(), QList<qsizetype>({12, 10, 9}).at(menu));
+        QCOMPARE(items.size(), QList<qsizetype>({14, 10, 9}).at(menu));
         const QAction* item = items.at(position);
         QCOMPARE(item->objectName(), name);
         QCOMPARE(item->isSeparator(), caption.isEmpty());

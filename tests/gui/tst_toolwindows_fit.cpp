@@ -5,6 +5,7 @@
 // its width, whole, unless wrapping is turned off.
 #include "ScreenFixture.h"
 #include "gui/MainMenuBar.h"
+#include "gui/FacsimileDock.h"
 #include "gui/MainWindow.h"
 #include "gui/MapView.h"
 #include "gui/MapWindow.h"
@@ -22,6 +23,7 @@
 #include <QScrollArea>
 #include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -179,9 +181,16 @@ private Q_SLOTS:
     }
 
     // On a screen a little wider than the window, docking would make the
-    // controls scroll sideways: the panel floats over the window's right
-    // side instead, on the screen, with the keys in its field.
-    void searchPanelFloatsRatherThanScroll() {
+    // controls scroll sideways: a side panel (the search panel, the
+    // facsimile) floats over the window's right side instead, on the screen;
+    // the search panel with the keys in its field.
+    void sidePanelFloatsRatherThanScroll_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("search") << u"search"_s;
+        QTest::newRow("facsimile") << u"facsimile"_s;
+    }
+    void sidePanelFloatsRatherThanScroll() {
+        QFETCH(QString, panel);
         ScreenWindow fixture(u"Medium"_s, false);
         MainWindow& window = *fixture.window;
         const QRect available = screenNamed(u"Medium"_s)->availableGeometry();
@@ -190,14 +199,21 @@ private Q_SLOTS:
         QTRY_COMPARE(window.centralWidget()->size(), MainWindow::DesignSize);
         QTRY_VERIFY(!window.scrollArea()->horizontalScrollBar()->isVisible());
         const int width = window.width();
-        window.showSearch();
-        SearchDock* dock = window.searchDock();
+        QDockWidget* dock = nullptr;
+        if (panel == u"search") {
+            window.showSearch();
+            dock = window.searchDock();
+        } else {
+            window.showFacsimile();
+            dock = window.facsimileDock();
+        }
         QTRY_VERIFY(dock->isVisible());
         QVERIFY(dock->isFloating());
         QVERIFY2(available.contains(dock->frameGeometry()), qPrintable(describe(dock->frameGeometry())));
         QCOMPARE(window.width(), width);
         QVERIFY(!window.scrollArea()->horizontalScrollBar()->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), dock->field());
+        if (panel == u"search")
+            QTRY_COMPARE(QApplication::focusWidget(), window.searchDock()->field());
     }
 };
 

@@ -119,7 +119,8 @@ private Q_SLOTS:
         QStringList synopsis{u"SynopsisBase"_s};
         for (const QString& siglum : Sigla())
             synopsis.append(u"SynopsisShow"_s + siglum);
-        synopsis += {u"SynopsisWrapButton"_s, u"SynopsisExport"_s, u"SynopsisTable"_s};
+        synopsis += {u"SynopsisImages"_s, u"SynopsisWrapButton"_s, u"SynopsisExport"_s,
+                     u"SynopsisTable"_s};
         QTest::newRow("synopsis") << u"synopsis"_s << synopsis;
         QTest::newRow("search panel")
             << u"search"_s

@@ -1,0 +1,237 @@
+#include "cli/FacsimileCommand.h"
+
+#include "base/JsonWriter.h"
+#include "facsimile/FacsimileLibrary.h"
+#include "facsimile/VerseLines.h"
+#include "facsimile/VerseStrip.h"
+#include "startup/StartupPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImageReader>
+
+namespace corvane {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("corvane-cli", text);
+}
+
+const QCommandLineOption& witnessOption() {
+    static const QCommandLineOption option(u"witness"_s, tr("the witness"), tr("siglum"));
+    return option;
+}
+const QCommandLineOption& laisseOption() {
+    static const QCommandLineOption option(u"laisse"_s, tr("a laisse (own numbering)"), tr("N"));
+    return option;
+}
+const QCommandLineOption& verseOption() {
+    static const QCommandLineOption option(u"verse"_s, tr("a verse (own numbering)"), tr("N"));
+    return option;
+}
+const QCommandLineOption& imagesOption() {
+    static const QCommandLineOption option(u"images"_s, tr("a folder of folio images"), tr("DIR"));
+    return option;
+}
+const QCommandLineOption& manifestOption() {
+    static const QCommandLineOption option(u"manifest"_s, tr("a IIIF Presentation 3 manifest"),
+                                           tr("FILE-OR-URL"));
+    return option;
+}
+const QCommandLineOption& outOption() {
+    static const QCommandLineOption option(u"out"_s, tr("the PNG file to write"), tr("FILE"));
+    return option;
+}
+const QCommandLineOption& jsonOption() {
+    static const QCommandLineOption option(u"json"_s, tr("list folio, image and zones as JSON"));
+    return option;
+}
+
+// The sources named on the command line, in their order.
+QList<FacsimileOrigin> givenOrigins(const QCommandLineParser& parser) {
+    const QStringList folders = parser.values(imagesOption());
+    const QStringList manifests = parser.values(manifestOption());
+    qsizetype folder = 0;
+    qsizetype manifest = 0;
+    QList<FacsimileOrigin> origins;
+    for (const QString& name : parser.optionNames()) {
+        if (name == u"images"_s && folder < folders.size())
+            origins.append({FacsimileOrigin::Kind::Folder, folders.at(folder++)});
+        else if (name == u"manifest"_s && manifest < manifests.size())
+            origins.append({FacsimileOrigin::Kind::Manifest, manifests.at(manifest++)});
+    }
+    return origins;
+}
+
+QString imageText(const ImageLocation& image) {
+    return image.kind == ImageLocation::Kind::File ? image.file : image.url.toString();
+}
+
+} // namespace
+
+QString FacsimileCommand::name() const {
+    return u"facsimile"_s;
+}
+
+QString FacsimileCommand::description() const {
+    return tr("cut a verse's or laisse's lines from the witness's folio image, or list them");
+}
+
+QString FacsimileCommand::details() const {
+    return tr("--out FILE.png writes the lines' zones stacked (the folio whole when it has none); "
+              "--json prints {\"witness\", \"laisse\", \"verses\", \"folios\": [{\"folio\", "
+              "\"image\", \"width\", \"height\", \"zones\": [{\"verse\", \"x\", \"y\", \"width\", "
+              "\"height\"}]}]}. --images and --manifest may be repeated: the first source holding "
+              "the folio is used. Without them, the facsimiles chosen in the window, else the "
+              "demo ones beside Data.zip.\n");
+}
+
+void FacsimileCommand::addArguments(QCommandLineParser& parser) const {
+    for (const QCommandLineOption* option :
+         {&witnessOption(), &laisseOption(), &verseOption(), &imagesOption(), &manifestOption(),
+          &outOption(), &jsonOption()})
+        parser.addOption(*option);
+}
+
+QString FacsimileCommand::checkArguments(const QCommandLineParser& parser) const {
+    if (QString error = CliCommand::checkArguments(parser); !error.isEmpty())
+        return error;
+    if (!parser.isSet(witnessOption()))
+        return tr("facsimile: --witness is required");
+    if (parser.isSet(laisseOption()) == parser.isSet(verseOption()))
+        return tr("facsimile: give either --laisse or --verse");
+    if (parser.isSet(outOption()) == parser.isSet(jsonOption()))
+        return tr("facsimile: give either --out FILE.png or --json");
+    if (parser.isSet(outOption()) && !parser.value(outOption()).endsWith(u".png"_s, Qt::CaseInsensitive))
+        return tr("facsimile: --out writes a PNG file (FILE.png)");
+    return {};
+}
+
+int FacsimileCommand::run(const CliContext& context) const {
+    const QCommandLineParser& arguments = context.arguments;
+    auto fail = [&](const QString& message) {
+        context.err << u"corvane-cli: facsimile: "_s << message << u'\n';
+        context.err.flush();
+        return 1;
+    };
+    if (!context.data)
+        return fail(tr("no data set was loaded"));
+    const QString siglum = arguments.value(witnessOption());
+    QString error;
+    QString laisse = arguments.value(laisseOption());
+    const QString verse = arguments.value(verseOption());
+    if (!verse.isEmpty() && !VerseLaisse(*context.data, siglum, verse, &laisse, &error))
+        return fail(error);
+    QList<VerseLine> lines;
+    if (!LaisseLines(*context.data, siglum, laisse, &lines, &error))
+        return fail(error);
+    QStringList verses;
+    QStringList folios;
+    for (const VerseLine& line : std::as_const(lines))
+        if (verse.isEmpty() || line.verse == verse) {
+            verses.append(line.verse);
+            if (!folios.contains(line.folio))
+                folios.append(line.folio);
+        }
+    if (folios.isEmpty())
+        return fail(tr("verse %1 is not in the text of %2").arg(verse, siglum));
+
+    // The sources: those given, else the configured or demo ones.
+    QList<std::shared_ptr<const FacsimileSource>> sources;
+    QStringList problems;
+    const QList<FacsimileOrigin> given = givenOrigins(arguments);
+    if (!given.isEmpty()) {
+        for (const FacsimileOrigin& origin : given) {
+            auto source = std::make_shared<FacsimileSource>(siglum, origin);
+            if (!source->open(&error))
+                return fail(error);
+            sources.append(source);
+        }
+    } else {
+        std::optional<StartupPaths> paths = StartupPaths::system(&error);
+        const QString preferences =
+            paths ? QDir(paths->preferencesRoot).filePath(u"Belmor_SoftWare"_s) : QString();
+        const auto library = FacsimileLibrary::standard(
+            preferences, StartupPaths::programSearchFolders(), &problems);
+        const auto source = library->source(siglum, &error);
+        if (!source)
+            return fail(error);
+        sources.append(source);
+    }
+    for (const auto& source : std::as_const(sources))
+        problems += source->problems();
+    for (const QString& problem : std::as_const(problems))
+        context.err << u"corvane-cli: facsimile: "_s << problem << u'\n';
+
+    // Each folio from the first source that holds it.
+    QList<std::pair<const FacsimileSource*, const Folio*>> found;
+    for (const QString& name : std::as_const(folios)) {
+        const Folio* folio = nullptr;
+        const FacsimileSource* from = nullptr;
+        for (const auto& source : std::as_const(sources))
+            if ((folio = source->folio(name))) {
+                from = source.get();
+                break;
+            }
+        if (!folio)
+            return fail(sources.first()->noImageMessage(name));
+        found.append({from, folio});
+    }
+
+    if (arguments.isSet(jsonOption())) {
+        JsonWriter json;
+        json.beginObject().key(u"witness").value(siglum).key(u"laisse").value(laisse);
+        json.key(u"verses").beginArray();
+        for (const QString& v : std::as_const(verses))
+            json.value(v);
+        json.endArray().key(u"folios").beginArray();
+        for (const auto& [source, folio] : std::as_const(found)) {
+            json.beginObject().key(u"folio").value(folio->name);
+            json.key(u"image").value(imageText(folio->image));
+            QSize size = folio->size;
+            if (size.isEmpty() && folio->image.kind == ImageLocation::Kind::File)
+                size = QImageReader(folio->image.file).size();
+            json.key(u"width").value(size.width()).key(u"height").value(size.height());
+            json.key(u"zones").beginArray();
+            for (const FolioZone& zone : folio->zones)
+                if (verses.contains(zone.verse))
+                    json.beginObject()
+                        .key(u"verse").value(zone.verse)
+                        .key(u"x").value(zone.rect.x())
+                        .key(u"y").value(zone.rect.y())
+                        .key(u"width").value(zone.rect.width())
+                        .key(u"height").value(zone.rect.height())
+                        .endObject();
+            json.endArray().endObject();
+        }
+        json.endArray().endObject();
+        context.out << json.text() << u'\n';
+        context.out.flush();
+        return 0;
+    }
+
+    QList<QImage> strips;
+    for (const auto& [source, folio] : std::as_const(found)) {
+        QImage strip;
+        if (!CutVerseStrip(*source, *folio, verses, &strip, &error))
+            return fail(error);
+        strips.append(strip);
+    }
+    const QImage image = StackImages(strips);
+    const QString out = arguments.value(outOption());
+    if (!image.save(out, "PNG"))
+        return fail(tr("cannot write %1").arg(QDir::toNativeSeparators(out)));
+    context.out << tr("Wrote %1: %2 × %3 pixels, folio %4 of %5")
+                       .arg(QDir::toNativeSeparators(out))
+                       .arg(image.width())
+                       .arg(image.height())
+                       .arg(folios.join(u", "_s), siglum)
+                << u'\n';
+    context.out.flush();
+    return 0;
+}
+
+} // namespace corvane

@@ -1,0 +1,7 @@
+#include "facsimile/FacsimileLog.h"
+
+namespace corvane {
+
+Q_LOGGING_CATEGORY(lcFacsimile, "corvane.facsimile")
+
+} // namespace corvane
