@@ -16,37 +16,38 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("corvane-cli", text);
-}
+// Translated in the context "CorvaneCli", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
+};
 
 const QCommandLineOption& witnessOption() {
-    static const QCommandLineOption option(u"witness"_s, tr("the witness"), tr("siglum"));
+    static const QCommandLineOption option(u"witness"_s, Tr::tr("the witness"), Tr::tr("siglum"));
     return option;
 }
 const QCommandLineOption& laisseOption() {
-    static const QCommandLineOption option(u"laisse"_s, tr("a laisse (own numbering)"), tr("N"));
+    static const QCommandLineOption option(u"laisse"_s, Tr::tr("a laisse (own numbering)"), Tr::tr("N"));
     return option;
 }
 const QCommandLineOption& verseOption() {
-    static const QCommandLineOption option(u"verse"_s, tr("a verse (own numbering)"), tr("N"));
+    static const QCommandLineOption option(u"verse"_s, Tr::tr("a verse (own numbering)"), Tr::tr("N"));
     return option;
 }
 const QCommandLineOption& imagesOption() {
-    static const QCommandLineOption option(u"images"_s, tr("a folder of folio images"), tr("DIR"));
+    static const QCommandLineOption option(u"images"_s, Tr::tr("a folder of folio images"), Tr::tr("DIR"));
     return option;
 }
 const QCommandLineOption& manifestOption() {
-    static const QCommandLineOption option(u"manifest"_s, tr("a IIIF Presentation 3 manifest"),
-                                           tr("FILE-OR-URL"));
+    static const QCommandLineOption option(u"manifest"_s, Tr::tr("a IIIF Presentation 3 manifest"),
+                                           Tr::tr("FILE-OR-URL"));
     return option;
 }
 const QCommandLineOption& outOption() {
-    static const QCommandLineOption option(u"out"_s, tr("the PNG file to write"), tr("FILE"));
+    static const QCommandLineOption option(u"out"_s, Tr::tr("the PNG file to write"), Tr::tr("FILE"));
     return option;
 }
 const QCommandLineOption& jsonOption() {
-    static const QCommandLineOption option(u"json"_s, tr("list folio, image and zones as JSON"));
+    static const QCommandLineOption option(u"json"_s, Tr::tr("list folio, image and zones as JSON"));
     return option;
 }
 
@@ -77,11 +78,11 @@ QString FacsimileCommand::name() const {
 }
 
 QString FacsimileCommand::description() const {
-    return tr("cut a verse's or laisse's lines from the witness's folio image, or list them");
+    return Tr::tr("cut a verse's or laisse's lines from the witness's folio image, or list them");
 }
 
 QString FacsimileCommand::details() const {
-    return tr("--out FILE.png writes the lines' zones stacked (the folio whole when it has none); "
+    return Tr::tr("--out FILE.png writes the lines' zones stacked (the folio whole when it has none); "
               "--json prints {\"witness\", \"laisse\", \"verses\", \"folios\": [{\"folio\", "
               "\"image\", \"width\", \"height\", \"zones\": [{\"verse\", \"x\", \"y\", \"width\", "
               "\"height\"}]}]}. --images and --manifest may be repeated: the first source holding "
@@ -100,13 +101,13 @@ QString FacsimileCommand::checkArguments(const QCommandLineParser& parser) const
     if (QString error = CliCommand::checkArguments(parser); !error.isEmpty())
         return error;
     if (!parser.isSet(witnessOption()))
-        return tr("facsimile: --witness is required");
+        return Tr::tr("facsimile: --witness is required");
     if (parser.isSet(laisseOption()) == parser.isSet(verseOption()))
-        return tr("facsimile: give either --laisse or --verse");
+        return Tr::tr("facsimile: give either --laisse or --verse");
     if (parser.isSet(outOption()) == parser.isSet(jsonOption()))
-        return tr("facsimile: give either --out FILE.png or --json");
+        return Tr::tr("facsimile: give either --out FILE.png or --json");
     if (parser.isSet(outOption()) && !parser.value(outOption()).endsWith(u".png"_s, Qt::CaseInsensitive))
-        return tr("facsimile: --out writes a PNG file (FILE.png)");
+        return Tr::tr("facsimile: --out writes a PNG file (FILE.png)");
     return {};
 }
 
@@ -118,7 +119,7 @@ int FacsimileCommand::run(const CliContext& context) const {
         return 1;
     };
     if (!context.data)
-        return fail(tr("no data set was loaded"));
+        return fail(Tr::tr("no data set was loaded"));
     const QString siglum = arguments.value(witnessOption());
     QString error;
     QString laisse = arguments.value(laisseOption());
@@ -137,7 +138,7 @@ int FacsimileCommand::run(const CliContext& context) const {
                 folios.append(line.folio);
         }
     if (folios.isEmpty())
-        return fail(tr("verse %1 is not in the text of %2").arg(verse, siglum));
+        return fail(Tr::tr("verse %1 is not in the text of %2").arg(verse, siglum));
 
     // The sources: those given, else the configured or demo ones.
     QList<std::shared_ptr<const FacsimileSource>> sources;
@@ -223,8 +224,8 @@ int FacsimileCommand::run(const CliContext& context) const {
     const QImage image = StackImages(strips);
     const QString out = arguments.value(outOption());
     if (!image.save(out, "PNG"))
-        return fail(tr("cannot write %1").arg(QDir::toNativeSeparators(out)));
-    context.out << tr("Wrote %1: %2 × %3 pixels, folio %4 of %5")
+        return fail(Tr::tr("cannot write %1").arg(QDir::toNativeSeparators(out)));
+    context.out << Tr::tr("Wrote %1: %2 × %3 pixels, folio %4 of %5")
                        .arg(QDir::toNativeSeparators(out))
                        .arg(image.width())
                        .arg(image.height())

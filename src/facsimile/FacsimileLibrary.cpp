@@ -15,9 +15,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Facsimile", text);
-}
+// Translated in the context "Facsimile", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Facsimile)
+};
 
 } // namespace
 
@@ -36,12 +37,12 @@ QMap<QString, FacsimileOrigin> FacsimileLibrary::parseSettings(QByteArrayView te
         const QList<QStringView> fields = line.split(u'\t');
         QString problem;
         if (fields.size() != 3 || fields.at(0).trimmed().isEmpty() || fields.at(2).isEmpty())
-            problem = tr("%1 line %2: siglum, folder or manifest, and location expected, apart "
+            problem = Tr::tr("%1 line %2: siglum, folder or manifest, and location expected, apart "
                          "by tabs")
                           .arg(fileName)
                           .arg(i + 1);
         else if (fields.at(1) != u"folder"_s && fields.at(1) != u"manifest"_s)
-            problem = tr("%1 line %2: \"%3\" is neither folder nor manifest")
+            problem = Tr::tr("%1 line %2: \"%3\" is neither folder nor manifest")
                           .arg(fileName)
                           .arg(i + 1)
                           .arg(fields.at(1));
@@ -84,11 +85,11 @@ bool FacsimileLibrary::readSettings(const QString& path, QMap<QString, Facsimile
     if (!file.exists())
         return true;
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("cannot read %1: %2").arg(path, file.errorString());
+        *error = Tr::tr("cannot read %1: %2").arg(path, file.errorString());
         return false;
     }
     if (file.size() > MaximumSettingsBytes) {
-        *error = tr("%1 is larger than %2 KB").arg(path).arg(MaximumSettingsBytes / 1024);
+        *error = Tr::tr("%1 is larger than %2 KB").arg(path).arg(MaximumSettingsBytes / 1024);
         return false;
     }
     *origins = parseSettings(file.readAll(), QFileInfo(path).fileName(), problems);
@@ -101,7 +102,7 @@ bool FacsimileLibrary::writeSettings(const QString& path, const QMap<QString, Fa
     QSaveFile file(path);
     const QByteArray text = settingsText(origins);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        *error = tr("cannot write %1: %2").arg(path, file.errorString());
+        *error = Tr::tr("cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;
@@ -172,7 +173,7 @@ std::optional<FacsimileOrigin> FacsimileLibrary::origin(const QString& siglum) c
 }
 
 QString FacsimileLibrary::noFacsimileMessage(const QString& siglum) {
-    return tr("no images for %1").arg(siglum);
+    return Tr::tr("no images for %1").arg(siglum);
 }
 
 std::shared_ptr<const FacsimileSource>

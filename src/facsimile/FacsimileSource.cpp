@@ -22,9 +22,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Facsimile", text);
-}
+// Translated in the context "Facsimile", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Facsimile)
+};
 
 const QStringList& imageSuffixes() {
     static const QStringList suffixes{u"jpg"_s, u"jpeg"_s, u"png"_s, u"tif"_s, u"tiff"_s};
@@ -34,11 +35,11 @@ const QStringList& imageSuffixes() {
 bool readWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("cannot read %1: %2").arg(path, file.errorString());
+        *error = Tr::tr("cannot read %1: %2").arg(path, file.errorString());
         return false;
     }
     if (file.size() > limit) {
-        *error = tr("%1 is larger than %2 MB").arg(path).arg(limit / (1024 * 1024));
+        *error = Tr::tr("%1 is larger than %2 MB").arg(path).arg(limit / (1024 * 1024));
         return false;
     }
     *bytes = file.readAll();
@@ -64,7 +65,7 @@ bool FacsimileSource::open(QString* error, const std::atomic_bool* cancel) {
 bool FacsimileSource::openFolder(QString* error) {
     const QDir folder(origin_.location);
     if (!folder.exists()) {
-        *error = tr("the facsimile folder %1 of %2 does not exist").arg(origin_.location, siglum_);
+        *error = Tr::tr("the facsimile folder %1 of %2 does not exist").arg(origin_.location, siglum_);
         return false;
     }
     QStringList filters;
@@ -77,7 +78,7 @@ bool FacsimileSource::openFolder(QString* error) {
         if (!this->folio(folio.name))
             folios_.append(folio);
         else
-            problems_.append(tr("%1: another image of folio %2 comes first").arg(info.filePath(),
+            problems_.append(Tr::tr("%1: another image of folio %2 comes first").arg(info.filePath(),
                                                                                    folio.name));
     }
     const QString zonesPath = folder.filePath(u"zones.txt"_s);
@@ -92,7 +93,7 @@ bool FacsimileSource::openFolder(QString* error) {
                 folio.zones = zones.folios.value(folio.name);
             for (auto it = zones.folios.cbegin(); it != zones.folios.cend(); ++it)
                 if (!this->folio(it.key()))
-                    problems_.append(tr("zones.txt: no image for folio %1 of %2 in %3")
+                    problems_.append(Tr::tr("zones.txt: no image for folio %1 of %2 in %3")
                                          .arg(it.key(), siglum_, origin_.location));
         }
     }
@@ -166,7 +167,7 @@ const Folio* FacsimileSource::folio(QStringView name) const {
 }
 
 QString FacsimileSource::noImageMessage(const QString& folio) const {
-    return tr("no image for folio %1 of %2").arg(folio, siglum_);
+    return Tr::tr("no image for folio %1 of %2").arg(folio, siglum_);
 }
 
 bool FacsimileSource::serviceOf(const QUrl& base, IiifImageService* service, QString* error,
@@ -204,14 +205,14 @@ bool FacsimileSource::loadFromService(const Folio& folio, QRect region, int widt
                                    std::max(1, int(std::ceil(region.height() * sy))))
                                  .intersected(QRect(QPoint(0, 0), service.size));
     if (full.isEmpty()) {
-        *error = tr("the region lies outside folio %1 of %2").arg(folio.name, siglum_);
+        *error = Tr::tr("the region lies outside folio %1 of %2").arg(folio.name, siglum_);
         return false;
     }
     double scale = 1;
     const QList<IiifImageService::Request> requests =
         service.requestsFor(full, width > 0 ? width : DefaultWidth, &scale);
     if (requests.isEmpty()) {
-        *error = tr("%1: more than %2 tiles for folio %3; not fetched")
+        *error = Tr::tr("%1: more than %2 tiles for folio %3; not fetched")
                      .arg(service.id.toString())
                      .arg(IiifImageService::MaximumRequests)
                      .arg(folio.name);
@@ -221,7 +222,7 @@ bool FacsimileSource::loadFromService(const Folio& folio, QRect region, int widt
                         std::max(1, int(std::lround(full.height() / scale))));
     if (qint64(outSize.width()) * outSize.height() * 4 >
         qint64(ImageDecode::DefaultLimitMegabytes) * 1024 * 1024) {
-        *error = tr("folio %1 of %2 would be %3 x %4 pixels, more than the limit of %5 MB")
+        *error = Tr::tr("folio %1 of %2 would be %3 x %4 pixels, more than the limit of %5 MB")
                      .arg(folio.name, siglum_)
                      .arg(outSize.width())
                      .arg(outSize.height())
@@ -233,7 +234,7 @@ bool FacsimileSource::loadFromService(const Folio& folio, QRect region, int widt
     QPainter painter(&canvas);
     for (const IiifImageService::Request& request : requests) {
         if (cancel && cancel->load()) {
-            *error = tr("cancelled");
+            *error = Tr::tr("cancelled");
             return false;
         }
         QByteArray bytes;
@@ -294,7 +295,7 @@ bool FacsimileSource::loadImage(const Folio& folio, QRect region, int width, QIm
                                 .toAlignedRect());
         ok = !image->isNull();
         if (!ok)
-            *error = tr("the region lies outside folio %1 of %2").arg(folio.name, siglum_);
+            *error = Tr::tr("the region lies outside folio %1 of %2").arg(folio.name, siglum_);
         break;
     }
     }

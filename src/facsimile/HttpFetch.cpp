@@ -13,9 +13,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Facsimile", text);
-}
+// Translated in the context "Facsimile", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Facsimile)
+};
 
 bool contentFits(const QString& type, HttpFetch::Expect expect) {
     const QString mime = type.section(u';', 0, 0).trimmed().toLower();
@@ -36,7 +37,7 @@ bool HttpFetch::get(const QUrl& url, Expect expect, QByteArray* body, QString* e
                     const std::atomic_bool* cancel, const Limits& limits) {
     const QString address = url.toDisplayString();
     if (!isFetchable(url)) {
-        *error = tr("%1: only http and https addresses are fetched").arg(address);
+        *error = Tr::tr("%1: only http and https addresses are fetched").arg(address);
         return false;
     }
     QNetworkAccessManager manager;
@@ -57,7 +58,7 @@ bool HttpFetch::get(const QUrl& url, Expect expect, QByteArray* body, QString* e
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                          [&](qint64 received, qint64) {
                              if (received > limits.maximumBytes && refusal.isEmpty()) {
-                                 refusal = tr("%1: larger than %2 MB; not fetched")
+                                 refusal = Tr::tr("%1: larger than %2 MB; not fetched")
                                                .arg(address)
                                                .arg(limits.maximumBytes / (1024 * 1024));
                                  reply->abort();
@@ -68,7 +69,7 @@ bool HttpFetch::get(const QUrl& url, Expect expect, QByteArray* body, QString* e
         if (cancel) {
             QObject::connect(&poll, &QTimer::timeout, reply, [&] {
                 if (cancel->load() && refusal.isEmpty()) {
-                    refusal = tr("%1: cancelled").arg(address);
+                    refusal = Tr::tr("%1: cancelled").arg(address);
                     reply->abort();
                 }
             });
@@ -87,30 +88,30 @@ bool HttpFetch::get(const QUrl& url, Expect expect, QByteArray* body, QString* e
             *error = refusal;
         } else if (reply->error() == QNetworkReply::OperationCanceledError ||
                    reply->error() == QNetworkReply::TimeoutError) {
-            *error = tr("%1: no answer within %2 s").arg(address).arg(limits.timeoutMs / 1000.0);
+            *error = Tr::tr("%1: no answer within %2 s").arg(address).arg(limits.timeoutMs / 1000.0);
         } else if (status >= 300 && status < 400 && target.isValid()) {
             const QUrl resolved = next.resolved(target);
             if (!isFetchable(resolved))
-                *error = tr("%1: refused a redirect to %2 (only http and https are followed)")
+                *error = Tr::tr("%1: refused a redirect to %2 (only http and https are followed)")
                              .arg(address, resolved.toDisplayString());
             else if (redirects >= limits.maximumRedirects)
-                *error = tr("%1: more than %2 redirects").arg(address).arg(limits.maximumRedirects);
+                *error = Tr::tr("%1: more than %2 redirects").arg(address).arg(limits.maximumRedirects);
             else {
                 next = resolved;
                 again = true;
             }
         } else if (status >= 400) {
-            *error = tr("%1: the server answered %2 %3")
+            *error = Tr::tr("%1: the server answered %2 %3")
                          .arg(address)
                          .arg(status)
                          .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute)
                                   .toString());
         } else if (reply->error() != QNetworkReply::NoError) {
-            *error = tr("%1: %2").arg(address, reply->errorString());
+            *error = Tr::tr("%1: %2").arg(address, reply->errorString());
         } else if (!contentFits(type, expect)) {
-            *error = tr("%1: expected %2, the server sent %3")
-                         .arg(address, expect == Expect::Image ? tr("an image") : tr("JSON"),
-                              type.isEmpty() ? tr("no content type") : type);
+            *error = Tr::tr("%1: expected %2, the server sent %3")
+                         .arg(address, expect == Expect::Image ? Tr::tr("an image") : Tr::tr("JSON"),
+                              type.isEmpty() ? Tr::tr("no content type") : type);
         } else {
             *body = reply->readAll();
             ok = true;

@@ -16,9 +16,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Facsimile", text);
-}
+// Translated in the context "Facsimile", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Facsimile)
+};
 
 int levelOf(const QJsonValue& profile) {
     // Version 3: "level0"; version 2: ["http://iiif.io/api/image/2/level0.json", {...}].
@@ -42,7 +43,7 @@ bool IiifImageService::parse(QByteArrayView json, const QString& name, IiifImage
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        *error = tr("%1, %2: %3")
+        *error = Tr::tr("%1, %2: %3")
                      .arg(name, TextPlace(json, parseError.offset), parseError.errorString());
         return false;
     }
@@ -57,22 +58,22 @@ bool IiifImageService::parse(QByteArrayView json, const QString& name, IiifImage
     service->level = levelOf(root.value(u"profile"_s));
     service->size = QSize(root.value(u"width"_s).toInt(), root.value(u"height"_s).toInt());
     if (!service->id.isValid() || id.isEmpty()) {
-        *error = tr("%1: id: the image service has no address").arg(name);
+        *error = Tr::tr("%1: id: the image service has no address").arg(name);
         return false;
     }
     if (service->level < 0) {
-        *error = tr("%1: profile: not a IIIF Image API level (level0, level1 or level2)").arg(name);
+        *error = Tr::tr("%1: profile: not a IIIF Image API level (level0, level1 or level2)").arg(name);
         return false;
     }
     if (!sane(service->size.width()) || !sane(service->size.height())) {
-        *error = tr("%1: width: the image has no usable width and height").arg(name);
+        *error = Tr::tr("%1: width: the image has no usable width and height").arg(name);
         return false;
     }
     const QJsonObject tiles = root.value(u"tiles"_s).toArray().at(0).toObject();
     const int tileWidth = tiles.value(u"width"_s).toInt();
     const int tileHeight = tiles.value(u"height"_s).toInt(tileWidth);
     if (tiles.contains(u"width"_s) && (tileWidth < MinimumTile || tileHeight < MinimumTile)) {
-        *error = tr("%1: tiles: tiles of fewer than %2 pixels a side are not fetched")
+        *error = Tr::tr("%1: tiles: tiles of fewer than %2 pixels a side are not fetched")
                      .arg(name)
                      .arg(MinimumTile);
         return false;
@@ -95,7 +96,7 @@ bool IiifImageService::parse(QByteArrayView json, const QString& name, IiifImage
     std::sort(service->sizes.begin(), service->sizes.end(),
               [](QSize a, QSize b) { return a.width() < b.width(); });
     if (service->level == 0 && service->tile.isEmpty() && service->sizes.isEmpty()) {
-        *error = tr("%1: a level 0 image service must list its tiles or sizes").arg(name);
+        *error = Tr::tr("%1: a level 0 image service must list its tiles or sizes").arg(name);
         return false;
     }
     return true;

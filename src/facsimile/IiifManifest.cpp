@@ -14,9 +14,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Facsimile", text);
-}
+// Translated in the context "Facsimile", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Facsimile)
+};
 
 // A member that may be one object or an array of them.
 QJsonArray asArray(const QJsonValue& value) {
@@ -84,7 +85,7 @@ public:
         : fileName_(fileName), manifest_(manifest) {}
 
     void skip(const QString& path, const QString& why) {
-        const QString problem = tr("%1: %2: %3").arg(fileName_, path, why);
+        const QString problem = Tr::tr("%1: %2: %3").arg(fileName_, path, why);
         qCWarning(lcFacsimile).noquote() << problem;
         manifest_->problems.append(problem);
     }
@@ -111,7 +112,7 @@ public:
                     return;
                 }
                 skip(u"%1.items[%2].items[%3].body"_s.arg(path).arg(p).arg(a),
-                     tr("no http(s) image address"));
+                     Tr::tr("no http(s) image address"));
             }
         }
     }
@@ -119,13 +120,13 @@ public:
     void readZones(const QJsonObject& canvas, const QString& canvasId, const QString& path,
                    Folio* folio) {
         if (canvas.contains(u"annotations"_s) && !canvas.value(u"annotations"_s).isArray())
-            return skip(path + u".annotations"_s, tr("not a list of annotation pages"));
+            return skip(path + u".annotations"_s, Tr::tr("not a list of annotation pages"));
         const QJsonArray pages = canvas.value(u"annotations"_s).toArray();
         for (qsizetype p = 0; p < pages.size(); ++p) {
             const QJsonObject page = pages.at(p).toObject();
             const QString pagePath = u"%1.annotations[%2]"_s.arg(path).arg(p);
             if (!page.contains(u"items"_s)) {
-                skip(pagePath, tr("annotation page %1 is not embedded; it is not fetched")
+                skip(pagePath, Tr::tr("annotation page %1 is not embedded; it is not fetched")
                                    .arg(idOf(page)));
                 continue;
             }
@@ -137,11 +138,11 @@ public:
                 QRect rect;
                 const QString verse = verseOf(annotation.value(u"body"_s));
                 if (!readTarget(annotation.value(u"target"_s), &source, &rect))
-                    skip(where, tr("the target is not a region (#xywh=x,y,w,h) of a canvas"));
+                    skip(where, Tr::tr("the target is not a region (#xywh=x,y,w,h) of a canvas"));
                 else if (source != canvasId)
-                    skip(where, tr("the target %1 is another canvas").arg(source));
+                    skip(where, Tr::tr("the target %1 is another canvas").arg(source));
                 else if (verse.isEmpty())
-                    skip(where, tr("no TextualBody names the verse"));
+                    skip(where, Tr::tr("no TextualBody names the verse"));
                 else
                     folio->zones.append({verse, rect});
             }
@@ -152,20 +153,20 @@ public:
         const QString path = u"items[%1]"_s.arg(index);
         const QJsonObject canvas = value.toObject();
         if (typeOf(canvas) != u"Canvas"_s)
-            return skip(path, tr("not a Canvas"));
+            return skip(path, Tr::tr("not a Canvas"));
         Folio folio;
         folio.name = IiifLabel(canvas.value(u"label"_s)).trimmed();
         if (folio.name.isEmpty())
-            return skip(path + u".label"_s, tr("no folio name"));
+            return skip(path + u".label"_s, Tr::tr("no folio name"));
         const int width = canvas.value(u"width"_s).toInt(0);
         const int height = canvas.value(u"height"_s).toInt(0);
         if (width <= 0 || height <= 0 || width > ZonesFile::MaximumCoordinate ||
             height > ZonesFile::MaximumCoordinate)
-            return skip(path + u".width"_s, tr("the canvas has no usable width and height"));
+            return skip(path + u".width"_s, Tr::tr("the canvas has no usable width and height"));
         folio.size = QSize(width, height);
         readImage(canvas, path, &folio);
         if (folio.image.kind == ImageLocation::Kind::None)
-            skip(path + u".items"_s, tr("the canvas gives no image of folio %1")
+            skip(path + u".items"_s, Tr::tr("the canvas gives no image of folio %1")
                                          .arg(folio.name));
         readZones(canvas, idOf(canvas), path, &folio);
         manifest_->folios.append(folio);
@@ -202,37 +203,37 @@ QString TextPlace(QByteArrayView text, qsizetype offset) {
             ++column;
         }
     }
-    return tr("line %1, column %2").arg(line).arg(column);
+    return Tr::tr("line %1, column %2").arg(line).arg(column);
 }
 
 bool IiifManifest::parse(QByteArrayView json, const QString& fileName, IiifManifest* manifest,
                          QString* error) {
     *manifest = IiifManifest();
     if (json.size() > MaximumBytes) {
-        *error = tr("%1: larger than %2 MB").arg(fileName).arg(MaximumBytes / (1024 * 1024));
+        *error = Tr::tr("%1: larger than %2 MB").arg(fileName).arg(MaximumBytes / (1024 * 1024));
         return false;
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json.toByteArray(), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        *error = tr("%1, %2: %3")
+        *error = Tr::tr("%1, %2: %3")
                      .arg(fileName, TextPlace(json, parseError.offset), parseError.errorString());
         return false;
     }
     const QJsonObject root = document.object();
     if (typeOf(root) == u"sc:Manifest"_s) {
-        *error = tr("%1: a IIIF Presentation 2 manifest (sc:Manifest); Corvane reads "
+        *error = Tr::tr("%1: a IIIF Presentation 2 manifest (sc:Manifest); Corvane reads "
                     "Presentation 3")
                      .arg(fileName);
         return false;
     }
     if (!document.isObject() || typeOf(root) != u"Manifest"_s) {
-        *error = tr("%1: not a IIIF manifest (the top object's type is not \"Manifest\")")
+        *error = Tr::tr("%1: not a IIIF manifest (the top object's type is not \"Manifest\")")
                      .arg(fileName);
         return false;
     }
     if (!root.value(u"items"_s).isArray()) {
-        *error = tr("%1: items: a Presentation 3 manifest lists its canvases in \"items\"")
+        *error = Tr::tr("%1: items: a Presentation 3 manifest lists its canvases in \"items\"")
                      .arg(fileName);
         return false;
     }

@@ -12,9 +12,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Facsimile", text);
-}
+// Translated in the context "Facsimile", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Facsimile)
+};
 
 bool decode(QIODevice* device, const QString& name, QImage* image, QString* error,
             int limitMegabytes) {
@@ -26,12 +27,12 @@ bool decode(QIODevice* device, const QString& name, QImage* image, QString* erro
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (!size.isValid()) {
-        *error = tr("%1 is not an image that can be read (%2)").arg(name, reader.errorString());
+        *error = Tr::tr("%1 is not an image that can be read (%2)").arg(name, reader.errorString());
         return false;
     }
     const qint64 bytes = qint64(size.width()) * size.height() * 4;
     if (bytes > qint64(limitMegabytes) * 1024 * 1024) {
-        *error = tr("%1 is %2 x %3 pixels, more than the limit of %4 MB decoded; not loaded")
+        *error = Tr::tr("%1 is %2 x %3 pixels, more than the limit of %4 MB decoded; not loaded")
                      .arg(name)
                      .arg(size.width())
                      .arg(size.height())
@@ -39,7 +40,7 @@ bool decode(QIODevice* device, const QString& name, QImage* image, QString* erro
         return false;
     }
     if (!reader.read(image)) {
-        *error = tr("%1 could not be decoded: %2").arg(name, reader.errorString());
+        *error = Tr::tr("%1 could not be decoded: %2").arg(name, reader.errorString());
         return false;
     }
     return true;
@@ -64,7 +65,7 @@ bool ImageDecode::looksComplete(const QByteArray& bytes) {
 bool ImageDecode::fromData(const QByteArray& bytes, const QString& name, QImage* image,
                            QString* error, int limitMegabytes) {
     if (!looksComplete(bytes)) {
-        *error = tr("%1 is cut short (%2 bytes): the image is incomplete").arg(name).arg(bytes.size());
+        *error = Tr::tr("%1 is cut short (%2 bytes): the image is incomplete").arg(name).arg(bytes.size());
         return false;
     }
     QBuffer buffer;
@@ -77,7 +78,7 @@ bool ImageDecode::fromFile(const QString& path, QImage* image, QString* error,
                            int limitMegabytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("cannot read %1: %2").arg(path, file.errorString());
+        *error = Tr::tr("cannot read %1: %2").arg(path, file.errorString());
         return false;
     }
     // The ends of the file are enough to tell a cut-short JPEG or PNG.
@@ -86,7 +87,7 @@ bool ImageDecode::fromFile(const QString& path, QImage* image, QString* error,
     if (file.size() > 16 && file.seek(file.size() - 16))
         tail = file.read(16);
     if (!looksComplete(head + tail)) {
-        *error = tr("%1 is cut short (%2 bytes): the image is incomplete").arg(path).arg(file.size());
+        *error = Tr::tr("%1 is cut short (%2 bytes): the image is incomplete").arg(path).arg(file.size());
         return false;
     }
     file.seek(0);

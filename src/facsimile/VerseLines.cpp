@@ -10,14 +10,15 @@ namespace corvane {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Facsimile", text);
-}
+// Translated in the context "Facsimile", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Facsimile)
+};
 
 const ManuscriptObj* witnessOf(const LoadedData& data, const QString& siglum, QString* error) {
     const ManuscriptObj* witness = data.manuscript(siglum);
     if (!witness)
-        *error = tr("there is no witness %1").arg(siglum);
+        *error = Tr::tr("there is no witness %1").arg(siglum);
     return witness;
 }
 
@@ -30,7 +31,7 @@ bool VerseLaisse(const LoadedData& data, const QString& siglum, const QString& v
         return false;
     *laisse = witness->VLdic.value(verse);
     if (laisse->isEmpty()) {
-        *error = tr("verse %1 of %2 does not exist").arg(verse, siglum);
+        *error = Tr::tr("verse %1 of %2 does not exist").arg(verse, siglum);
         return false;
     }
     return true;
@@ -43,17 +44,17 @@ bool LaisseLines(const LoadedData& data, const QString& siglum, const QString& l
         return false;
     const QString positions = witness->LVdic.value(laisse);
     if (positions.isEmpty()) {
-        *error = tr("laisse %1 of %2 does not exist").arg(laisse, siglum);
+        *error = Tr::tr("laisse %1 of %2 does not exist").arg(laisse, siglum);
         return false;
     }
     if (!QFileInfo(witness->TextFi).isFile()) {
-        *error = tr("the text of %1 is not available").arg(siglum);
+        *error = Tr::tr("the text of %1 is not available").arg(siglum);
         return false;
     }
     const std::optional<QList<QStringList>> read =
         ReadLaisseLines(*witness, WantedLines(positions));
     if (!read) {
-        *error = tr("the text of %1 cannot be read").arg(siglum);
+        *error = Tr::tr("the text of %1 cannot be read").arg(siglum);
         return false;
     }
     lines->clear();

@@ -13,9 +13,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Facsimile", text);
-}
+// Translated in the context "Facsimile", shared with the other files of its kind.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Facsimile)
+};
 
 } // namespace
 
@@ -54,17 +55,17 @@ ZonesFile ZonesFile::parse(QByteArrayView text, const QString& fileName) {
             return c == QChar::ReplacementCharacter || (c.unicode() < 0x20 && c != u'\t');
         });
         if (!text)
-            problem = tr("%1 line %2: not text (a control character or bytes that are not UTF-8)")
+            problem = Tr::tr("%1 line %2: not text (a control character or bytes that are not UTF-8)")
                           .arg(fileName)
                           .arg(i + 1);
         else if (parts.size() != 3)
-            problem = tr("%1 line %2: three fields expected (folio, verse, x,y,width,height), "
+            problem = Tr::tr("%1 line %2: three fields expected (folio, verse, x,y,width,height), "
                          "found %3")
                           .arg(fileName)
                           .arg(i + 1)
                           .arg(parts.size());
         else if (!ParseXywh(parts.at(2), &rect))
-            problem = tr("%1 line %2: \"%3\" is not x,y,width,height in whole pixels")
+            problem = Tr::tr("%1 line %2: \"%3\" is not x,y,width,height in whole pixels")
                           .arg(fileName)
                           .arg(i + 1)
                           .arg(parts.at(2));
@@ -81,11 +82,11 @@ ZonesFile ZonesFile::parse(QByteArrayView text, const QString& fileName) {
 bool ZonesFile::read(const QString& path, ZonesFile* zones, QString* error) {
     QFile file(path);
     if (QFileInfo(path).size() > MaximumBytes) {
-        *error = tr("%1 is larger than %2 MB").arg(path).arg(MaximumBytes / (1024 * 1024));
+        *error = Tr::tr("%1 is larger than %2 MB").arg(path).arg(MaximumBytes / (1024 * 1024));
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("cannot read %1: %2").arg(path, file.errorString());
+        *error = Tr::tr("cannot read %1: %2").arg(path, file.errorString());
         return false;
     }
     *zones = parse(file.read(MaximumBytes + 1), QFileInfo(path).fileName());
