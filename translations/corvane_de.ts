@@ -341,28 +341,6 @@ ungewöhnlich sind, aber funktionieren. Exit-Status: 0 kein Fehler, 1 Fehler,
         <translation>Fügt die Notizen des Forschers hinzu, listet, durchsucht, exportiert und importiert sie.</translation>
     </message>
     <message>
-        <source>Actions:
-  add --witness S --verse N [--to M] [--tag T]... TEXT   prints the new note&apos;s id
-  add --witness S --laisse N TEXT, add --reference N TEXT  a note on a laisse
-  list [--witness S] [--json]      one note per line (--json: one object per line)
-  remove ID
-  search QUERY [--json]            full-text query of the notes and their tags
-  export --format json|csv|tei --out FILE
-  import FILE                      merges a JSON export by the notes&apos; ids
-The database is the user&apos;s own (as the window uses) unless --notes names another file. `add` reads the data set to check the place and to keep a hash of its text, never the text. See docs/notes.md for the formats.
-</source>
-        <translation>Aktionen:
-  add --witness S --verse N [--to M] [--tag T]... TEXT   gibt die Kennung der neuen Notiz aus
-  add --witness S --laisse N TEXT, add --reference N TEXT  eine Notiz zu einer Laisse
-  list [--witness S] [--json]      eine Notiz pro Zeile (--json: ein Objekt pro Zeile)
-  remove ID
-  search QUERY [--json]          Volltextsuche in den Notizen und ihren Schlagwörtern
-  export --format json|csv|tei --out FILE
-  import FILE                     führt einen JSON-Export anhand der Kennungen der Notizen zusammen
-Die Datenbank ist die eigene des Benutzers (wie sie das Fenster verwendet), außer --notes nennt eine andere Datei. `add` liest den Datenbestand, um die Stelle zu prüfen und einen Hashwert ihres Textes zu speichern, nie den Text selbst. Die Formate beschreibt docs/notes.md.
-</translation>
-    </message>
-    <message>
         <source>use the notes database FILE</source>
         <translation>die Notizdatenbank FILE verwenden</translation>
     </message>
@@ -441,14 +419,6 @@ Die Datenbank ist die eigene des Benutzers (wie sie das Fenster verwendet), auß
     <message>
         <source>notes export: --out FILE is needed</source>
         <translation>notes export: --out FILE ist nötig</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>%1: %2 (nothing was imported)</source>
-        <translation>%1: %2 (es wurde nichts importiert)</translation>
     </message>
     <message>
         <source>%1 (nothing was imported)</source>
@@ -750,6 +720,108 @@ Die Verse kommen nach Referenzlaisse, dann Textzeuge (P, T, L, C, V7, V4, O), da
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>the witness</source>
+        <translation>der Textzeuge</translation>
+    </message>
+    <message>
+        <source>a laisse (own numbering)</source>
+        <translation>eine Laisse (eigene Zählung)</translation>
+    </message>
+    <message>
+        <source>a verse (own numbering)</source>
+        <translation>ein Vers (eigene Zählung)</translation>
+    </message>
+    <message>
+        <source>a folder of folio images</source>
+        <translation>ein Ordner mit Bildern der Blätter</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>a IIIF Presentation 3 manifest</source>
+        <translation>ein IIIF-Presentation-3-Manifest</translation>
+    </message>
+    <message>
+        <source>FILE-OR-URL</source>
+        <translation>FILE-OR-URL</translation>
+    </message>
+    <message>
+        <source>the PNG file to write</source>
+        <translation>die zu schreibende PNG-Datei</translation>
+    </message>
+    <message>
+        <source>list folio, image and zones as JSON</source>
+        <translation>Blatt, Bild und Zonen als JSON auflisten</translation>
+    </message>
+    <message>
+        <source>cut a verse&apos;s or laisse&apos;s lines from the witness&apos;s folio image, or list them</source>
+        <translation>die Zeilen eines Verses oder einer Laisse aus dem Blattbild des Textzeugen ausschneiden oder auflisten</translation>
+    </message>
+    <message>
+        <source>--out FILE.png writes the lines&apos; zones stacked (the folio whole when it has none); --json prints {&quot;witness&quot;, &quot;laisse&quot;, &quot;verses&quot;, &quot;folios&quot;: [{&quot;folio&quot;, &quot;image&quot;, &quot;width&quot;, &quot;height&quot;, &quot;zones&quot;: [{&quot;verse&quot;, &quot;x&quot;, &quot;y&quot;, &quot;width&quot;, &quot;height&quot;}]}]}. --images and --manifest may be repeated: the first source holding the folio is used. Without them, the facsimiles chosen in the window, else the demo ones beside Data.zip.
+</source>
+        <translation>--out FILE.png schreibt die Zonen der Zeilen übereinander (das ganze Blatt, wenn es keine hat); --json gibt {&quot;witness&quot;, &quot;laisse&quot;, &quot;verses&quot;, &quot;folios&quot;: [{&quot;folio&quot;, &quot;image&quot;, &quot;width&quot;, &quot;height&quot;, &quot;zones&quot;: [{&quot;verse&quot;, &quot;x&quot;, &quot;y&quot;, &quot;width&quot;, &quot;height&quot;}]}]} aus. --images und --manifest können wiederholt werden: Die erste Quelle, die das Blatt enthält, wird verwendet. Ohne sie die im Fenster gewählten Faksimiles, sonst die Demo-Faksimiles neben Data.zip.
+</translation>
+    </message>
+    <message>
+        <source>facsimile: --witness is required</source>
+        <translation>facsimile: --witness ist erforderlich</translation>
+    </message>
+    <message>
+        <source>facsimile: give either --laisse or --verse</source>
+        <translation>facsimile: geben Sie entweder --laisse oder --verse an</translation>
+    </message>
+    <message>
+        <source>facsimile: give either --out FILE.png or --json</source>
+        <translation>facsimile: geben Sie entweder --out FILE.png oder --json an</translation>
+    </message>
+    <message>
+        <source>facsimile: --out writes a PNG file (FILE.png)</source>
+        <translation>facsimile: --out schreibt eine PNG-Datei (FILE.png)</translation>
+    </message>
+    <message>
+        <source>no data set was loaded</source>
+        <translation>es wurde kein Datenbestand geladen</translation>
+    </message>
+    <message>
+        <source>verse %1 is not in the text of %2</source>
+        <translation>Vers %1 steht nicht im Text von %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Wrote %1: %2 × %3 pixels, folio %4 of %5</source>
+        <translation>%1 geschrieben: %2 × %3 Pixel, Blatt %4 von %5</translation>
+    </message>
+    <message>
+        <source>Actions:
+  add --witness S --verse N [--to M] [--tag T]... TEXT   prints the new note&apos;s id
+  add --witness S --laisse N TEXT, add --reference N TEXT  a note on a laisse
+  list [--witness S] [--json]      one note per line (--json: one object per line)
+  remove ID
+  search QUERY [--json]            full-text query of the notes and their tags
+  export --format json|csv|tei --out FILE
+  import FILE                      merges an export (JSON, CSV or TEI, told by its
+                                   content or name) by the notes&apos; ids
+The database is the user&apos;s own (as the window uses) unless --notes names another file. `add` reads the data set to check the place and to keep a hash of its text, never the text. See docs/notes.md for the formats.
+</source>
+        <translation>Aktionen:
+  add --witness S --verse N [--to M] [--tag T]... TEXT   gibt die Kennung der neuen Notiz aus
+  add --witness S --laisse N TEXT, add --reference N TEXT  eine Notiz zu einer Laisse
+  list [--witness S] [--json]      eine Notiz pro Zeile (--json: ein Objekt pro Zeile)
+  remove ID
+  search QUERY [--json]          Volltextsuche in den Notizen und ihren Schlagwörtern
+  export --format json|csv|tei --out FILE
+  import FILE                     führt einen Export (JSON, CSV oder TEI, erkannt an Inhalt
+                                  oder Name) anhand der Kennungen der Notizen zusammen
+Die Datenbank ist die eigene des Benutzers (wie sie das Fenster verwendet), außer --notes nennt eine andere Datei. `add` liest den Datenbestand, um die Stelle zu prüfen und einen Hashwert ihres Textes zu speichern, nie den Text selbst. Die Formate beschreibt docs/notes.md.
+</translation>
+    </message>
 </context>
 <context>
     <name>DataPacker</name>
@@ -874,6 +946,261 @@ Die Verse kommen nach Referenzlaisse, dann Textzeuge (P, T, L, C, V7, V4, O), da
     <message>
         <source>outside the folder %1, not extracted</source>
         <translation>außerhalb des Ordners %1, nicht entpackt</translation>
+    </message>
+</context>
+<context>
+    <name>Facsimile</name>
+    <message>
+        <source>%1 line %2: siglum, folder or manifest, and location expected, apart by tabs</source>
+        <translation>%1 Zeile %2: Sigle, folder oder manifest und Ort erwartet, durch Tabulatoren getrennt</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is neither folder nor manifest</source>
+        <translation>%1 Zeile %2: „%3“ ist weder folder noch manifest</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB</source>
+        <translation>%1 ist größer als %2 KB</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>no images for %1</source>
+        <translation>keine Bilder für %1</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB</source>
+        <translation>%1 ist größer als %2 MB</translation>
+    </message>
+    <message>
+        <source>the facsimile folder %1 of %2 does not exist</source>
+        <translation>der Faksimile-Ordner %1 von %2 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1: another image of folio %2 comes first</source>
+        <translation>%1: ein anderes Bild von Blatt %2 kommt zuerst</translation>
+    </message>
+    <message>
+        <source>zones.txt: no image for folio %1 of %2 in %3</source>
+        <translation>zones.txt: kein Bild für Blatt %1 von %2 in %3</translation>
+    </message>
+    <message>
+        <source>no image for folio %1 of %2</source>
+        <translation>kein Bild für Blatt %1 von %2</translation>
+    </message>
+    <message>
+        <source>the region lies outside folio %1 of %2</source>
+        <translation>der Bereich liegt außerhalb von Blatt %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 tiles for folio %3; not fetched</source>
+        <translation>%1: mehr als %2 Kacheln für Blatt %3; nicht abgerufen</translation>
+    </message>
+    <message>
+        <source>folio %1 of %2 would be %3 x %4 pixels, more than the limit of %5 MB</source>
+        <translation>Blatt %1 von %2 hätte %3 x %4 Pixel, mehr als die Grenze von %5 MB</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1: only http and https addresses are fetched</source>
+        <translation>%1: nur http- und https-Adressen werden abgerufen</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MB; not fetched</source>
+        <translation>%1: größer als %2 MB; nicht abgerufen</translation>
+    </message>
+    <message>
+        <source>%1: cancelled</source>
+        <translation>%1: abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1: no answer within %2 s</source>
+        <translation>%1: keine Antwort innerhalb von %2 s</translation>
+    </message>
+    <message>
+        <source>%1: refused a redirect to %2 (only http and https are followed)</source>
+        <translation>%1: Weiterleitung nach %2 abgelehnt (nur http und https werden verfolgt)</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 redirects</source>
+        <translation>%1: mehr als %2 Weiterleitungen</translation>
+    </message>
+    <message>
+        <source>%1: the server answered %2 %3</source>
+        <translation>%1: der Server antwortete %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: expected %2, the server sent %3</source>
+        <translation>%1: %2 erwartet, der Server sandte %3</translation>
+    </message>
+    <message>
+        <source>an image</source>
+        <translation>ein Bild</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>no content type</source>
+        <translation>keinen Inhaltstyp</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: id: the image service has no address</source>
+        <translation>%1: id: der Bilddienst hat keine Adresse</translation>
+    </message>
+    <message>
+        <source>%1: profile: not a IIIF Image API level (level0, level1 or level2)</source>
+        <translation>%1: profile: keine Stufe der IIIF Image API (level0, level1 oder level2)</translation>
+    </message>
+    <message>
+        <source>%1: width: the image has no usable width and height</source>
+        <translation>%1: width: das Bild hat keine brauchbare Breite und Höhe</translation>
+    </message>
+    <message>
+        <source>%1: tiles: tiles of fewer than %2 pixels a side are not fetched</source>
+        <translation>%1: tiles: Kacheln mit weniger als %2 Pixeln Seitenlänge werden nicht abgerufen</translation>
+    </message>
+    <message>
+        <source>%1: a level 0 image service must list its tiles or sizes</source>
+        <translation>%1: ein Bilddienst der Stufe 0 muss seine Kacheln oder Größen auflisten</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>no http(s) image address</source>
+        <translation>keine http(s)-Bildadresse</translation>
+    </message>
+    <message>
+        <source>not a list of annotation pages</source>
+        <translation>keine Liste von Annotationsseiten</translation>
+    </message>
+    <message>
+        <source>annotation page %1 is not embedded; it is not fetched</source>
+        <translation>die Annotationsseite %1 ist nicht eingebettet; sie wird nicht abgerufen</translation>
+    </message>
+    <message>
+        <source>the target is not a region (#xywh=x,y,w,h) of a canvas</source>
+        <translation>das Ziel ist kein Bereich (#xywh=x,y,w,h) eines Canvas</translation>
+    </message>
+    <message>
+        <source>the target %1 is another canvas</source>
+        <translation>das Ziel %1 ist ein anderes Canvas</translation>
+    </message>
+    <message>
+        <source>no TextualBody names the verse</source>
+        <translation>kein TextualBody nennt den Vers</translation>
+    </message>
+    <message>
+        <source>not a Canvas</source>
+        <translation>kein Canvas</translation>
+    </message>
+    <message>
+        <source>no folio name</source>
+        <translation>kein Blattname</translation>
+    </message>
+    <message>
+        <source>the canvas has no usable width and height</source>
+        <translation>das Canvas hat keine brauchbare Breite und Höhe</translation>
+    </message>
+    <message>
+        <source>the canvas gives no image of folio %1</source>
+        <translation>das Canvas liefert kein Bild von Blatt %1</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MB</source>
+        <translation>%1: größer als %2 MB</translation>
+    </message>
+    <message>
+        <source>%1: a IIIF Presentation 2 manifest (sc:Manifest); Corvane reads Presentation 3</source>
+        <translation>%1: ein IIIF-Presentation-2-Manifest (sc:Manifest); Corvane liest Presentation 3</translation>
+    </message>
+    <message>
+        <source>%1: not a IIIF manifest (the top object&apos;s type is not &quot;Manifest&quot;)</source>
+        <translation>%1: kein IIIF-Manifest (der Typ des obersten Objekts ist nicht „Manifest“)</translation>
+    </message>
+    <message>
+        <source>%1: items: a Presentation 3 manifest lists its canvases in &quot;items&quot;</source>
+        <translation>%1: items: ein Presentation-3-Manifest listet seine Canvases in „items“ auf</translation>
+    </message>
+    <message>
+        <source>%1 is not an image that can be read (%2)</source>
+        <translation>%1 ist kein lesbares Bild (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, more than the limit of %4 MB decoded; not loaded</source>
+        <translation>%1 hat %2 x %3 Pixel, mehr als die Grenze von %4 MB dekodiert; nicht geladen</translation>
+    </message>
+    <message>
+        <source>%1 could not be decoded: %2</source>
+        <translation>%1 konnte nicht dekodiert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is cut short (%2 bytes): the image is incomplete</source>
+        <translation>%1 ist abgeschnitten (%2 Byte): das Bild ist unvollständig</translation>
+    </message>
+    <message>
+        <source>there is no witness %1</source>
+        <translation>es gibt keinen Textzeugen %1</translation>
+    </message>
+    <message>
+        <source>verse %1 of %2 does not exist</source>
+        <translation>Vers %1 von %2 existiert nicht</translation>
+    </message>
+    <message>
+        <source>laisse %1 of %2 does not exist</source>
+        <translation>Laisse %1 von %2 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the text of %1 is not available</source>
+        <translation>der Text von %1 ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>the text of %1 cannot be read</source>
+        <translation>der Text von %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 line %2: not text (a control character or bytes that are not UTF-8)</source>
+        <translation>%1 Zeile %2: kein Text (ein Steuerzeichen oder Bytes, die kein UTF-8 sind)</translation>
+    </message>
+    <message>
+        <source>%1 line %2: three fields expected (folio, verse, x,y,width,height), found %3</source>
+        <translation>%1 Zeile %2: drei Felder erwartet (Blatt, Vers, x,y,Breite,Höhe), %3 gefunden</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not x,y,width,height in whole pixels</source>
+        <translation>%1 Zeile %2: „%3“ ist nicht x,y,Breite,Höhe in ganzen Pixeln</translation>
+    </message>
+    <message>
+        <source>no images</source>
+        <translation>keine Bilder</translation>
+    </message>
+    <message>
+        <source>no zone for verse %1</source>
+        <translation>keine Zone für Vers %1</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1786,94 @@ Die Verse kommen nach Referenzlaisse, dann Textzeuge (P, T, L, C, V7, V4, O), da
         <source>written on an earlier text of this verse</source>
         <translation>zu einer früheren Textfassung dieses Verses geschrieben</translation>
     </message>
+    <message>
+        <source>%1: a quoted field goes on after its closing quote</source>
+        <translation>%1: ein Feld in Anführungszeichen geht nach seinem schließenden Anführungszeichen weiter</translation>
+    </message>
+    <message>
+        <source>%1: a quote inside a field that is not quoted</source>
+        <translation>%1: ein Anführungszeichen in einem Feld ohne Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>%1: the quoted field that starts here has no closing quote</source>
+        <translation>%1: dem hier beginnenden Feld in Anführungszeichen fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>line %1: the text is not UTF-8</source>
+        <translation>Zeile %1: der Text ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>the column comes twice</source>
+        <translation>die Spalte kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>the first line names the columns; &quot;%1&quot; is missing</source>
+        <translation>die erste Zeile nennt die Spalten; „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>%1 fields where the first line names %2</source>
+        <translation>%1 Felder, wo die erste Zeile %2 nennt</translation>
+    </message>
+    <message>
+        <source>note, bookmark, list or entry is expected</source>
+        <translation>note, bookmark, list oder entry wird erwartet</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>no reading list %1 comes before this entry</source>
+        <translation>vor diesem Eintrag steht keine Leseliste %1</translation>
+    </message>
+    <message>
+        <source>the list has a place at %1 already</source>
+        <translation>die Liste hat an Position %1 schon eine Stelle</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty</source>
+        <translation>%1: die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1, read as %2: %3</source>
+        <translation>%1, gelesen als %2: %3</translation>
+    </message>
+    <message>
+        <source>a pointer such as #P.236, #P.L12 or #L12 is expected</source>
+        <translation>ein Verweis wie #P.236, #P.L12 oder #L12 wird erwartet</translation>
+    </message>
+    <message>
+        <source>targetEnd: a verse of the same witness as target is expected</source>
+        <translation>targetEnd: ein Vers desselben Textzeugen wie target wird erwartet</translation>
+    </message>
+    <message>
+        <source>a document type declaration is not read</source>
+        <translation>eine Dokumenttyp-Deklaration wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>a TEI document is expected (&lt;TEI xmlns=&quot;%1&quot;&gt;)</source>
+        <translation>ein TEI-Dokument wird erwartet (&lt;TEI xmlns=&quot;%1&quot;&gt;)</translation>
+    </message>
+    <message>
+        <source>xml:id: %1 and a UUID are expected</source>
+        <translation>xml:id: %1 und eine UUID werden erwartet</translation>
+    </message>
+    <message>
+        <source>&lt;date type=&quot;%1&quot;&gt; is missing</source>
+        <translation>&lt;date type=&quot;%1&quot;&gt; fehlt</translation>
+    </message>
+    <message>
+        <source>the bookmark has no &lt;ref target=&quot;...&quot;&gt;</source>
+        <translation>das Lesezeichen hat kein &lt;ref target=&quot;...&quot;&gt;</translation>
+    </message>
+    <message>
+        <source>the place has no &lt;ref target=&quot;...&quot;&gt;</source>
+        <translation>die Stelle hat kein &lt;ref target=&quot;...&quot;&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PackCommand</name>
@@ -1732,6 +2147,26 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
     <message>
         <source>no verse here</source>
         <translation>kein Vers hier</translation>
+    </message>
+    <message>
+        <source>%1, verse %2: %3</source>
+        <translation>%1, Vers %2: %3</translation>
+    </message>
+    <message>
+        <source>words of the base lacking at the end</source>
+        <translation>Wörter der Basis fehlen am Ende</translation>
+    </message>
+    <message>
+        <source>words of the base lacking before &quot;%1&quot;</source>
+        <translation>Wörter der Basis fehlen vor „%1“</translation>
+    </message>
+    <message>
+        <source>orthographic difference &quot;%1&quot;</source>
+        <translation>orthographischer Unterschied „%1“</translation>
+    </message>
+    <message>
+        <source>substantive difference &quot;%1&quot;</source>
+        <translation>substantieller Unterschied „%1“</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2685,104 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
     </message>
 </context>
 <context>
+    <name>corvane::FacsimileDock</name>
+    <message>
+        <source>Facsimile</source>
+        <translation>Faksimile</translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation>Verkleinern (-)</translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation>Vergrößern (+)</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Fit the width</source>
+        <translation>An die Breite anpassen</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Fit the page</source>
+        <translation>An die Seite anpassen</translation>
+    </message>
+    <message>
+        <source>Rotate by 90°</source>
+        <translation>Um 90° drehen</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Look up a laisse to see its folio.</source>
+        <translation>Schlagen Sie eine Laisse nach, um ihr Blatt zu sehen.</translation>
+    </message>
+    <message>
+        <source>No laisse is shown.</source>
+        <translation>Keine Laisse angezeigt.</translation>
+    </message>
+    <message>
+        <source>%1, fol. %2</source>
+        <translation>%1, fol. %2</translation>
+    </message>
+    <message>
+        <source>Loading folio %1 of %2…</source>
+        <translation>Blatt %1 von %2 wird geladen…</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::FacsimilesDialog</name>
+    <message>
+        <source>Facsimiles</source>
+        <translation>Faksimiles</translation>
+    </message>
+    <message>
+        <source>For each witness, a folder of folio images (4r.jpg, 4r.png, 4r.tif… and an optional zones.txt) or a IIIF Presentation 3 manifest (a file or an http(s) address). A witness without a choice uses the demo facsimiles, if any.</source>
+        <translation>Für jeden Textzeugen ein Ordner mit Bildern der Blätter (4r.jpg, 4r.png, 4r.tif… und eine optionale zones.txt) oder ein IIIF-Presentation-3-Manifest (eine Datei oder eine http(s)-Adresse). Ein Textzeuge ohne Auswahl verwendet die Demo-Faksimiles, falls vorhanden.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Manifest</source>
+        <translation>Manifest</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Wählen…</translation>
+    </message>
+    <message>
+        <source>Manifest of %1</source>
+        <translation>Manifest von %1</translation>
+    </message>
+    <message>
+        <source>IIIF manifests (*.json);;All files (*)</source>
+        <translation>IIIF-Manifeste (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Folio images of %1</source>
+        <translation>Blattbilder von %1</translation>
+    </message>
+</context>
+<context>
     <name>corvane::KwicTableModel</name>
     <message>
         <source>%1 %2, laisse %3</source>
@@ -2274,6 +2807,10 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
     <message>
         <source>After</source>
         <translation>Danach</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2492,6 +3029,14 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
         <source>As Designed</source>
         <translation>Wie entworfen</translation>
     </message>
+    <message>
+        <source>Facsimile</source>
+        <translation>Faksimile</translation>
+    </message>
+    <message>
+        <source>Facsimiles…</source>
+        <translation>Faksimiles…</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MainWindow</name>
@@ -2612,14 +3157,6 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
         <translation>Notizen importieren</translation>
     </message>
     <message>
-        <source>JSON (*.json)</source>
-        <translation>JSON (*.json)</translation>
-    </message>
-    <message>
-        <source>Nothing was imported from %1: %2</source>
-        <translation>Aus %1 wurde nichts importiert: %2</translation>
-    </message>
-    <message>
         <source>Added %1, updated %2, unchanged %3.</source>
         <translation>%1 hinzugefügt, %2 aktualisiert, %3 unverändert.</translation>
     </message>
@@ -2658,6 +3195,22 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
     <message>
         <source>The language chosen shows from the next start of Corvane.</source>
         <translation>Die gewählte Sprache erscheint beim nächsten Start von Corvane.</translation>
+    </message>
+    <message>
+        <source>Facsimiles</source>
+        <translation>Faksimiles</translation>
+    </message>
+    <message>
+        <source>Notes exports (*.json *.csv *.xml *.tei);;JSON (*.json);;CSV (*.csv);;TEI (*.xml *.tei)</source>
+        <translation>Notizexporte (*.json *.csv *.xml *.tei);;JSON (*.json);;CSV (*.csv);;TEI (*.xml *.tei)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: there is no notes database.</source>
+        <translation>Es wurde nichts importiert: Es gibt keine Notizdatenbank.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Es wurde nichts importiert: %1</translation>
     </message>
 </context>
 <context>
@@ -2764,6 +3317,37 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
         <source>Notes on %1 laisse %2</source>
         <translation>Notizen zu %1 Laisse %2</translation>
     </message>
+    <message>
+        <source>Search the notes</source>
+        <translation>Die Notizen durchsuchen</translation>
+    </message>
+    <message>
+        <source>The note as it reads</source>
+        <translation>Die Notiz, wie sie sich liest</translation>
+    </message>
+    <message>
+        <source>The note, in Markdown</source>
+        <translation>Die Notiz, in Markdown</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::NotesResultsTree</name>
+    <message>
+        <source>Place</source>
+        <translation>Stelle</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
 </context>
 <context>
     <name>corvane::PlacesWindow</name>
@@ -2782,10 +3366,6 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
     <message>
         <source>Bookmarks</source>
         <translation>Lesezeichen</translation>
-    </message>
-    <message>
-        <source>New List…</source>
-        <translation>Neue Liste…</translation>
     </message>
     <message>
         <source>New Reading List</source>
@@ -2808,10 +3388,6 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
         <translation>Kommentar</translation>
     </message>
     <message>
-        <source>Add Place Read</source>
-        <translation>Gelesene Stelle hinzufügen</translation>
-    </message>
-    <message>
         <source>Up</source>
         <translation>Nach oben</translation>
     </message>
@@ -2830,6 +3406,14 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
     <message>
         <source>Reading Lists</source>
         <translation>Leselisten</translation>
+    </message>
+    <message>
+        <source>&amp;New List…</source>
+        <translation>&amp;Neue Liste…</translation>
+    </message>
+    <message>
+        <source>&amp;Add Place Read</source>
+        <translation>Gelesene Stelle &amp;hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2987,6 +3571,52 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
         <source>(the first %1 listed)</source>
         <translation>(die ersten %1 aufgelistet)</translation>
     </message>
+    <message>
+        <source>Search every witness for</source>
+        <translation>In allen Textzeugen suchen nach</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Verses found</source>
+        <translation>Gefundene Verse</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Search the texts of the witnesses, or your notes and their tags</source>
+        <translation>Die Texte der Textzeugen durchsuchen oder Ihre Notizen und deren Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Words of your notes or tags, &quot;a phrase&quot;, prefix*, AND, OR, NOT</source>
+        <translation>Wörter Ihrer Notizen oder Schlagwörter, &quot;eine Wendung&quot;, Präfix*, AND, OR, NOT</translation>
+    </message>
+    <message>
+        <source>There is no notes database to search.</source>
+        <translation>Es gibt keine Notizdatenbank zum Durchsuchen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) found</source>
+        <translation>
+            <numerusform>%n Notiz gefunden</numerusform>
+            <numerusform>%n Notizen gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>More than %n notes found (the latest changed listed)</source>
+        <translation>
+            <numerusform>Mehr als %n Notiz gefunden (die zuletzt geänderten aufgelistet)</numerusform>
+            <numerusform>Mehr als %n Notizen gefunden (die zuletzt geänderten aufgelistet)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>corvane::SearchResultsTree</name>
@@ -3032,6 +3662,10 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
             <numerusform>Laisse %1 (%n Verse)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Witness %1, laisse %2, verse %3: %4. Found: %5</source>
+        <translation>Textzeuge %1, Laisse %2, Vers %3: %4. Gefunden: %5</translation>
+    </message>
 </context>
 <context>
     <name>corvane::StartupProgressWindow</name>
@@ -3046,6 +3680,13 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
     <message>
         <source>Stop</source>
         <translation>Anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::SynopsisLegend</name>
+    <message>
+        <source>Legend of the marks</source>
+        <translation>Legende der Zeichen</translation>
     </message>
 </context>
 <context>
@@ -3121,6 +3762,22 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
     <message>
         <source>Export Synopsis</source>
         <translation>Synopse exportieren</translation>
+    </message>
+    <message>
+        <source>Page &amp;images</source>
+        <translation>Seiten&amp;bilder</translation>
+    </message>
+    <message>
+        <source>Each verse&apos;s line cut from its folio, under its text</source>
+        <translation>Die Zeile jedes Verses aus seinem Blatt ausgeschnitten, unter seinem Text</translation>
+    </message>
+    <message>
+        <source>Synopsis: one column per witness, one row per aligned verse</source>
+        <translation>Synopse: eine Spalte pro Textzeuge, eine Zeile pro ausgerichtetem Vers</translation>
+    </message>
+    <message>
+        <source>%1: no verse here</source>
+        <translation>%1: kein Vers hier</translation>
     </message>
 </context>
 <context>
@@ -3226,6 +3883,53 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
     <message>
         <source>Give the file one of the suffixes offered.</source>
         <translation>Geben Sie der Datei eine der angebotenen Endungen.</translation>
+    </message>
+    <message>
+        <source>First laisse</source>
+        <translation>Erste Laisse</translation>
+    </message>
+    <message>
+        <source>Last laisse</source>
+        <translation>Letzte Laisse</translation>
+    </message>
+    <message>
+        <source>Tree method</source>
+        <translation>Baumverfahren</translation>
+    </message>
+    <message>
+        <source>Window, in laisses</source>
+        <translation>Fenster, in Laissen</translation>
+    </message>
+    <message>
+        <source>At least, shared units a pair needs</source>
+        <translation>Mindestens: gemeinsame Einheiten, die ein Paar braucht</translation>
+    </message>
+    <message>
+        <source>Distances between the witnesses</source>
+        <translation>Abstände zwischen den Textzeugen</translation>
+    </message>
+    <message>
+        <source>Tree of the witnesses</source>
+        <translation>Baum der Textzeugen</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TreeCanvas</name>
+    <message>
+        <source>Root, over %1</source>
+        <translation>Wurzel, über %1</translation>
+    </message>
+    <message>
+        <source>Witness %1, branch %2</source>
+        <translation>Textzeuge %1, Ast %2</translation>
+    </message>
+    <message>
+        <source>Group of %1, branch %2</source>
+        <translation>Gruppe aus %1, Ast %2</translation>
+    </message>
+    <message>
+        <source>Tree of the witnesses</source>
+        <translation>Baum der Textzeugen</translation>
     </message>
 </context>
 <context>

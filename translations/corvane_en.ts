@@ -341,28 +341,6 @@ cannot be read at all.
         <translation>Adds, lists, searches, exports and imports the scholar&apos;s notes.</translation>
     </message>
     <message>
-        <source>Actions:
-  add --witness S --verse N [--to M] [--tag T]... TEXT   prints the new note&apos;s id
-  add --witness S --laisse N TEXT, add --reference N TEXT  a note on a laisse
-  list [--witness S] [--json]      one note per line (--json: one object per line)
-  remove ID
-  search QUERY [--json]            full-text query of the notes and their tags
-  export --format json|csv|tei --out FILE
-  import FILE                      merges a JSON export by the notes&apos; ids
-The database is the user&apos;s own (as the window uses) unless --notes names another file. `add` reads the data set to check the place and to keep a hash of its text, never the text. See docs/notes.md for the formats.
-</source>
-        <translation>Actions:
-  add --witness S --verse N [--to M] [--tag T]... TEXT   prints the new note&apos;s id
-  add --witness S --laisse N TEXT, add --reference N TEXT  a note on a laisse
-  list [--witness S] [--json]      one note per line (--json: one object per line)
-  remove ID
-  search QUERY [--json]            full-text query of the notes and their tags
-  export --format json|csv|tei --out FILE
-  import FILE                      merges a JSON export by the notes&apos; ids
-The database is the user&apos;s own (as the window uses) unless --notes names another file. `add` reads the data set to check the place and to keep a hash of its text, never the text. See docs/notes.md for the formats.
-</translation>
-    </message>
-    <message>
         <source>use the notes database FILE</source>
         <translation>use the notes database FILE</translation>
     </message>
@@ -441,14 +419,6 @@ The database is the user&apos;s own (as the window uses) unless --notes names an
     <message>
         <source>notes export: --out FILE is needed</source>
         <translation>notes export: --out FILE is needed</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 cannot be read: %2</translation>
-    </message>
-    <message>
-        <source>%1: %2 (nothing was imported)</source>
-        <translation>%1: %2 (nothing was imported)</translation>
     </message>
     <message>
         <source>%1 (nothing was imported)</source>
@@ -750,6 +720,108 @@ Verses come by reference laisse, then witness (P, T, L, C, V7, V4, O), then vers
         <source>cannot write %1: %2</source>
         <translation>cannot write %1: %2</translation>
     </message>
+    <message>
+        <source>the witness</source>
+        <translation>the witness</translation>
+    </message>
+    <message>
+        <source>a laisse (own numbering)</source>
+        <translation>a laisse (own numbering)</translation>
+    </message>
+    <message>
+        <source>a verse (own numbering)</source>
+        <translation>a verse (own numbering)</translation>
+    </message>
+    <message>
+        <source>a folder of folio images</source>
+        <translation>a folder of folio images</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>a IIIF Presentation 3 manifest</source>
+        <translation>a IIIF Presentation 3 manifest</translation>
+    </message>
+    <message>
+        <source>FILE-OR-URL</source>
+        <translation>FILE-OR-URL</translation>
+    </message>
+    <message>
+        <source>the PNG file to write</source>
+        <translation>the PNG file to write</translation>
+    </message>
+    <message>
+        <source>list folio, image and zones as JSON</source>
+        <translation>list folio, image and zones as JSON</translation>
+    </message>
+    <message>
+        <source>cut a verse&apos;s or laisse&apos;s lines from the witness&apos;s folio image, or list them</source>
+        <translation>cut a verse&apos;s or laisse&apos;s lines from the witness&apos;s folio image, or list them</translation>
+    </message>
+    <message>
+        <source>--out FILE.png writes the lines&apos; zones stacked (the folio whole when it has none); --json prints {&quot;witness&quot;, &quot;laisse&quot;, &quot;verses&quot;, &quot;folios&quot;: [{&quot;folio&quot;, &quot;image&quot;, &quot;width&quot;, &quot;height&quot;, &quot;zones&quot;: [{&quot;verse&quot;, &quot;x&quot;, &quot;y&quot;, &quot;width&quot;, &quot;height&quot;}]}]}. --images and --manifest may be repeated: the first source holding the folio is used. Without them, the facsimiles chosen in the window, else the demo ones beside Data.zip.
+</source>
+        <translation>--out FILE.png writes the lines&apos; zones stacked (the folio whole when it has none); --json prints {&quot;witness&quot;, &quot;laisse&quot;, &quot;verses&quot;, &quot;folios&quot;: [{&quot;folio&quot;, &quot;image&quot;, &quot;width&quot;, &quot;height&quot;, &quot;zones&quot;: [{&quot;verse&quot;, &quot;x&quot;, &quot;y&quot;, &quot;width&quot;, &quot;height&quot;}]}]}. --images and --manifest may be repeated: the first source holding the folio is used. Without them, the facsimiles chosen in the window, else the demo ones beside Data.zip.
+</translation>
+    </message>
+    <message>
+        <source>facsimile: --witness is required</source>
+        <translation>facsimile: --witness is required</translation>
+    </message>
+    <message>
+        <source>facsimile: give either --laisse or --verse</source>
+        <translation>facsimile: give either --laisse or --verse</translation>
+    </message>
+    <message>
+        <source>facsimile: give either --out FILE.png or --json</source>
+        <translation>facsimile: give either --out FILE.png or --json</translation>
+    </message>
+    <message>
+        <source>facsimile: --out writes a PNG file (FILE.png)</source>
+        <translation>facsimile: --out writes a PNG file (FILE.png)</translation>
+    </message>
+    <message>
+        <source>no data set was loaded</source>
+        <translation>no data set was loaded</translation>
+    </message>
+    <message>
+        <source>verse %1 is not in the text of %2</source>
+        <translation>verse %1 is not in the text of %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>cannot write %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1: %2 × %3 pixels, folio %4 of %5</source>
+        <translation>Wrote %1: %2 × %3 pixels, folio %4 of %5</translation>
+    </message>
+    <message>
+        <source>Actions:
+  add --witness S --verse N [--to M] [--tag T]... TEXT   prints the new note&apos;s id
+  add --witness S --laisse N TEXT, add --reference N TEXT  a note on a laisse
+  list [--witness S] [--json]      one note per line (--json: one object per line)
+  remove ID
+  search QUERY [--json]            full-text query of the notes and their tags
+  export --format json|csv|tei --out FILE
+  import FILE                      merges an export (JSON, CSV or TEI, told by its
+                                   content or name) by the notes&apos; ids
+The database is the user&apos;s own (as the window uses) unless --notes names another file. `add` reads the data set to check the place and to keep a hash of its text, never the text. See docs/notes.md for the formats.
+</source>
+        <translation>Actions:
+  add --witness S --verse N [--to M] [--tag T]... TEXT   prints the new note&apos;s id
+  add --witness S --laisse N TEXT, add --reference N TEXT  a note on a laisse
+  list [--witness S] [--json]      one note per line (--json: one object per line)
+  remove ID
+  search QUERY [--json]            full-text query of the notes and their tags
+  export --format json|csv|tei --out FILE
+  import FILE                      merges an export (JSON, CSV or TEI, told by its
+                                   content or name) by the notes&apos; ids
+The database is the user&apos;s own (as the window uses) unless --notes names another file. `add` reads the data set to check the place and to keep a hash of its text, never the text. See docs/notes.md for the formats.
+</translation>
+    </message>
 </context>
 <context>
     <name>DataPacker</name>
@@ -874,6 +946,261 @@ Verses come by reference laisse, then witness (P, T, L, C, V7, V4, O), then vers
     <message>
         <source>outside the folder %1, not extracted</source>
         <translation>outside the folder %1, not extracted</translation>
+    </message>
+</context>
+<context>
+    <name>Facsimile</name>
+    <message>
+        <source>%1 line %2: siglum, folder or manifest, and location expected, apart by tabs</source>
+        <translation>%1 line %2: siglum, folder or manifest, and location expected, separated by tabs</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is neither folder nor manifest</source>
+        <translation>%1 line %2: &quot;%3&quot; is neither folder nor manifest</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB</source>
+        <translation>%1 is larger than %2 KB</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>no images for %1</source>
+        <translation>no images for %1</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB</source>
+        <translation>%1 is larger than %2 MB</translation>
+    </message>
+    <message>
+        <source>the facsimile folder %1 of %2 does not exist</source>
+        <translation>the facsimile folder %1 of %2 does not exist</translation>
+    </message>
+    <message>
+        <source>%1: another image of folio %2 comes first</source>
+        <translation>%1: another image of folio %2 comes first</translation>
+    </message>
+    <message>
+        <source>zones.txt: no image for folio %1 of %2 in %3</source>
+        <translation>zones.txt: no image for folio %1 of %2 in %3</translation>
+    </message>
+    <message>
+        <source>no image for folio %1 of %2</source>
+        <translation>no image for folio %1 of %2</translation>
+    </message>
+    <message>
+        <source>the region lies outside folio %1 of %2</source>
+        <translation>the region lies outside folio %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 tiles for folio %3; not fetched</source>
+        <translation>%1: more than %2 tiles for folio %3; not fetched</translation>
+    </message>
+    <message>
+        <source>folio %1 of %2 would be %3 x %4 pixels, more than the limit of %5 MB</source>
+        <translation>folio %1 of %2 would be %3 x %4 pixels, more than the limit of %5 MB</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>%1: only http and https addresses are fetched</source>
+        <translation>%1: only http and https addresses are fetched</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MB; not fetched</source>
+        <translation>%1: larger than %2 MB; not fetched</translation>
+    </message>
+    <message>
+        <source>%1: cancelled</source>
+        <translation>%1: cancelled</translation>
+    </message>
+    <message>
+        <source>%1: no answer within %2 s</source>
+        <translation>%1: no answer within %2 s</translation>
+    </message>
+    <message>
+        <source>%1: refused a redirect to %2 (only http and https are followed)</source>
+        <translation>%1: refused a redirect to %2 (only http and https are followed)</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 redirects</source>
+        <translation>%1: more than %2 redirects</translation>
+    </message>
+    <message>
+        <source>%1: the server answered %2 %3</source>
+        <translation>%1: the server answered %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: expected %2, the server sent %3</source>
+        <translation>%1: expected %2, the server sent %3</translation>
+    </message>
+    <message>
+        <source>an image</source>
+        <translation>an image</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>no content type</source>
+        <translation>no content type</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: id: the image service has no address</source>
+        <translation>%1: id: the image service has no address</translation>
+    </message>
+    <message>
+        <source>%1: profile: not a IIIF Image API level (level0, level1 or level2)</source>
+        <translation>%1: profile: not a IIIF Image API level (level0, level1 or level2)</translation>
+    </message>
+    <message>
+        <source>%1: width: the image has no usable width and height</source>
+        <translation>%1: width: the image has no usable width and height</translation>
+    </message>
+    <message>
+        <source>%1: tiles: tiles of fewer than %2 pixels a side are not fetched</source>
+        <translation>%1: tiles: tiles of fewer than %2 pixels a side are not fetched</translation>
+    </message>
+    <message>
+        <source>%1: a level 0 image service must list its tiles or sizes</source>
+        <translation>%1: a level 0 image service must list its tiles or sizes</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>no http(s) image address</source>
+        <translation>no http(s) image address</translation>
+    </message>
+    <message>
+        <source>not a list of annotation pages</source>
+        <translation>not a list of annotation pages</translation>
+    </message>
+    <message>
+        <source>annotation page %1 is not embedded; it is not fetched</source>
+        <translation>annotation page %1 is not embedded; it is not fetched</translation>
+    </message>
+    <message>
+        <source>the target is not a region (#xywh=x,y,w,h) of a canvas</source>
+        <translation>the target is not a region (#xywh=x,y,w,h) of a canvas</translation>
+    </message>
+    <message>
+        <source>the target %1 is another canvas</source>
+        <translation>the target %1 is another canvas</translation>
+    </message>
+    <message>
+        <source>no TextualBody names the verse</source>
+        <translation>no TextualBody names the verse</translation>
+    </message>
+    <message>
+        <source>not a Canvas</source>
+        <translation>not a Canvas</translation>
+    </message>
+    <message>
+        <source>no folio name</source>
+        <translation>no folio name</translation>
+    </message>
+    <message>
+        <source>the canvas has no usable width and height</source>
+        <translation>the canvas has no usable width and height</translation>
+    </message>
+    <message>
+        <source>the canvas gives no image of folio %1</source>
+        <translation>the canvas gives no image of folio %1</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MB</source>
+        <translation>%1: larger than %2 MB</translation>
+    </message>
+    <message>
+        <source>%1: a IIIF Presentation 2 manifest (sc:Manifest); Corvane reads Presentation 3</source>
+        <translation>%1: a IIIF Presentation 2 manifest (sc:Manifest); Corvane reads Presentation 3</translation>
+    </message>
+    <message>
+        <source>%1: not a IIIF manifest (the top object&apos;s type is not &quot;Manifest&quot;)</source>
+        <translation>%1: not a IIIF manifest (the top object&apos;s type is not &quot;Manifest&quot;)</translation>
+    </message>
+    <message>
+        <source>%1: items: a Presentation 3 manifest lists its canvases in &quot;items&quot;</source>
+        <translation>%1: items: a Presentation 3 manifest lists its canvases in &quot;items&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is not an image that can be read (%2)</source>
+        <translation>%1 is not an image that can be read (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, more than the limit of %4 MB decoded; not loaded</source>
+        <translation>%1 is %2 x %3 pixels, more than the limit of %4 MB decoded; not loaded</translation>
+    </message>
+    <message>
+        <source>%1 could not be decoded: %2</source>
+        <translation>%1 could not be decoded: %2</translation>
+    </message>
+    <message>
+        <source>%1 is cut short (%2 bytes): the image is incomplete</source>
+        <translation>%1 is cut short (%2 bytes): the image is incomplete</translation>
+    </message>
+    <message>
+        <source>there is no witness %1</source>
+        <translation>there is no witness %1</translation>
+    </message>
+    <message>
+        <source>verse %1 of %2 does not exist</source>
+        <translation>verse %1 of %2 does not exist</translation>
+    </message>
+    <message>
+        <source>laisse %1 of %2 does not exist</source>
+        <translation>laisse %1 of %2 does not exist</translation>
+    </message>
+    <message>
+        <source>the text of %1 is not available</source>
+        <translation>the text of %1 is not available</translation>
+    </message>
+    <message>
+        <source>the text of %1 cannot be read</source>
+        <translation>the text of %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 line %2: not text (a control character or bytes that are not UTF-8)</source>
+        <translation>%1 line %2: not text (a control character or bytes that are not UTF-8)</translation>
+    </message>
+    <message>
+        <source>%1 line %2: three fields expected (folio, verse, x,y,width,height), found %3</source>
+        <translation>%1 line %2: three fields expected (folio, verse, x,y,width,height), found %3</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not x,y,width,height in whole pixels</source>
+        <translation>%1 line %2: &quot;%3&quot; is not x,y,width,height in whole pixels</translation>
+    </message>
+    <message>
+        <source>no images</source>
+        <translation>no images</translation>
+    </message>
+    <message>
+        <source>no zone for verse %1</source>
+        <translation>no zone for verse %1</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1786,94 @@ Verses come by reference laisse, then witness (P, T, L, C, V7, V4, O), then vers
         <source>written on an earlier text of this verse</source>
         <translation>written on an earlier text of this verse</translation>
     </message>
+    <message>
+        <source>%1: a quoted field goes on after its closing quote</source>
+        <translation>%1: a quoted field goes on after its closing quote</translation>
+    </message>
+    <message>
+        <source>%1: a quote inside a field that is not quoted</source>
+        <translation>%1: a quote inside a field that is not quoted</translation>
+    </message>
+    <message>
+        <source>%1: the quoted field that starts here has no closing quote</source>
+        <translation>%1: the quoted field that starts here has no closing quote</translation>
+    </message>
+    <message>
+        <source>line %1: the text is not UTF-8</source>
+        <translation>line %1: the text is not UTF-8</translation>
+    </message>
+    <message>
+        <source>the column comes twice</source>
+        <translation>the column comes twice</translation>
+    </message>
+    <message>
+        <source>the first line names the columns; &quot;%1&quot; is missing</source>
+        <translation>the first line names the columns; &quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source>%1 fields where the first line names %2</source>
+        <translation>%1 fields where the first line names %2</translation>
+    </message>
+    <message>
+        <source>note, bookmark, list or entry is expected</source>
+        <translation>note, bookmark, list or entry is expected</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>no reading list %1 comes before this entry</source>
+        <translation>no reading list %1 comes before this entry</translation>
+    </message>
+    <message>
+        <source>the list has a place at %1 already</source>
+        <translation>the list has a place at %1 already</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty</source>
+        <translation>%1: the file is empty</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1, read as %2: %3</source>
+        <translation>%1, read as %2: %3</translation>
+    </message>
+    <message>
+        <source>a pointer such as #P.236, #P.L12 or #L12 is expected</source>
+        <translation>a pointer such as #P.236, #P.L12 or #L12 is expected</translation>
+    </message>
+    <message>
+        <source>targetEnd: a verse of the same witness as target is expected</source>
+        <translation>targetEnd: a verse of the same witness as target is expected</translation>
+    </message>
+    <message>
+        <source>a document type declaration is not read</source>
+        <translation>a document type declaration is not read</translation>
+    </message>
+    <message>
+        <source>a TEI document is expected (&lt;TEI xmlns=&quot;%1&quot;&gt;)</source>
+        <translation>a TEI document is expected (&lt;TEI xmlns=&quot;%1&quot;&gt;)</translation>
+    </message>
+    <message>
+        <source>xml:id: %1 and a UUID are expected</source>
+        <translation>xml:id: %1 and a UUID are expected</translation>
+    </message>
+    <message>
+        <source>&lt;date type=&quot;%1&quot;&gt; is missing</source>
+        <translation>&lt;date type=&quot;%1&quot;&gt; is missing</translation>
+    </message>
+    <message>
+        <source>the bookmark has no &lt;ref target=&quot;...&quot;&gt;</source>
+        <translation>the bookmark has no &lt;ref target=&quot;...&quot;&gt;</translation>
+    </message>
+    <message>
+        <source>the place has no &lt;ref target=&quot;...&quot;&gt;</source>
+        <translation>the place has no &lt;ref target=&quot;...&quot;&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PackCommand</name>
@@ -1732,6 +2147,26 @@ archive. The password is never given on the command line.
     <message>
         <source>no verse here</source>
         <translation>no verse here</translation>
+    </message>
+    <message>
+        <source>%1, verse %2: %3</source>
+        <translation>%1, verse %2: %3</translation>
+    </message>
+    <message>
+        <source>words of the base lacking at the end</source>
+        <translation>words of the base lacking at the end</translation>
+    </message>
+    <message>
+        <source>words of the base lacking before &quot;%1&quot;</source>
+        <translation>words of the base lacking before &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>orthographic difference &quot;%1&quot;</source>
+        <translation>orthographic difference &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>substantive difference &quot;%1&quot;</source>
+        <translation>substantive difference &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2685,104 @@ archive. The password is never given on the command line.
     </message>
 </context>
 <context>
+    <name>corvane::FacsimileDock</name>
+    <message>
+        <source>Facsimile</source>
+        <translation>Facsimile</translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation>Zoom out (-)</translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation>Zoom in (+)</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Fit the width</source>
+        <translation>Fit the width</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Fit the page</source>
+        <translation>Fit the page</translation>
+    </message>
+    <message>
+        <source>Rotate by 90°</source>
+        <translation>Rotate by 90°</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Look up a laisse to see its folio.</source>
+        <translation>Look up a laisse to see its folio.</translation>
+    </message>
+    <message>
+        <source>No laisse is shown.</source>
+        <translation>No laisse is shown.</translation>
+    </message>
+    <message>
+        <source>%1, fol. %2</source>
+        <translation>%1, fol. %2</translation>
+    </message>
+    <message>
+        <source>Loading folio %1 of %2…</source>
+        <translation>Loading folio %1 of %2…</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::FacsimilesDialog</name>
+    <message>
+        <source>Facsimiles</source>
+        <translation>Facsimiles</translation>
+    </message>
+    <message>
+        <source>For each witness, a folder of folio images (4r.jpg, 4r.png, 4r.tif… and an optional zones.txt) or a IIIF Presentation 3 manifest (a file or an http(s) address). A witness without a choice uses the demo facsimiles, if any.</source>
+        <translation>For each witness, a folder of folio images (4r.jpg, 4r.png, 4r.tif… and an optional zones.txt) or a IIIF Presentation 3 manifest (a file or an http(s) address). A witness without a choice uses the demo facsimiles, if any.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Manifest</source>
+        <translation>Manifest</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Manifest of %1</source>
+        <translation>Manifest of %1</translation>
+    </message>
+    <message>
+        <source>IIIF manifests (*.json);;All files (*)</source>
+        <translation>IIIF manifests (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Folio images of %1</source>
+        <translation>Folio images of %1</translation>
+    </message>
+</context>
+<context>
     <name>corvane::KwicTableModel</name>
     <message>
         <source>%1 %2, laisse %3</source>
@@ -2274,6 +2807,10 @@ archive. The password is never given on the command line.
     <message>
         <source>After</source>
         <translation>After</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2492,6 +3029,14 @@ archive. The password is never given on the command line.
         <source>As Designed</source>
         <translation>As Designed</translation>
     </message>
+    <message>
+        <source>Facsimile</source>
+        <translation>Facsimile</translation>
+    </message>
+    <message>
+        <source>Facsimiles…</source>
+        <translation>Facsimiles…</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MainWindow</name>
@@ -2612,14 +3157,6 @@ archive. The password is never given on the command line.
         <translation>Import Notes</translation>
     </message>
     <message>
-        <source>JSON (*.json)</source>
-        <translation>JSON (*.json)</translation>
-    </message>
-    <message>
-        <source>Nothing was imported from %1: %2</source>
-        <translation>Nothing was imported from %1: %2</translation>
-    </message>
-    <message>
         <source>Added %1, updated %2, unchanged %3.</source>
         <translation>Added %1, updated %2, unchanged %3.</translation>
     </message>
@@ -2658,6 +3195,22 @@ archive. The password is never given on the command line.
     <message>
         <source>The language chosen shows from the next start of Corvane.</source>
         <translation>The language chosen shows from the next start of Corvane.</translation>
+    </message>
+    <message>
+        <source>Facsimiles</source>
+        <translation>Facsimiles</translation>
+    </message>
+    <message>
+        <source>Notes exports (*.json *.csv *.xml *.tei);;JSON (*.json);;CSV (*.csv);;TEI (*.xml *.tei)</source>
+        <translation>Notes exports (*.json *.csv *.xml *.tei);;JSON (*.json);;CSV (*.csv);;TEI (*.xml *.tei)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: there is no notes database.</source>
+        <translation>Nothing was imported: there is no notes database.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Nothing was imported: %1</translation>
     </message>
 </context>
 <context>
@@ -2764,6 +3317,37 @@ archive. The password is never given on the command line.
         <source>Notes on %1 laisse %2</source>
         <translation>Notes on %1 laisse %2</translation>
     </message>
+    <message>
+        <source>Search the notes</source>
+        <translation>Search the notes</translation>
+    </message>
+    <message>
+        <source>The note as it reads</source>
+        <translation>The note as it reads</translation>
+    </message>
+    <message>
+        <source>The note, in Markdown</source>
+        <translation>The note, in Markdown</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::NotesResultsTree</name>
+    <message>
+        <source>Place</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
 </context>
 <context>
     <name>corvane::PlacesWindow</name>
@@ -2782,10 +3366,6 @@ archive. The password is never given on the command line.
     <message>
         <source>Bookmarks</source>
         <translation>Bookmarks</translation>
-    </message>
-    <message>
-        <source>New List…</source>
-        <translation>New List…</translation>
     </message>
     <message>
         <source>New Reading List</source>
@@ -2808,10 +3388,6 @@ archive. The password is never given on the command line.
         <translation>Comment</translation>
     </message>
     <message>
-        <source>Add Place Read</source>
-        <translation>Add Place Read</translation>
-    </message>
-    <message>
         <source>Up</source>
         <translation>Up</translation>
     </message>
@@ -2830,6 +3406,14 @@ archive. The password is never given on the command line.
     <message>
         <source>Reading Lists</source>
         <translation>Reading Lists</translation>
+    </message>
+    <message>
+        <source>&amp;New List…</source>
+        <translation>&amp;New List…</translation>
+    </message>
+    <message>
+        <source>&amp;Add Place Read</source>
+        <translation>&amp;Add Place Read</translation>
     </message>
 </context>
 <context>
@@ -2987,6 +3571,52 @@ archive. The password is never given on the command line.
         <source>(the first %1 listed)</source>
         <translation>(the first %1 listed)</translation>
     </message>
+    <message>
+        <source>Search every witness for</source>
+        <translation>Search every witness for</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Verses found</source>
+        <translation>Verses found</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Texts</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Search the texts of the witnesses, or your notes and their tags</source>
+        <translation>Search the texts of the witnesses, or your notes and their tags</translation>
+    </message>
+    <message>
+        <source>Words of your notes or tags, &quot;a phrase&quot;, prefix*, AND, OR, NOT</source>
+        <translation>Words of your notes or tags, &quot;a phrase&quot;, prefix*, AND, OR, NOT</translation>
+    </message>
+    <message>
+        <source>There is no notes database to search.</source>
+        <translation>There is no notes database to search.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) found</source>
+        <translation>
+            <numerusform>%n note found</numerusform>
+            <numerusform>%n notes found</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>More than %n notes found (the latest changed listed)</source>
+        <translation>
+            <numerusform>More than %n note found (the latest changed listed)</numerusform>
+            <numerusform>More than %n notes found (the latest changed listed)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>corvane::SearchResultsTree</name>
@@ -3032,6 +3662,10 @@ archive. The password is never given on the command line.
             <numerusform>Laisse %1 (%n verses)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Witness %1, laisse %2, verse %3: %4. Found: %5</source>
+        <translation>Witness %1, laisse %2, verse %3: %4. Found: %5</translation>
+    </message>
 </context>
 <context>
     <name>corvane::StartupProgressWindow</name>
@@ -3046,6 +3680,13 @@ archive. The password is never given on the command line.
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::SynopsisLegend</name>
+    <message>
+        <source>Legend of the marks</source>
+        <translation>Legend of the marks</translation>
     </message>
 </context>
 <context>
@@ -3121,6 +3762,22 @@ archive. The password is never given on the command line.
     <message>
         <source>Export Synopsis</source>
         <translation>Export Synopsis</translation>
+    </message>
+    <message>
+        <source>Page &amp;images</source>
+        <translation>Page &amp;images</translation>
+    </message>
+    <message>
+        <source>Each verse&apos;s line cut from its folio, under its text</source>
+        <translation>Each verse&apos;s line cut from its folio, under its text</translation>
+    </message>
+    <message>
+        <source>Synopsis: one column per witness, one row per aligned verse</source>
+        <translation>Synopsis: one column per witness, one row per aligned verse</translation>
+    </message>
+    <message>
+        <source>%1: no verse here</source>
+        <translation>%1: no verse here</translation>
     </message>
 </context>
 <context>
@@ -3226,6 +3883,53 @@ archive. The password is never given on the command line.
     <message>
         <source>Give the file one of the suffixes offered.</source>
         <translation>Give the file one of the suffixes offered.</translation>
+    </message>
+    <message>
+        <source>First laisse</source>
+        <translation>First laisse</translation>
+    </message>
+    <message>
+        <source>Last laisse</source>
+        <translation>Last laisse</translation>
+    </message>
+    <message>
+        <source>Tree method</source>
+        <translation>Tree method</translation>
+    </message>
+    <message>
+        <source>Window, in laisses</source>
+        <translation>Window, in laisses</translation>
+    </message>
+    <message>
+        <source>At least, shared units a pair needs</source>
+        <translation>At least: the shared units a pair needs</translation>
+    </message>
+    <message>
+        <source>Distances between the witnesses</source>
+        <translation>Distances between the witnesses</translation>
+    </message>
+    <message>
+        <source>Tree of the witnesses</source>
+        <translation>Tree of the witnesses</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TreeCanvas</name>
+    <message>
+        <source>Root, over %1</source>
+        <translation>Root, over %1</translation>
+    </message>
+    <message>
+        <source>Witness %1, branch %2</source>
+        <translation>Witness %1, branch %2</translation>
+    </message>
+    <message>
+        <source>Group of %1, branch %2</source>
+        <translation>Group of %1, branch %2</translation>
+    </message>
+    <message>
+        <source>Tree of the witnesses</source>
+        <translation>Tree of the witnesses</translation>
     </message>
 </context>
 <context>

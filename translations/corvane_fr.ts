@@ -341,28 +341,6 @@ inhabituelle mais qui fonctionne. Code de sortie : 0 aucune erreur, 1 erreurs,
         <translation>Ajoute, liste, cherche, exporte et importe les notes du chercheur.</translation>
     </message>
     <message>
-        <source>Actions:
-  add --witness S --verse N [--to M] [--tag T]... TEXT   prints the new note&apos;s id
-  add --witness S --laisse N TEXT, add --reference N TEXT  a note on a laisse
-  list [--witness S] [--json]      one note per line (--json: one object per line)
-  remove ID
-  search QUERY [--json]            full-text query of the notes and their tags
-  export --format json|csv|tei --out FILE
-  import FILE                      merges a JSON export by the notes&apos; ids
-The database is the user&apos;s own (as the window uses) unless --notes names another file. `add` reads the data set to check the place and to keep a hash of its text, never the text. See docs/notes.md for the formats.
-</source>
-        <translation>Actions :
-  add --witness S --verse N [--to M] [--tag T]... TEXT  affiche l&apos;identifiant de la nouvelle note
-  add --witness S --laisse N TEXT, add --reference N TEXT  une note sur une laisse
-  list [--witness S] [--json]      une note par ligne (--json : un objet par ligne)
-  remove ID
-  search QUERY [--json]          recherche plein texte dans les notes et leurs étiquettes
-  export --format json|csv|tei --out FILE
-  import FILE                   fusionne un export JSON d&apos;après les identifiants des notes
-La base est celle de l&apos;utilisateur (celle de la fenêtre), sauf si --notes nomme un autre fichier. `add` lit le jeu de données pour vérifier le lieu et garder une empreinte de son texte, jamais le texte. Voir docs/notes.md pour les formats.
-</translation>
-    </message>
-    <message>
         <source>use the notes database FILE</source>
         <translation>utiliser la base de notes FILE</translation>
     </message>
@@ -441,14 +419,6 @@ La base est celle de l&apos;utilisateur (celle de la fenêtre), sauf si --notes 
     <message>
         <source>notes export: --out FILE is needed</source>
         <translation>notes export : --out FILE est nécessaire</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 est illisible : %2</translation>
-    </message>
-    <message>
-        <source>%1: %2 (nothing was imported)</source>
-        <translation>%1 : %2 (rien n&apos;a été importé)</translation>
     </message>
     <message>
         <source>%1 (nothing was imported)</source>
@@ -750,6 +720,108 @@ Les vers viennent par laisse de référence, puis par témoin (P, T, L, C, V7, V
         <source>cannot write %1: %2</source>
         <translation>impossible d&apos;écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>the witness</source>
+        <translation>le témoin</translation>
+    </message>
+    <message>
+        <source>a laisse (own numbering)</source>
+        <translation>une laisse (numérotation propre)</translation>
+    </message>
+    <message>
+        <source>a verse (own numbering)</source>
+        <translation>un vers (numérotation propre)</translation>
+    </message>
+    <message>
+        <source>a folder of folio images</source>
+        <translation>un dossier d&apos;images des folios</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>a IIIF Presentation 3 manifest</source>
+        <translation>un manifeste IIIF Presentation 3</translation>
+    </message>
+    <message>
+        <source>FILE-OR-URL</source>
+        <translation>FILE-OR-URL</translation>
+    </message>
+    <message>
+        <source>the PNG file to write</source>
+        <translation>le fichier PNG à écrire</translation>
+    </message>
+    <message>
+        <source>list folio, image and zones as JSON</source>
+        <translation>lister le folio, l&apos;image et les zones en JSON</translation>
+    </message>
+    <message>
+        <source>cut a verse&apos;s or laisse&apos;s lines from the witness&apos;s folio image, or list them</source>
+        <translation>découper les lignes d&apos;un vers ou d&apos;une laisse dans l&apos;image du folio du témoin, ou les lister</translation>
+    </message>
+    <message>
+        <source>--out FILE.png writes the lines&apos; zones stacked (the folio whole when it has none); --json prints {&quot;witness&quot;, &quot;laisse&quot;, &quot;verses&quot;, &quot;folios&quot;: [{&quot;folio&quot;, &quot;image&quot;, &quot;width&quot;, &quot;height&quot;, &quot;zones&quot;: [{&quot;verse&quot;, &quot;x&quot;, &quot;y&quot;, &quot;width&quot;, &quot;height&quot;}]}]}. --images and --manifest may be repeated: the first source holding the folio is used. Without them, the facsimiles chosen in the window, else the demo ones beside Data.zip.
+</source>
+        <translation>--out FILE.png écrit les zones des lignes empilées (le folio entier quand il n&apos;en a pas) ; --json affiche {&quot;witness&quot;, &quot;laisse&quot;, &quot;verses&quot;, &quot;folios&quot;: [{&quot;folio&quot;, &quot;image&quot;, &quot;width&quot;, &quot;height&quot;, &quot;zones&quot;: [{&quot;verse&quot;, &quot;x&quot;, &quot;y&quot;, &quot;width&quot;, &quot;height&quot;}]}]}. --images et --manifest peuvent être répétés : la première source qui contient le folio est utilisée. Sans eux, les fac-similés choisis dans la fenêtre, sinon ceux de démonstration placés à côté de Data.zip.
+</translation>
+    </message>
+    <message>
+        <source>facsimile: --witness is required</source>
+        <translation>facsimile : --witness est obligatoire</translation>
+    </message>
+    <message>
+        <source>facsimile: give either --laisse or --verse</source>
+        <translation>facsimile : donnez soit --laisse soit --verse</translation>
+    </message>
+    <message>
+        <source>facsimile: give either --out FILE.png or --json</source>
+        <translation>facsimile : donnez soit --out FILE.png soit --json</translation>
+    </message>
+    <message>
+        <source>facsimile: --out writes a PNG file (FILE.png)</source>
+        <translation>facsimile : --out écrit un fichier PNG (FILE.png)</translation>
+    </message>
+    <message>
+        <source>no data set was loaded</source>
+        <translation>aucun jeu de données n&apos;a été chargé</translation>
+    </message>
+    <message>
+        <source>verse %1 is not in the text of %2</source>
+        <translation>le vers %1 n&apos;est pas dans le texte de %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1: %2 × %3 pixels, folio %4 of %5</source>
+        <translation>%1 écrit : %2 × %3 pixels, folio %4 de %5</translation>
+    </message>
+    <message>
+        <source>Actions:
+  add --witness S --verse N [--to M] [--tag T]... TEXT   prints the new note&apos;s id
+  add --witness S --laisse N TEXT, add --reference N TEXT  a note on a laisse
+  list [--witness S] [--json]      one note per line (--json: one object per line)
+  remove ID
+  search QUERY [--json]            full-text query of the notes and their tags
+  export --format json|csv|tei --out FILE
+  import FILE                      merges an export (JSON, CSV or TEI, told by its
+                                   content or name) by the notes&apos; ids
+The database is the user&apos;s own (as the window uses) unless --notes names another file. `add` reads the data set to check the place and to keep a hash of its text, never the text. See docs/notes.md for the formats.
+</source>
+        <translation>Actions :
+  add --witness S --verse N [--to M] [--tag T]... TEXT  affiche l&apos;identifiant de la nouvelle note
+  add --witness S --laisse N TEXT, add --reference N TEXT  une note sur une laisse
+  list [--witness S] [--json]      une note par ligne (--json : un objet par ligne)
+  remove ID
+  search QUERY [--json]          recherche plein texte dans les notes et leurs étiquettes
+  export --format json|csv|tei --out FILE
+  import FILE                   fusionne un export (JSON, CSV ou TEI, reconnu à son
+                                contenu ou à son nom) d&apos;après les identifiants des notes
+La base est celle de l&apos;utilisateur (celle de la fenêtre), sauf si --notes nomme un autre fichier. `add` lit le jeu de données pour vérifier le lieu et garder une empreinte de son texte, jamais le texte. Voir docs/notes.md pour les formats.
+</translation>
+    </message>
 </context>
 <context>
     <name>DataPacker</name>
@@ -874,6 +946,261 @@ Les vers viennent par laisse de référence, puis par témoin (P, T, L, C, V7, V
     <message>
         <source>outside the folder %1, not extracted</source>
         <translation>hors du dossier %1, non extrait</translation>
+    </message>
+</context>
+<context>
+    <name>Facsimile</name>
+    <message>
+        <source>%1 line %2: siglum, folder or manifest, and location expected, apart by tabs</source>
+        <translation>%1 ligne %2 : sigle, folder ou manifest, et emplacement attendus, séparés par des tabulations</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is neither folder nor manifest</source>
+        <translation>%1 ligne %2 : « %3 » n&apos;est ni folder ni manifest</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB</source>
+        <translation>%1 dépasse %2 Ko</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>no images for %1</source>
+        <translation>pas d&apos;images pour %1</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB</source>
+        <translation>%1 dépasse %2 Mo</translation>
+    </message>
+    <message>
+        <source>the facsimile folder %1 of %2 does not exist</source>
+        <translation>le dossier de fac-similés %1 de %2 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1: another image of folio %2 comes first</source>
+        <translation>%1 : une autre image du folio %2 vient avant</translation>
+    </message>
+    <message>
+        <source>zones.txt: no image for folio %1 of %2 in %3</source>
+        <translation>zones.txt : pas d&apos;image pour le folio %1 de %2 dans %3</translation>
+    </message>
+    <message>
+        <source>no image for folio %1 of %2</source>
+        <translation>pas d&apos;image pour le folio %1 de %2</translation>
+    </message>
+    <message>
+        <source>the region lies outside folio %1 of %2</source>
+        <translation>la région est hors du folio %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 tiles for folio %3; not fetched</source>
+        <translation>%1 : plus de %2 tuiles pour le folio %3 ; non téléchargé</translation>
+    </message>
+    <message>
+        <source>folio %1 of %2 would be %3 x %4 pixels, more than the limit of %5 MB</source>
+        <translation>le folio %1 de %2 ferait %3 x %4 pixels, au-delà de la limite de %5 Mo</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>%1: only http and https addresses are fetched</source>
+        <translation>%1 : seules les adresses http et https sont téléchargées</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MB; not fetched</source>
+        <translation>%1 : plus de %2 Mo ; non téléchargé</translation>
+    </message>
+    <message>
+        <source>%1: cancelled</source>
+        <translation>%1 : annulé</translation>
+    </message>
+    <message>
+        <source>%1: no answer within %2 s</source>
+        <translation>%1 : pas de réponse en %2 s</translation>
+    </message>
+    <message>
+        <source>%1: refused a redirect to %2 (only http and https are followed)</source>
+        <translation>%1 : redirection vers %2 refusée (seuls http et https sont suivis)</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 redirects</source>
+        <translation>%1 : plus de %2 redirections</translation>
+    </message>
+    <message>
+        <source>%1: the server answered %2 %3</source>
+        <translation>%1 : le serveur a répondu %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: expected %2, the server sent %3</source>
+        <translation>%1 : on attendait %2, le serveur a envoyé %3</translation>
+    </message>
+    <message>
+        <source>an image</source>
+        <translation>une image</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>no content type</source>
+        <translation>aucun type de contenu</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1: id: the image service has no address</source>
+        <translation>%1 : id : le service d&apos;images n&apos;a pas d&apos;adresse</translation>
+    </message>
+    <message>
+        <source>%1: profile: not a IIIF Image API level (level0, level1 or level2)</source>
+        <translation>%1 : profile : pas un niveau de l&apos;API IIIF Image (level0, level1 ou level2)</translation>
+    </message>
+    <message>
+        <source>%1: width: the image has no usable width and height</source>
+        <translation>%1 : width : l&apos;image n&apos;a ni largeur ni hauteur utilisables</translation>
+    </message>
+    <message>
+        <source>%1: tiles: tiles of fewer than %2 pixels a side are not fetched</source>
+        <translation>%1 : tiles : les tuiles de moins de %2 pixels de côté ne sont pas téléchargées</translation>
+    </message>
+    <message>
+        <source>%1: a level 0 image service must list its tiles or sizes</source>
+        <translation>%1 : un service d&apos;images de niveau 0 doit lister ses tuiles ou ses tailles</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <translation>%1 : %2 : %3</translation>
+    </message>
+    <message>
+        <source>no http(s) image address</source>
+        <translation>pas d&apos;adresse d&apos;image http(s)</translation>
+    </message>
+    <message>
+        <source>not a list of annotation pages</source>
+        <translation>pas une liste de pages d&apos;annotations</translation>
+    </message>
+    <message>
+        <source>annotation page %1 is not embedded; it is not fetched</source>
+        <translation>la page d&apos;annotations %1 n&apos;est pas incluse ; elle n&apos;est pas téléchargée</translation>
+    </message>
+    <message>
+        <source>the target is not a region (#xywh=x,y,w,h) of a canvas</source>
+        <translation>la cible n&apos;est pas une région (#xywh=x,y,w,h) d&apos;un canvas</translation>
+    </message>
+    <message>
+        <source>the target %1 is another canvas</source>
+        <translation>la cible %1 est un autre canvas</translation>
+    </message>
+    <message>
+        <source>no TextualBody names the verse</source>
+        <translation>aucun TextualBody ne nomme le vers</translation>
+    </message>
+    <message>
+        <source>not a Canvas</source>
+        <translation>pas un Canvas</translation>
+    </message>
+    <message>
+        <source>no folio name</source>
+        <translation>pas de nom de folio</translation>
+    </message>
+    <message>
+        <source>the canvas has no usable width and height</source>
+        <translation>le canvas n&apos;a ni largeur ni hauteur utilisables</translation>
+    </message>
+    <message>
+        <source>the canvas gives no image of folio %1</source>
+        <translation>le canvas ne donne aucune image du folio %1</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MB</source>
+        <translation>%1 : plus de %2 Mo</translation>
+    </message>
+    <message>
+        <source>%1: a IIIF Presentation 2 manifest (sc:Manifest); Corvane reads Presentation 3</source>
+        <translation>%1 : un manifeste IIIF Presentation 2 (sc:Manifest) ; Corvane lit Presentation 3</translation>
+    </message>
+    <message>
+        <source>%1: not a IIIF manifest (the top object&apos;s type is not &quot;Manifest&quot;)</source>
+        <translation>%1 : pas un manifeste IIIF (le type de l&apos;objet de premier niveau n&apos;est pas « Manifest »)</translation>
+    </message>
+    <message>
+        <source>%1: items: a Presentation 3 manifest lists its canvases in &quot;items&quot;</source>
+        <translation>%1 : items : un manifeste Presentation 3 liste ses canvas dans « items »</translation>
+    </message>
+    <message>
+        <source>%1 is not an image that can be read (%2)</source>
+        <translation>%1 n&apos;est pas une image lisible (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, more than the limit of %4 MB decoded; not loaded</source>
+        <translation>%1 fait %2 x %3 pixels, au-delà de la limite de %4 Mo une fois décodé ; non chargé</translation>
+    </message>
+    <message>
+        <source>%1 could not be decoded: %2</source>
+        <translation>%1 n&apos;a pas pu être décodé : %2</translation>
+    </message>
+    <message>
+        <source>%1 is cut short (%2 bytes): the image is incomplete</source>
+        <translation>%1 est tronqué (%2 octets) : l&apos;image est incomplète</translation>
+    </message>
+    <message>
+        <source>there is no witness %1</source>
+        <translation>il n&apos;y a pas de témoin %1</translation>
+    </message>
+    <message>
+        <source>verse %1 of %2 does not exist</source>
+        <translation>le vers %1 de %2 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>laisse %1 of %2 does not exist</source>
+        <translation>la laisse %1 de %2 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the text of %1 is not available</source>
+        <translation>le texte de %1 n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source>the text of %1 cannot be read</source>
+        <translation>le texte de %1 est illisible</translation>
+    </message>
+    <message>
+        <source>%1 line %2: not text (a control character or bytes that are not UTF-8)</source>
+        <translation>%1 ligne %2 : pas du texte (un caractère de contrôle ou des octets qui ne sont pas de l&apos;UTF-8)</translation>
+    </message>
+    <message>
+        <source>%1 line %2: three fields expected (folio, verse, x,y,width,height), found %3</source>
+        <translation>%1 ligne %2 : trois champs attendus (folio, vers, x,y,largeur,hauteur), %3 trouvés</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not x,y,width,height in whole pixels</source>
+        <translation>%1 ligne %2 : « %3 » n&apos;est pas x,y,largeur,hauteur en pixels entiers</translation>
+    </message>
+    <message>
+        <source>no images</source>
+        <translation>pas d&apos;images</translation>
+    </message>
+    <message>
+        <source>no zone for verse %1</source>
+        <translation>pas de zone pour le vers %1</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1786,94 @@ Les vers viennent par laisse de référence, puis par témoin (P, T, L, C, V7, V
         <source>written on an earlier text of this verse</source>
         <translation>écrite sur un état antérieur du texte de ce vers</translation>
     </message>
+    <message>
+        <source>%1: a quoted field goes on after its closing quote</source>
+        <translation>%1 : un champ entre guillemets continue après son guillemet fermant</translation>
+    </message>
+    <message>
+        <source>%1: a quote inside a field that is not quoted</source>
+        <translation>%1 : un guillemet dans un champ qui n&apos;est pas entre guillemets</translation>
+    </message>
+    <message>
+        <source>%1: the quoted field that starts here has no closing quote</source>
+        <translation>%1 : le champ entre guillemets qui commence ici n&apos;a pas de guillemet fermant</translation>
+    </message>
+    <message>
+        <source>line %1: the text is not UTF-8</source>
+        <translation>ligne %1 : le texte n&apos;est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>the column comes twice</source>
+        <translation>la colonne figure deux fois</translation>
+    </message>
+    <message>
+        <source>the first line names the columns; &quot;%1&quot; is missing</source>
+        <translation>la première ligne nomme les colonnes ; « %1 » manque</translation>
+    </message>
+    <message>
+        <source>%1 fields where the first line names %2</source>
+        <translation>%1 champs là où la première ligne en nomme %2</translation>
+    </message>
+    <message>
+        <source>note, bookmark, list or entry is expected</source>
+        <translation>note, bookmark, list ou entry est attendu</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2) : %3</translation>
+    </message>
+    <message>
+        <source>no reading list %1 comes before this entry</source>
+        <translation>aucune liste de lecture %1 ne précède cette entrée</translation>
+    </message>
+    <message>
+        <source>the list has a place at %1 already</source>
+        <translation>la liste a déjà un lieu à la position %1</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty</source>
+        <translation>%1 : le fichier est vide</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 est illisible : %2</translation>
+    </message>
+    <message>
+        <source>%1, read as %2: %3</source>
+        <translation>%1, lu comme %2 : %3</translation>
+    </message>
+    <message>
+        <source>a pointer such as #P.236, #P.L12 or #L12 is expected</source>
+        <translation>un pointeur tel que #P.236, #P.L12 ou #L12 est attendu</translation>
+    </message>
+    <message>
+        <source>targetEnd: a verse of the same witness as target is expected</source>
+        <translation>targetEnd : un vers du même témoin que target est attendu</translation>
+    </message>
+    <message>
+        <source>a document type declaration is not read</source>
+        <translation>une déclaration de type de document n&apos;est pas lue</translation>
+    </message>
+    <message>
+        <source>a TEI document is expected (&lt;TEI xmlns=&quot;%1&quot;&gt;)</source>
+        <translation>un document TEI est attendu (&lt;TEI xmlns=&quot;%1&quot;&gt;)</translation>
+    </message>
+    <message>
+        <source>xml:id: %1 and a UUID are expected</source>
+        <translation>xml:id : %1 et un UUID sont attendus</translation>
+    </message>
+    <message>
+        <source>&lt;date type=&quot;%1&quot;&gt; is missing</source>
+        <translation>&lt;date type=&quot;%1&quot;&gt; manque</translation>
+    </message>
+    <message>
+        <source>the bookmark has no &lt;ref target=&quot;...&quot;&gt;</source>
+        <translation>le signet n&apos;a pas de &lt;ref target=&quot;...&quot;&gt;</translation>
+    </message>
+    <message>
+        <source>the place has no &lt;ref target=&quot;...&quot;&gt;</source>
+        <translation>le lieu n&apos;a pas de &lt;ref target=&quot;...&quot;&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PackCommand</name>
@@ -1732,6 +2147,26 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
     <message>
         <source>no verse here</source>
         <translation>pas de vers ici</translation>
+    </message>
+    <message>
+        <source>%1, verse %2: %3</source>
+        <translation>%1, vers %2 : %3</translation>
+    </message>
+    <message>
+        <source>words of the base lacking at the end</source>
+        <translation>mots du témoin de base absents à la fin</translation>
+    </message>
+    <message>
+        <source>words of the base lacking before &quot;%1&quot;</source>
+        <translation>mots du témoin de base absents avant « %1 »</translation>
+    </message>
+    <message>
+        <source>orthographic difference &quot;%1&quot;</source>
+        <translation>différence graphique « %1 »</translation>
+    </message>
+    <message>
+        <source>substantive difference &quot;%1&quot;</source>
+        <translation>différence substantielle « %1 »</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2685,104 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
     </message>
 </context>
 <context>
+    <name>corvane::FacsimileDock</name>
+    <message>
+        <source>Facsimile</source>
+        <translation>Fac-similé</translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation>Zoom arrière (-)</translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation>Zoom avant (+)</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Fit the width</source>
+        <translation>Ajuster à la largeur</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Fit the page</source>
+        <translation>Ajuster à la page</translation>
+    </message>
+    <message>
+        <source>Rotate by 90°</source>
+        <translation>Tourner de 90°</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Look up a laisse to see its folio.</source>
+        <translation>Consultez une laisse pour voir son folio.</translation>
+    </message>
+    <message>
+        <source>No laisse is shown.</source>
+        <translation>Aucune laisse n&apos;est affichée.</translation>
+    </message>
+    <message>
+        <source>%1, fol. %2</source>
+        <translation>%1, fol. %2</translation>
+    </message>
+    <message>
+        <source>Loading folio %1 of %2…</source>
+        <translation>Chargement du folio %1 de %2…</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::FacsimilesDialog</name>
+    <message>
+        <source>Facsimiles</source>
+        <translation>Fac-similés</translation>
+    </message>
+    <message>
+        <source>For each witness, a folder of folio images (4r.jpg, 4r.png, 4r.tif… and an optional zones.txt) or a IIIF Presentation 3 manifest (a file or an http(s) address). A witness without a choice uses the demo facsimiles, if any.</source>
+        <translation>Pour chaque témoin, un dossier d&apos;images des folios (4r.jpg, 4r.png, 4r.tif… et un zones.txt facultatif) ou un manifeste IIIF Presentation 3 (un fichier ou une adresse http(s)). Un témoin sans choix utilise les fac-similés de démonstration, s&apos;il y en a.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Manifest</source>
+        <translation>Manifeste</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Manifest of %1</source>
+        <translation>Manifeste de %1</translation>
+    </message>
+    <message>
+        <source>IIIF manifests (*.json);;All files (*)</source>
+        <translation>Manifestes IIIF (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Folio images of %1</source>
+        <translation>Images des folios de %1</translation>
+    </message>
+</context>
+<context>
     <name>corvane::KwicTableModel</name>
     <message>
         <source>%1 %2, laisse %3</source>
@@ -2274,6 +2807,10 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
     <message>
         <source>After</source>
         <translation>Après</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -2492,6 +3029,14 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
         <source>As Designed</source>
         <translation>Telle que conçue</translation>
     </message>
+    <message>
+        <source>Facsimile</source>
+        <translation>Fac-similé</translation>
+    </message>
+    <message>
+        <source>Facsimiles…</source>
+        <translation>Fac-similés…</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MainWindow</name>
@@ -2612,14 +3157,6 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
         <translation>Importer des notes</translation>
     </message>
     <message>
-        <source>JSON (*.json)</source>
-        <translation>JSON (*.json)</translation>
-    </message>
-    <message>
-        <source>Nothing was imported from %1: %2</source>
-        <translation>Rien n&apos;a été importé de %1 : %2</translation>
-    </message>
-    <message>
         <source>Added %1, updated %2, unchanged %3.</source>
         <translation>%1 ajoutées, %2 mises à jour, %3 inchangées.</translation>
     </message>
@@ -2658,6 +3195,22 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
     <message>
         <source>The language chosen shows from the next start of Corvane.</source>
         <translation>La langue choisie s&apos;affiche au prochain démarrage de Corvane.</translation>
+    </message>
+    <message>
+        <source>Facsimiles</source>
+        <translation>Fac-similés</translation>
+    </message>
+    <message>
+        <source>Notes exports (*.json *.csv *.xml *.tei);;JSON (*.json);;CSV (*.csv);;TEI (*.xml *.tei)</source>
+        <translation>Exports de notes (*.json *.csv *.xml *.tei);;JSON (*.json);;CSV (*.csv);;TEI (*.xml *.tei)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: there is no notes database.</source>
+        <translation>Rien n&apos;a été importé : il n&apos;y a pas de base de notes.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Rien n&apos;a été importé : %1</translation>
     </message>
 </context>
 <context>
@@ -2764,6 +3317,37 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
         <source>Notes on %1 laisse %2</source>
         <translation>Notes sur %1 laisse %2</translation>
     </message>
+    <message>
+        <source>Search the notes</source>
+        <translation>Chercher dans les notes</translation>
+    </message>
+    <message>
+        <source>The note as it reads</source>
+        <translation>La note telle qu&apos;elle se lit</translation>
+    </message>
+    <message>
+        <source>The note, in Markdown</source>
+        <translation>La note, en Markdown</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::NotesResultsTree</name>
+    <message>
+        <source>Place</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
 </context>
 <context>
     <name>corvane::PlacesWindow</name>
@@ -2782,10 +3366,6 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
     <message>
         <source>Bookmarks</source>
         <translation>Signets</translation>
-    </message>
-    <message>
-        <source>New List…</source>
-        <translation>Nouvelle liste…</translation>
     </message>
     <message>
         <source>New Reading List</source>
@@ -2808,10 +3388,6 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
         <translation>Commentaire</translation>
     </message>
     <message>
-        <source>Add Place Read</source>
-        <translation>Ajouter le lieu lu</translation>
-    </message>
-    <message>
         <source>Up</source>
         <translation>Monter</translation>
     </message>
@@ -2830,6 +3406,14 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
     <message>
         <source>Reading Lists</source>
         <translation>Listes de lecture</translation>
+    </message>
+    <message>
+        <source>&amp;New List…</source>
+        <translation>&amp;Nouvelle liste…</translation>
+    </message>
+    <message>
+        <source>&amp;Add Place Read</source>
+        <translation>&amp;Ajouter le lieu lu</translation>
     </message>
 </context>
 <context>
@@ -2987,6 +3571,52 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
         <source>(the first %1 listed)</source>
         <translation>(les %1 premiers listés)</translation>
     </message>
+    <message>
+        <source>Search every witness for</source>
+        <translation>Rechercher dans tous les témoins</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Verses found</source>
+        <translation>Vers trouvés</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Textes</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Search the texts of the witnesses, or your notes and their tags</source>
+        <translation>Chercher dans les textes des témoins, ou dans vos notes et leurs étiquettes</translation>
+    </message>
+    <message>
+        <source>Words of your notes or tags, &quot;a phrase&quot;, prefix*, AND, OR, NOT</source>
+        <translation>Mots de vos notes ou étiquettes, &quot;une expression&quot;, préfixe*, AND, OR, NOT</translation>
+    </message>
+    <message>
+        <source>There is no notes database to search.</source>
+        <translation>Il n&apos;y a pas de base de notes où chercher.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) found</source>
+        <translation>
+            <numerusform>%n note trouvée</numerusform>
+            <numerusform>%n notes trouvées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>More than %n notes found (the latest changed listed)</source>
+        <translation>
+            <numerusform>Plus de %n note trouvée (les dernières modifiées sont listées)</numerusform>
+            <numerusform>Plus de %n notes trouvées (les dernières modifiées sont listées)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>corvane::SearchResultsTree</name>
@@ -3032,6 +3662,10 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
             <numerusform>Laisse %1 (%n vers)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Witness %1, laisse %2, verse %3: %4. Found: %5</source>
+        <translation>Témoin %1, laisse %2, vers %3 : %4. Trouvé : %5</translation>
+    </message>
 </context>
 <context>
     <name>corvane::StartupProgressWindow</name>
@@ -3046,6 +3680,13 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
     <message>
         <source>Stop</source>
         <translation>Arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::SynopsisLegend</name>
+    <message>
+        <source>Legend of the marks</source>
+        <translation>Légende des marques</translation>
     </message>
 </context>
 <context>
@@ -3121,6 +3762,22 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
     <message>
         <source>Export Synopsis</source>
         <translation>Exporter la synopse</translation>
+    </message>
+    <message>
+        <source>Page &amp;images</source>
+        <translation>&amp;Images des pages</translation>
+    </message>
+    <message>
+        <source>Each verse&apos;s line cut from its folio, under its text</source>
+        <translation>La ligne de chaque vers découpée dans son folio, sous son texte</translation>
+    </message>
+    <message>
+        <source>Synopsis: one column per witness, one row per aligned verse</source>
+        <translation>Synopse : une colonne par témoin, une ligne par vers aligné</translation>
+    </message>
+    <message>
+        <source>%1: no verse here</source>
+        <translation>%1 : pas de vers ici</translation>
     </message>
 </context>
 <context>
@@ -3226,6 +3883,53 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
     <message>
         <source>Give the file one of the suffixes offered.</source>
         <translation>Donnez au fichier l&apos;un des suffixes proposés.</translation>
+    </message>
+    <message>
+        <source>First laisse</source>
+        <translation>Première laisse</translation>
+    </message>
+    <message>
+        <source>Last laisse</source>
+        <translation>Dernière laisse</translation>
+    </message>
+    <message>
+        <source>Tree method</source>
+        <translation>Méthode de l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>Window, in laisses</source>
+        <translation>Fenêtre, en laisses</translation>
+    </message>
+    <message>
+        <source>At least, shared units a pair needs</source>
+        <translation>Au moins : unités communes nécessaires à une paire</translation>
+    </message>
+    <message>
+        <source>Distances between the witnesses</source>
+        <translation>Distances entre les témoins</translation>
+    </message>
+    <message>
+        <source>Tree of the witnesses</source>
+        <translation>Arbre des témoins</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TreeCanvas</name>
+    <message>
+        <source>Root, over %1</source>
+        <translation>Racine, au-dessus de %1</translation>
+    </message>
+    <message>
+        <source>Witness %1, branch %2</source>
+        <translation>Témoin %1, branche %2</translation>
+    </message>
+    <message>
+        <source>Group of %1, branch %2</source>
+        <translation>Groupe de %1, branche %2</translation>
+    </message>
+    <message>
+        <source>Tree of the witnesses</source>
+        <translation>Arbre des témoins</translation>
     </message>
 </context>
 <context>

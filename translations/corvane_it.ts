@@ -341,28 +341,6 @@ corpus di dati non si può leggere affatto.
         <translation>Aggiunge, elenca, cerca, esporta e importa le note dello studioso.</translation>
     </message>
     <message>
-        <source>Actions:
-  add --witness S --verse N [--to M] [--tag T]... TEXT   prints the new note&apos;s id
-  add --witness S --laisse N TEXT, add --reference N TEXT  a note on a laisse
-  list [--witness S] [--json]      one note per line (--json: one object per line)
-  remove ID
-  search QUERY [--json]            full-text query of the notes and their tags
-  export --format json|csv|tei --out FILE
-  import FILE                      merges a JSON export by the notes&apos; ids
-The database is the user&apos;s own (as the window uses) unless --notes names another file. `add` reads the data set to check the place and to keep a hash of its text, never the text. See docs/notes.md for the formats.
-</source>
-        <translation>Azioni:
-  add --witness S --verse N [--to M] [--tag T]... TEXT  stampa l&apos;identificativo della nuova nota
-  add --witness S --laisse N TEXT, add --reference N TEXT  una nota su una lassa
-  list [--witness S] [--json]      una nota per riga (--json: un oggetto per riga)
-  remove ID
-  search QUERY [--json]          ricerca a testo pieno nelle note e nelle loro etichette
-  export --format json|csv|tei --out FILE
-  import FILE                      unisce un&apos;esportazione JSON secondo gli identificativi delle note
-La base di dati è quella dell&apos;utente (come la usa la finestra), a meno che --notes non nomini un altro file. `add` legge il corpus di dati per verificare il luogo e conservare un hash del suo testo, mai il testo. Vedere docs/notes.md per i formati.
-</translation>
-    </message>
-    <message>
         <source>use the notes database FILE</source>
         <translation>usare la base di note FILE</translation>
     </message>
@@ -441,14 +419,6 @@ La base di dati è quella dell&apos;utente (come la usa la finestra), a meno che
     <message>
         <source>notes export: --out FILE is needed</source>
         <translation>notes export: serve --out FILE</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 non si può leggere: %2</translation>
-    </message>
-    <message>
-        <source>%1: %2 (nothing was imported)</source>
-        <translation>%1: %2 (non è stato importato nulla)</translation>
     </message>
     <message>
         <source>%1 (nothing was imported)</source>
@@ -750,6 +720,108 @@ I versi vengono per lassa di riferimento, poi per testimone (P, T, L, C, V7, V4,
         <source>cannot write %1: %2</source>
         <translation>impossibile scrivere %1: %2</translation>
     </message>
+    <message>
+        <source>the witness</source>
+        <translation>il testimone</translation>
+    </message>
+    <message>
+        <source>a laisse (own numbering)</source>
+        <translation>una lassa (numerazione propria)</translation>
+    </message>
+    <message>
+        <source>a verse (own numbering)</source>
+        <translation>un verso (numerazione propria)</translation>
+    </message>
+    <message>
+        <source>a folder of folio images</source>
+        <translation>una cartella di immagini delle carte</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>a IIIF Presentation 3 manifest</source>
+        <translation>un manifesto IIIF Presentation 3</translation>
+    </message>
+    <message>
+        <source>FILE-OR-URL</source>
+        <translation>FILE-OR-URL</translation>
+    </message>
+    <message>
+        <source>the PNG file to write</source>
+        <translation>il file PNG da scrivere</translation>
+    </message>
+    <message>
+        <source>list folio, image and zones as JSON</source>
+        <translation>elencare carta, immagine e zone in JSON</translation>
+    </message>
+    <message>
+        <source>cut a verse&apos;s or laisse&apos;s lines from the witness&apos;s folio image, or list them</source>
+        <translation>ritagliare le righe di un verso o di una lassa dall&apos;immagine della carta del testimone, o elencarle</translation>
+    </message>
+    <message>
+        <source>--out FILE.png writes the lines&apos; zones stacked (the folio whole when it has none); --json prints {&quot;witness&quot;, &quot;laisse&quot;, &quot;verses&quot;, &quot;folios&quot;: [{&quot;folio&quot;, &quot;image&quot;, &quot;width&quot;, &quot;height&quot;, &quot;zones&quot;: [{&quot;verse&quot;, &quot;x&quot;, &quot;y&quot;, &quot;width&quot;, &quot;height&quot;}]}]}. --images and --manifest may be repeated: the first source holding the folio is used. Without them, the facsimiles chosen in the window, else the demo ones beside Data.zip.
+</source>
+        <translation>--out FILE.png scrive le zone delle righe impilate (la carta intera quando non ne ha); --json stampa {&quot;witness&quot;, &quot;laisse&quot;, &quot;verses&quot;, &quot;folios&quot;: [{&quot;folio&quot;, &quot;image&quot;, &quot;width&quot;, &quot;height&quot;, &quot;zones&quot;: [{&quot;verse&quot;, &quot;x&quot;, &quot;y&quot;, &quot;width&quot;, &quot;height&quot;}]}]}. --images e --manifest si possono ripetere: si usa la prima fonte che contiene la carta. Senza di essi, i facsimili scelti nella finestra, altrimenti quelli dimostrativi accanto a Data.zip.
+</translation>
+    </message>
+    <message>
+        <source>facsimile: --witness is required</source>
+        <translation>facsimile: --witness è obbligatorio</translation>
+    </message>
+    <message>
+        <source>facsimile: give either --laisse or --verse</source>
+        <translation>facsimile: indicare --laisse oppure --verse</translation>
+    </message>
+    <message>
+        <source>facsimile: give either --out FILE.png or --json</source>
+        <translation>facsimile: indicare --out FILE.png oppure --json</translation>
+    </message>
+    <message>
+        <source>facsimile: --out writes a PNG file (FILE.png)</source>
+        <translation>facsimile: --out scrive un file PNG (FILE.png)</translation>
+    </message>
+    <message>
+        <source>no data set was loaded</source>
+        <translation>non è stato caricato alcun corpus di dati</translation>
+    </message>
+    <message>
+        <source>verse %1 is not in the text of %2</source>
+        <translation>il verso %1 non è nel testo di %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1: %2 × %3 pixels, folio %4 of %5</source>
+        <translation>Scritto %1: %2 × %3 pixel, carta %4 di %5</translation>
+    </message>
+    <message>
+        <source>Actions:
+  add --witness S --verse N [--to M] [--tag T]... TEXT   prints the new note&apos;s id
+  add --witness S --laisse N TEXT, add --reference N TEXT  a note on a laisse
+  list [--witness S] [--json]      one note per line (--json: one object per line)
+  remove ID
+  search QUERY [--json]            full-text query of the notes and their tags
+  export --format json|csv|tei --out FILE
+  import FILE                      merges an export (JSON, CSV or TEI, told by its
+                                   content or name) by the notes&apos; ids
+The database is the user&apos;s own (as the window uses) unless --notes names another file. `add` reads the data set to check the place and to keep a hash of its text, never the text. See docs/notes.md for the formats.
+</source>
+        <translation>Azioni:
+  add --witness S --verse N [--to M] [--tag T]... TEXT  stampa l&apos;identificativo della nuova nota
+  add --witness S --laisse N TEXT, add --reference N TEXT  una nota su una lassa
+  list [--witness S] [--json]      una nota per riga (--json: un oggetto per riga)
+  remove ID
+  search QUERY [--json]          ricerca a testo pieno nelle note e nelle loro etichette
+  export --format json|csv|tei --out FILE
+  import FILE                      unisce un&apos;esportazione (JSON, CSV o TEI, riconosciuta dal
+                                   contenuto o dal nome) secondo gli identificativi delle note
+La base di dati è quella dell&apos;utente (come la usa la finestra), a meno che --notes non nomini un altro file. `add` legge il corpus di dati per verificare il luogo e conservare un hash del suo testo, mai il testo. Vedere docs/notes.md per i formati.
+</translation>
+    </message>
 </context>
 <context>
     <name>DataPacker</name>
@@ -874,6 +946,261 @@ I versi vengono per lassa di riferimento, poi per testimone (P, T, L, C, V7, V4,
     <message>
         <source>outside the folder %1, not extracted</source>
         <translation>fuori dalla cartella %1, non estratto</translation>
+    </message>
+</context>
+<context>
+    <name>Facsimile</name>
+    <message>
+        <source>%1 line %2: siglum, folder or manifest, and location expected, apart by tabs</source>
+        <translation>%1 riga %2: attesi sigla, folder o manifest e posizione, separati da tabulazioni</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is neither folder nor manifest</source>
+        <translation>%1 riga %2: «%3» non è né folder né manifest</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KB</source>
+        <translation>%1 supera i %2 KB</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>no images for %1</source>
+        <translation>nessuna immagine per %1</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB</source>
+        <translation>%1 supera i %2 MB</translation>
+    </message>
+    <message>
+        <source>the facsimile folder %1 of %2 does not exist</source>
+        <translation>la cartella dei facsimili %1 di %2 non esiste</translation>
+    </message>
+    <message>
+        <source>%1: another image of folio %2 comes first</source>
+        <translation>%1: un&apos;altra immagine della carta %2 viene prima</translation>
+    </message>
+    <message>
+        <source>zones.txt: no image for folio %1 of %2 in %3</source>
+        <translation>zones.txt: nessuna immagine per la carta %1 di %2 in %3</translation>
+    </message>
+    <message>
+        <source>no image for folio %1 of %2</source>
+        <translation>nessuna immagine per la carta %1 di %2</translation>
+    </message>
+    <message>
+        <source>the region lies outside folio %1 of %2</source>
+        <translation>la regione cade fuori dalla carta %1 di %2</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 tiles for folio %3; not fetched</source>
+        <translation>%1: più di %2 tasselli per la carta %3; non scaricato</translation>
+    </message>
+    <message>
+        <source>folio %1 of %2 would be %3 x %4 pixels, more than the limit of %5 MB</source>
+        <translation>la carta %1 di %2 sarebbe di %3 x %4 pixel, oltre il limite di %5 MB</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annullato</translation>
+    </message>
+    <message>
+        <source>%1: only http and https addresses are fetched</source>
+        <translation>%1: si scaricano solo indirizzi http e https</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MB; not fetched</source>
+        <translation>%1: più di %2 MB; non scaricato</translation>
+    </message>
+    <message>
+        <source>%1: cancelled</source>
+        <translation>%1: annullato</translation>
+    </message>
+    <message>
+        <source>%1: no answer within %2 s</source>
+        <translation>%1: nessuna risposta entro %2 s</translation>
+    </message>
+    <message>
+        <source>%1: refused a redirect to %2 (only http and https are followed)</source>
+        <translation>%1: reindirizzamento a %2 rifiutato (si seguono solo http e https)</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 redirects</source>
+        <translation>%1: più di %2 reindirizzamenti</translation>
+    </message>
+    <message>
+        <source>%1: the server answered %2 %3</source>
+        <translation>%1: il server ha risposto %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: expected %2, the server sent %3</source>
+        <translation>%1: si attendeva %2, il server ha inviato %3</translation>
+    </message>
+    <message>
+        <source>an image</source>
+        <translation>un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>no content type</source>
+        <translation>nessun tipo di contenuto</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: id: the image service has no address</source>
+        <translation>%1: id: il servizio d&apos;immagini non ha indirizzo</translation>
+    </message>
+    <message>
+        <source>%1: profile: not a IIIF Image API level (level0, level1 or level2)</source>
+        <translation>%1: profile: non è un livello della IIIF Image API (level0, level1 o level2)</translation>
+    </message>
+    <message>
+        <source>%1: width: the image has no usable width and height</source>
+        <translation>%1: width: l&apos;immagine non ha larghezza e altezza utilizzabili</translation>
+    </message>
+    <message>
+        <source>%1: tiles: tiles of fewer than %2 pixels a side are not fetched</source>
+        <translation>%1: tiles: i tasselli con meno di %2 pixel di lato non si scaricano</translation>
+    </message>
+    <message>
+        <source>%1: a level 0 image service must list its tiles or sizes</source>
+        <translation>%1: un servizio d&apos;immagini di livello 0 deve elencare i suoi tasselli o le sue dimensioni</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>no http(s) image address</source>
+        <translation>nessun indirizzo d&apos;immagine http(s)</translation>
+    </message>
+    <message>
+        <source>not a list of annotation pages</source>
+        <translation>non è un elenco di pagine di annotazioni</translation>
+    </message>
+    <message>
+        <source>annotation page %1 is not embedded; it is not fetched</source>
+        <translation>la pagina di annotazioni %1 non è incorporata; non viene scaricata</translation>
+    </message>
+    <message>
+        <source>the target is not a region (#xywh=x,y,w,h) of a canvas</source>
+        <translation>la destinazione non è una regione (#xywh=x,y,w,h) di un canvas</translation>
+    </message>
+    <message>
+        <source>the target %1 is another canvas</source>
+        <translation>la destinazione %1 è un altro canvas</translation>
+    </message>
+    <message>
+        <source>no TextualBody names the verse</source>
+        <translation>nessun TextualBody nomina il verso</translation>
+    </message>
+    <message>
+        <source>not a Canvas</source>
+        <translation>non è un Canvas</translation>
+    </message>
+    <message>
+        <source>no folio name</source>
+        <translation>nessun nome di carta</translation>
+    </message>
+    <message>
+        <source>the canvas has no usable width and height</source>
+        <translation>il canvas non ha larghezza e altezza utilizzabili</translation>
+    </message>
+    <message>
+        <source>the canvas gives no image of folio %1</source>
+        <translation>il canvas non fornisce alcuna immagine della carta %1</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MB</source>
+        <translation>%1: più di %2 MB</translation>
+    </message>
+    <message>
+        <source>%1: a IIIF Presentation 2 manifest (sc:Manifest); Corvane reads Presentation 3</source>
+        <translation>%1: un manifesto IIIF Presentation 2 (sc:Manifest); Corvane legge Presentation 3</translation>
+    </message>
+    <message>
+        <source>%1: not a IIIF manifest (the top object&apos;s type is not &quot;Manifest&quot;)</source>
+        <translation>%1: non è un manifesto IIIF (il tipo dell&apos;oggetto principale non è «Manifest»)</translation>
+    </message>
+    <message>
+        <source>%1: items: a Presentation 3 manifest lists its canvases in &quot;items&quot;</source>
+        <translation>%1: items: un manifesto Presentation 3 elenca i suoi canvas in «items»</translation>
+    </message>
+    <message>
+        <source>%1 is not an image that can be read (%2)</source>
+        <translation>%1 non è un&apos;immagine leggibile (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 x %3 pixels, more than the limit of %4 MB decoded; not loaded</source>
+        <translation>%1 è di %2 x %3 pixel, oltre il limite di %4 MB una volta decodificato; non caricato</translation>
+    </message>
+    <message>
+        <source>%1 could not be decoded: %2</source>
+        <translation>non è stato possibile decodificare %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is cut short (%2 bytes): the image is incomplete</source>
+        <translation>%1 è troncato (%2 byte): l&apos;immagine è incompleta</translation>
+    </message>
+    <message>
+        <source>there is no witness %1</source>
+        <translation>non c&apos;è alcun testimone %1</translation>
+    </message>
+    <message>
+        <source>verse %1 of %2 does not exist</source>
+        <translation>il verso %1 di %2 non esiste</translation>
+    </message>
+    <message>
+        <source>laisse %1 of %2 does not exist</source>
+        <translation>la lassa %1 di %2 non esiste</translation>
+    </message>
+    <message>
+        <source>the text of %1 is not available</source>
+        <translation>il testo di %1 non è disponibile</translation>
+    </message>
+    <message>
+        <source>the text of %1 cannot be read</source>
+        <translation>il testo di %1 non si può leggere</translation>
+    </message>
+    <message>
+        <source>%1 line %2: not text (a control character or bytes that are not UTF-8)</source>
+        <translation>%1 riga %2: non è testo (un carattere di controllo o byte che non sono UTF-8)</translation>
+    </message>
+    <message>
+        <source>%1 line %2: three fields expected (folio, verse, x,y,width,height), found %3</source>
+        <translation>%1 riga %2: attesi tre campi (carta, verso, x,y,larghezza,altezza), trovati %3</translation>
+    </message>
+    <message>
+        <source>%1 line %2: &quot;%3&quot; is not x,y,width,height in whole pixels</source>
+        <translation>%1 riga %2: «%3» non è x,y,larghezza,altezza in pixel interi</translation>
+    </message>
+    <message>
+        <source>no images</source>
+        <translation>nessuna immagine</translation>
+    </message>
+    <message>
+        <source>no zone for verse %1</source>
+        <translation>nessuna zona per il verso %1</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1786,94 @@ I versi vengono per lassa di riferimento, poi per testimone (P, T, L, C, V7, V4,
         <source>written on an earlier text of this verse</source>
         <translation>scritta su uno stato precedente del testo di questo verso</translation>
     </message>
+    <message>
+        <source>%1: a quoted field goes on after its closing quote</source>
+        <translation>%1: un campo tra virgolette prosegue dopo la virgoletta di chiusura</translation>
+    </message>
+    <message>
+        <source>%1: a quote inside a field that is not quoted</source>
+        <translation>%1: una virgoletta in un campo che non è tra virgolette</translation>
+    </message>
+    <message>
+        <source>%1: the quoted field that starts here has no closing quote</source>
+        <translation>%1: il campo tra virgolette che comincia qui non ha la virgoletta di chiusura</translation>
+    </message>
+    <message>
+        <source>line %1: the text is not UTF-8</source>
+        <translation>riga %1: il testo non è UTF-8</translation>
+    </message>
+    <message>
+        <source>the column comes twice</source>
+        <translation>la colonna compare due volte</translation>
+    </message>
+    <message>
+        <source>the first line names the columns; &quot;%1&quot; is missing</source>
+        <translation>la prima riga nomina le colonne; manca «%1»</translation>
+    </message>
+    <message>
+        <source>%1 fields where the first line names %2</source>
+        <translation>%1 campi dove la prima riga ne nomina %2</translation>
+    </message>
+    <message>
+        <source>note, bookmark, list or entry is expected</source>
+        <translation>è atteso note, bookmark, list o entry</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>no reading list %1 comes before this entry</source>
+        <translation>nessun elenco di lettura %1 precede questa voce</translation>
+    </message>
+    <message>
+        <source>the list has a place at %1 already</source>
+        <translation>l&apos;elenco ha già un luogo alla posizione %1</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty</source>
+        <translation>%1: il file è vuoto</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 non si può leggere: %2</translation>
+    </message>
+    <message>
+        <source>%1, read as %2: %3</source>
+        <translation>%1, letto come %2: %3</translation>
+    </message>
+    <message>
+        <source>a pointer such as #P.236, #P.L12 or #L12 is expected</source>
+        <translation>è atteso un puntatore come #P.236, #P.L12 o #L12</translation>
+    </message>
+    <message>
+        <source>targetEnd: a verse of the same witness as target is expected</source>
+        <translation>targetEnd: è atteso un verso dello stesso testimone di target</translation>
+    </message>
+    <message>
+        <source>a document type declaration is not read</source>
+        <translation>una dichiarazione del tipo di documento non viene letta</translation>
+    </message>
+    <message>
+        <source>a TEI document is expected (&lt;TEI xmlns=&quot;%1&quot;&gt;)</source>
+        <translation>è atteso un documento TEI (&lt;TEI xmlns=&quot;%1&quot;&gt;)</translation>
+    </message>
+    <message>
+        <source>xml:id: %1 and a UUID are expected</source>
+        <translation>xml:id: sono attesi %1 e un UUID</translation>
+    </message>
+    <message>
+        <source>&lt;date type=&quot;%1&quot;&gt; is missing</source>
+        <translation>manca &lt;date type=&quot;%1&quot;&gt;</translation>
+    </message>
+    <message>
+        <source>the bookmark has no &lt;ref target=&quot;...&quot;&gt;</source>
+        <translation>il segnalibro non ha &lt;ref target=&quot;...&quot;&gt;</translation>
+    </message>
+    <message>
+        <source>the place has no &lt;ref target=&quot;...&quot;&gt;</source>
+        <translation>il luogo non ha &lt;ref target=&quot;...&quot;&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PackCommand</name>
@@ -1732,6 +2147,26 @@ archivio. La password non si indica mai sulla riga di comando.
     <message>
         <source>no verse here</source>
         <translation>nessun verso qui</translation>
+    </message>
+    <message>
+        <source>%1, verse %2: %3</source>
+        <translation>%1, verso %2: %3</translation>
+    </message>
+    <message>
+        <source>words of the base lacking at the end</source>
+        <translation>parole del testimone base mancanti alla fine</translation>
+    </message>
+    <message>
+        <source>words of the base lacking before &quot;%1&quot;</source>
+        <translation>parole del testimone base mancanti prima di «%1»</translation>
+    </message>
+    <message>
+        <source>orthographic difference &quot;%1&quot;</source>
+        <translation>differenza grafica «%1»</translation>
+    </message>
+    <message>
+        <source>substantive difference &quot;%1&quot;</source>
+        <translation>differenza sostanziale «%1»</translation>
     </message>
 </context>
 <context>
@@ -2250,6 +2685,104 @@ archivio. La password non si indica mai sulla riga di comando.
     </message>
 </context>
 <context>
+    <name>corvane::FacsimileDock</name>
+    <message>
+        <source>Facsimile</source>
+        <translation>Facsimile</translation>
+    </message>
+    <message>
+        <source>Zoom out (-)</source>
+        <translation>Riduci (-)</translation>
+    </message>
+    <message>
+        <source>Zoom in (+)</source>
+        <translation>Ingrandisci (+)</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Fit the width</source>
+        <translation>Adatta alla larghezza</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Fit the page</source>
+        <translation>Adatta alla pagina</translation>
+    </message>
+    <message>
+        <source>Rotate by 90°</source>
+        <translation>Ruota di 90°</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Look up a laisse to see its folio.</source>
+        <translation>Consultare una lassa per vederne la carta.</translation>
+    </message>
+    <message>
+        <source>No laisse is shown.</source>
+        <translation>Nessuna lassa mostrata.</translation>
+    </message>
+    <message>
+        <source>%1, fol. %2</source>
+        <translation>%1, c. %2</translation>
+    </message>
+    <message>
+        <source>Loading folio %1 of %2…</source>
+        <translation>Caricamento della carta %1 di %2…</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::FacsimilesDialog</name>
+    <message>
+        <source>Facsimiles</source>
+        <translation>Facsimili</translation>
+    </message>
+    <message>
+        <source>For each witness, a folder of folio images (4r.jpg, 4r.png, 4r.tif… and an optional zones.txt) or a IIIF Presentation 3 manifest (a file or an http(s) address). A witness without a choice uses the demo facsimiles, if any.</source>
+        <translation>Per ogni testimone, una cartella di immagini delle carte (4r.jpg, 4r.png, 4r.tif… e un zones.txt facoltativo) oppure un manifesto IIIF Presentation 3 (un file o un indirizzo http(s)). Un testimone senza scelta usa i facsimili dimostrativi, se ce ne sono.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Manifest</source>
+        <translation>Manifesto</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Scegli…</translation>
+    </message>
+    <message>
+        <source>Manifest of %1</source>
+        <translation>Manifesto di %1</translation>
+    </message>
+    <message>
+        <source>IIIF manifests (*.json);;All files (*)</source>
+        <translation>Manifesti IIIF (*.json);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Folio images of %1</source>
+        <translation>Immagini delle carte di %1</translation>
+    </message>
+</context>
+<context>
     <name>corvane::KwicTableModel</name>
     <message>
         <source>%1 %2, laisse %3</source>
@@ -2274,6 +2807,10 @@ archivio. La password non si indica mai sulla riga di comando.
     <message>
         <source>After</source>
         <translation>Dopo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2492,6 +3029,14 @@ archivio. La password non si indica mai sulla riga di comando.
         <source>As Designed</source>
         <translation>Come progettato</translation>
     </message>
+    <message>
+        <source>Facsimile</source>
+        <translation>Facsimile</translation>
+    </message>
+    <message>
+        <source>Facsimiles…</source>
+        <translation>Facsimili…</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MainWindow</name>
@@ -2612,14 +3157,6 @@ archivio. La password non si indica mai sulla riga di comando.
         <translation>Importa note</translation>
     </message>
     <message>
-        <source>JSON (*.json)</source>
-        <translation>JSON (*.json)</translation>
-    </message>
-    <message>
-        <source>Nothing was imported from %1: %2</source>
-        <translation>Non è stato importato nulla da %1: %2</translation>
-    </message>
-    <message>
         <source>Added %1, updated %2, unchanged %3.</source>
         <translation>Aggiunte %1, aggiornate %2, invariate %3.</translation>
     </message>
@@ -2658,6 +3195,22 @@ archivio. La password non si indica mai sulla riga di comando.
     <message>
         <source>The language chosen shows from the next start of Corvane.</source>
         <translation>La lingua scelta appare al prossimo avvio di Corvane.</translation>
+    </message>
+    <message>
+        <source>Facsimiles</source>
+        <translation>Facsimili</translation>
+    </message>
+    <message>
+        <source>Notes exports (*.json *.csv *.xml *.tei);;JSON (*.json);;CSV (*.csv);;TEI (*.xml *.tei)</source>
+        <translation>Esportazioni di note (*.json *.csv *.xml *.tei);;JSON (*.json);;CSV (*.csv);;TEI (*.xml *.tei)</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: there is no notes database.</source>
+        <translation>Non è stato importato nulla: non esiste una base di note.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Non è stato importato nulla: %1</translation>
     </message>
 </context>
 <context>
@@ -2764,6 +3317,37 @@ archivio. La password non si indica mai sulla riga di comando.
         <source>Notes on %1 laisse %2</source>
         <translation>Note su %1 lassa %2</translation>
     </message>
+    <message>
+        <source>Search the notes</source>
+        <translation>Cerca nelle note</translation>
+    </message>
+    <message>
+        <source>The note as it reads</source>
+        <translation>La nota come si legge</translation>
+    </message>
+    <message>
+        <source>The note, in Markdown</source>
+        <translation>La nota, in Markdown</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etichette</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::NotesResultsTree</name>
+    <message>
+        <source>Place</source>
+        <translation>Luogo</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etichette</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
 </context>
 <context>
     <name>corvane::PlacesWindow</name>
@@ -2782,10 +3366,6 @@ archivio. La password non si indica mai sulla riga di comando.
     <message>
         <source>Bookmarks</source>
         <translation>Segnalibri</translation>
-    </message>
-    <message>
-        <source>New List…</source>
-        <translation>Nuovo elenco…</translation>
     </message>
     <message>
         <source>New Reading List</source>
@@ -2808,10 +3388,6 @@ archivio. La password non si indica mai sulla riga di comando.
         <translation>Commento</translation>
     </message>
     <message>
-        <source>Add Place Read</source>
-        <translation>Aggiungi il luogo letto</translation>
-    </message>
-    <message>
         <source>Up</source>
         <translation>Su</translation>
     </message>
@@ -2830,6 +3406,14 @@ archivio. La password non si indica mai sulla riga di comando.
     <message>
         <source>Reading Lists</source>
         <translation>Elenchi di lettura</translation>
+    </message>
+    <message>
+        <source>&amp;New List…</source>
+        <translation>&amp;Nuovo elenco…</translation>
+    </message>
+    <message>
+        <source>&amp;Add Place Read</source>
+        <translation>&amp;Aggiungi il luogo letto</translation>
     </message>
 </context>
 <context>
@@ -2987,6 +3571,52 @@ archivio. La password non si indica mai sulla riga di comando.
         <source>(the first %1 listed)</source>
         <translation>(elencati i primi %1)</translation>
     </message>
+    <message>
+        <source>Search every witness for</source>
+        <translation>Cerca in tutti i testimoni</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>Verses found</source>
+        <translation>Versi trovati</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Testi</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Search the texts of the witnesses, or your notes and their tags</source>
+        <translation>Cerca nei testi dei testimoni, o nelle note personali e nelle loro etichette</translation>
+    </message>
+    <message>
+        <source>Words of your notes or tags, &quot;a phrase&quot;, prefix*, AND, OR, NOT</source>
+        <translation>Parole delle note o delle etichette, &quot;una frase&quot;, prefisso*, AND, OR, NOT</translation>
+    </message>
+    <message>
+        <source>There is no notes database to search.</source>
+        <translation>Non esiste una base di note in cui cercare.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) found</source>
+        <translation>
+            <numerusform>%n nota trovata</numerusform>
+            <numerusform>%n note trovate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>More than %n notes found (the latest changed listed)</source>
+        <translation>
+            <numerusform>Più di %n nota trovata (elencate le ultime modificate)</numerusform>
+            <numerusform>Più di %n note trovate (elencate le ultime modificate)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>corvane::SearchResultsTree</name>
@@ -3032,6 +3662,10 @@ archivio. La password non si indica mai sulla riga di comando.
             <numerusform>Lassa %1 (%n versi)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Witness %1, laisse %2, verse %3: %4. Found: %5</source>
+        <translation>Testimone %1, lassa %2, verso %3: %4. Trovato: %5</translation>
+    </message>
 </context>
 <context>
     <name>corvane::StartupProgressWindow</name>
@@ -3046,6 +3680,13 @@ archivio. La password non si indica mai sulla riga di comando.
     <message>
         <source>Stop</source>
         <translation>Interrompi</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::SynopsisLegend</name>
+    <message>
+        <source>Legend of the marks</source>
+        <translation>Legenda dei segni</translation>
     </message>
 </context>
 <context>
@@ -3121,6 +3762,22 @@ archivio. La password non si indica mai sulla riga di comando.
     <message>
         <source>Export Synopsis</source>
         <translation>Esporta la sinossi</translation>
+    </message>
+    <message>
+        <source>Page &amp;images</source>
+        <translation>&amp;Immagini delle pagine</translation>
+    </message>
+    <message>
+        <source>Each verse&apos;s line cut from its folio, under its text</source>
+        <translation>La riga di ogni verso ritagliata dalla sua carta, sotto il suo testo</translation>
+    </message>
+    <message>
+        <source>Synopsis: one column per witness, one row per aligned verse</source>
+        <translation>Sinossi: una colonna per testimone, una riga per verso allineato</translation>
+    </message>
+    <message>
+        <source>%1: no verse here</source>
+        <translation>%1: nessun verso qui</translation>
     </message>
 </context>
 <context>
@@ -3226,6 +3883,53 @@ archivio. La password non si indica mai sulla riga di comando.
     <message>
         <source>Give the file one of the suffixes offered.</source>
         <translation>Dare al file uno dei suffissi proposti.</translation>
+    </message>
+    <message>
+        <source>First laisse</source>
+        <translation>Prima lassa</translation>
+    </message>
+    <message>
+        <source>Last laisse</source>
+        <translation>Ultima lassa</translation>
+    </message>
+    <message>
+        <source>Tree method</source>
+        <translation>Metodo dell&apos;albero</translation>
+    </message>
+    <message>
+        <source>Window, in laisses</source>
+        <translation>Finestra, in lasse</translation>
+    </message>
+    <message>
+        <source>At least, shared units a pair needs</source>
+        <translation>Almeno: unità comuni necessarie a una coppia</translation>
+    </message>
+    <message>
+        <source>Distances between the witnesses</source>
+        <translation>Distanze tra i testimoni</translation>
+    </message>
+    <message>
+        <source>Tree of the witnesses</source>
+        <translation>Albero dei testimoni</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TreeCanvas</name>
+    <message>
+        <source>Root, over %1</source>
+        <translation>Radice, sopra %1</translation>
+    </message>
+    <message>
+        <source>Witness %1, branch %2</source>
+        <translation>Testimone %1, ramo %2</translation>
+    </message>
+    <message>
+        <source>Group of %1, branch %2</source>
+        <translation>Gruppo di %1, ramo %2</translation>
+    </message>
+    <message>
+        <source>Tree of the witnesses</source>
+        <translation>Albero dei testimoni</translation>
     </message>
 </context>
 <context>
