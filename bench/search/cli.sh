@@ -36,7 +36,7 @@ work=$(mktemp -d)
 mkdir -m 700 "$work/runtime"
 cp "$bin/corvane-cli" "$work/corvane-cli"
 ln -s "$(cd "$scale" && pwd)/Data.zip" "$work/Data.zip"
-texts=$(find "$scale/Data/Manuscripts" -name Texte.txt)
+texts=$(find "$scale/Data/Manuscripts" -name Texte.txt | tr '\n' ' ')
 
 echo "case cpu_s peak_MB lines"
 echo "grep $(measure sh -c "grep -ric -- '$query' $texts")"

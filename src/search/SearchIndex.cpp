@@ -94,7 +94,11 @@ std::unique_ptr<SearchIndex> SearchIndex::build(VerseTable table,
                                                 const ProgressFn& progress) {
     std::unique_ptr<SearchIndex> index = make(
         table.size(),
-        [&](qsizetype id, QByteArray&) { return folded.verse(id); }, progress);
+        [&](qsizetype id, QByteArray& scratch) {
+            folded.verse(table, id, scratch);
+            return QByteArrayView(scratch);
+        },
+        progress);
     if (!index)
         return nullptr;
     index->setTable(std::move(table));

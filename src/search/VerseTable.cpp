@@ -7,6 +7,7 @@
 #include "text/Folding.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -30,8 +31,8 @@ struct WitnessReading {
         quint32 line;
     };
     std::vector<Key> keys; // in file order
-    QByteArray folded;
-    std::vector<quint32> foldedEnds;
+    VerseTable::Folded::Witness folded;
+    QHash<QByteArray, quint32> numberOf; // of each word of folded.words
 };
 
 struct Shared {
@@ -39,14 +40,23 @@ struct Shared {
     std::atomic<bool> stop{false};
 };
 
-// The words of a verse, folded, appended to out with a space between them.
-void appendFolded(QByteArrayView text, QByteArray& out) {
-    bool first = true;
+// The numbers of a verse's folded words, appended to the witness's, seven
+// bits a byte, the high bit set on every byte but a number's last.
+void appendFolded(QByteArrayView text, WitnessReading& reading) {
+    VerseTable::Folded::Witness& folded = reading.folded;
     for (const Folding::Word& word : Folding::words(QString::fromUtf8(text))) {
-        if (!first)
-            out.append(' ');
-        first = false;
-        out.append(word.folded.toUtf8());
+        const QByteArray utf8 = word.folded.toUtf8();
+        auto found = reading.numberOf.constFind(utf8);
+        if (found == reading.numberOf.constEnd()) {
+            found = reading.numberOf.insert(utf8, quint32(folded.words.size()));
+            folded.words.push_back(utf8);
+        }
+        quint32 number = *found;
+        while (number >= 0x80) {
+            folded.numbers.append(char(0x80 | (number & 0x7F)));
+            number >>= 7;
+        }
+        folded.numbers.append(char(number));
     }
 }
 
@@ -62,10 +72,8 @@ bool readWitness(const ManuscriptObj& witness, bool fold, WitnessReading& readin
     std::vector<qint64> starts;
     starts.reserve(expected + 1);
     reading.keys.reserve(expected);
-    if (fold) {
-        reading.foldedEnds.reserve(expected);
-        reading.folded.reserve(QFileInfo(witness.TextFi).size());
-    }
+    if (fold)
+        reading.folded.ends.reserve(expected);
     QByteArray laisseBytes;
     qint64 reference = Unknown;
     QByteArrayView line;
@@ -75,6 +83,8 @@ bool readWitness(const ManuscriptObj& witness, bool fold, WitnessReading& readin
         if (!reader.readLine(line))
             break;
         starts.push_back(start);
+        if (fold) // a line that is no verse has no words
+            reading.folded.ends.push_back(quint32(reading.folded.numbers.size()));
         sinceReport += line.size() + 1;
         if (starts.size() % 4096 == 0) {
             shared.bytesDone += std::exchange(sinceReport, 0);
@@ -97,8 +107,8 @@ bool readWitness(const ManuscriptObj& witness, bool fold, WitnessReading& readin
         reading.keys.push_back({reference, ReadNumber(QString::fromUtf8(fields.verse)),
                                 quint32(starts.size())});
         if (fold) {
-            appendFolded(fields.text, reading.folded);
-            reading.foldedEnds.push_back(quint32(reading.folded.size()));
+            appendFolded(fields.text, reading);
+            reading.folded.ends.back() = quint32(reading.folded.numbers.size());
         }
     }
     shared.bytesDone += sinceReport;
@@ -177,22 +187,33 @@ std::optional<VerseTable> VerseTable::read(const LoadedData& data, Folded* folde
     for (const quint64 place : order)
         table.places_.push_back({readings[place >> 32].keys[place & 0xFFFFFFFFu].line,
                                  qint32(place >> 32)});
-    if (folded) {
-        folded->order = std::move(order);
+    if (folded)
         for (WitnessReading& reading : readings) {
-            folded->buffers.push_back(std::move(reading.folded));
-            folded->ends.push_back(std::move(reading.foldedEnds));
+            reading.numberOf = {};
+            reading.folded.numbers.squeeze();
+            folded->witnesses.push_back(std::move(reading.folded));
         }
-    }
     return table;
 }
 
-QByteArrayView VerseTable::Folded::verse(qsizetype id) const {
-    const quint64 place = order[std::size_t(id)];
-    const std::size_t witness = place >> 32;
-    const std::size_t at = place & 0xFFFFFFFFu;
-    const quint32 begin = at == 0 ? 0 : ends[witness][at - 1];
-    return QByteArrayView(buffers[witness].constData() + begin, ends[witness][at] - begin);
+void VerseTable::Folded::verse(const VerseTable& table, qsizetype id, QByteArray& out) const {
+    out.clear();
+    const Place place = table.places_[std::size_t(id)];
+    const Witness& witness = witnesses[std::size_t(place.witness)];
+    const quint32 end = witness.ends[place.line - 1];
+    quint32 at = place.line == 1 ? 0 : witness.ends[place.line - 2];
+    while (at < end) {
+        quint32 number = 0;
+        for (int shift = 0;; shift += 7) {
+            const auto byte = quint8(witness.numbers[at++]);
+            number |= quint32(byte & 0x7F) << shift;
+            if (!(byte & 0x80))
+                break;
+        }
+        if (!out.isEmpty())
+            out.append(' ');
+        out.append(witness.words[number]);
+    }
 }
 
 void VerseTable::takeWitnesses(const LoadedData& data) {

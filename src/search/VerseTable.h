@@ -24,14 +24,20 @@ struct LoadedData;
 class VerseTable {
 public:
     // What reading every text gives besides the table: each verse's words
-    // folded for case and diacritics, UTF-8, single spaces between them, by
-    // the verse's place in the table. The index is built from these and then
-    // they are let go.
+    // folded for case and diacritics, by the verse's place in the table. A
+    // witness's words are kept as numbers into its own list of distinct
+    // words, a byte or two each where the words themselves took some five:
+    // the index is built from them, and then they are let go.
     struct Folded {
-        std::vector<QByteArray> buffers;        // by witness
-        std::vector<std::vector<quint32>> ends; // by witness: where each verse's words end
-        std::vector<quint64> order;             // by id: witness << 32 | verse of the witness
-        [[nodiscard]] QByteArrayView verse(qsizetype id) const;
+        struct Witness {
+            std::vector<QByteArray> words; // by number, UTF-8
+            QByteArray numbers;            // each verse's word numbers, variable length
+            std::vector<quint32> ends;     // by line: where its verse's numbers end
+        };
+        std::vector<Witness> witnesses; // by registry order
+        // The folded words of the table's verse id, single spaces between
+        // them, into out.
+        void verse(const VerseTable& table, qsizetype id, QByteArray& out) const;
     };
 
     // Reads each witness's Texte.txt once, witnesses in parallel: the lines
