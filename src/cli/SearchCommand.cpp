@@ -85,7 +85,7 @@ int SearchCommand::run(const CliContext& context) const {
     const std::unique_ptr<SearchIndex> index = IndexBuilder::openOrBuild(
         *context.data, kept, identity, context.app && context.app->sharesData(), {},
         [] { return QuitOnSignal::received() != 0; });
-    if (!index && QuitOnSignal::received() != 0)
+    if (QuitOnSignal::received() != 0)
         return QuitOnSignal::exitCode();
     if (!index) {
         context.out << errorJson(tr("The search index could not be built.")) << u'\n';

@@ -78,7 +78,7 @@ IndexBuilder::openOrBuild(const LoadedData& data, const QString& path, const QSt
     std::unique_ptr<SearchIndex> index = buildNow(data, percent, stopRequested);
     if (index && keep && !path.isEmpty() && !identity.isEmpty()) {
         QString error;
-        if (!index->save(path, identity, &error))
+        if (!index->save(path, identity, &error, stopRequested))
             qCWarning(lcSearch).noquote() << error;
     }
     return index;
@@ -87,10 +87,13 @@ IndexBuilder::openOrBuild(const LoadedData& data, const QString& path, const QSt
 void IndexBuilder::run() {
     if (!data_)
         return;
-    index_ = openOrBuild(*data_, keptFile_, identity_, true, [this](int percent) {
-        Q_EMIT progressChanged(percent);
-        return !isInterruptionRequested();
-    });
+    index_ = openOrBuild(
+        *data_, keptFile_, identity_, true,
+        [this](int percent) {
+            Q_EMIT progressChanged(percent);
+            return !isInterruptionRequested();
+        },
+        [this] { return isInterruptionRequested(); });
 }
 
 } // namespace corvane

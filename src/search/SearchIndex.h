@@ -89,9 +89,11 @@ public:
     // with identity (which archive the data came from): written under a
     // temporary name, then renamed; readable by the user alone. false, with
     // *errorString, when it cannot (an index built from records in memory
-    // has no places to keep).
+    // has no places to keep) or stopRequested, asked every few megabytes,
+    // answers true; nothing is left behind then.
     [[nodiscard]] bool save(const QString& path, const QString& identity,
-                            QString* errorString = nullptr) const;
+                            QString* errorString = nullptr,
+                            const std::function<bool()>& stopRequested = {}) const;
     // The index save() kept, over the same data. Null, with *errorString,
     // when the file is missing, is not the user's own regular file, is
     // damaged, was sealed for another identity or does not fit the data's

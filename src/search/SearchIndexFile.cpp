@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QtEndian>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -80,8 +81,9 @@ std::optional<QByteArray> readOwnFile(const QString& path, QString* errorString)
 
 } // namespace
 
-bool SearchIndex::save(const QString& path, const QString& identity,
-                       QString* errorString) const {
+bool SearchIndex::save(const QString& path, const QString& identity, QString* errorString,
+                       const std::function<bool()>& stopRequested) const {
+    const auto stopped = [&] { return stopRequested && stopRequested(); };
     const auto fail = [&](const QString& why) {
         if (errorString)
             *errorString = QStringLiteral("cannot keep the search index in %1: %2").arg(path, why);
@@ -102,10 +104,13 @@ bool SearchIndex::save(const QString& path, const QString& identity,
         sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", db_->handle(), "main");
         if (!backup)
             return fail(copy.errorMessage());
-        const int stepped = sqlite3_backup_step(backup, -1);
+        // A few megabytes at a time, so that a stop is honoured at once.
+        int stepped = SQLITE_OK;
+        while (stepped == SQLITE_OK && !stopped())
+            stepped = sqlite3_backup_step(backup, 1024);
         sqlite3_backup_finish(backup);
         if (stepped != SQLITE_DONE)
-            return fail(copy.errorMessage());
+            return fail(stopped() ? QStringLiteral("stopped") : copy.errorMessage());
         if (!copy.exec("BEGIN;"
                        "CREATE TABLE verse_places(places BLOB);"
                        "CREATE TABLE line_starts(witness INTEGER PRIMARY KEY, starts BLOB);"))
@@ -133,8 +138,15 @@ bool SearchIndex::save(const QString& path, const QString& identity,
     // Read back in pieces: the database of a large data set is hundreds of
     // megabytes, which a window holding its index must not hold twice.
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    if (!hash.addData(&written))
-        return fail(written.errorString());
+    QByteArray piece;
+    while (!written.atEnd()) {
+        if (stopped())
+            return fail(QStringLiteral("stopped"));
+        piece = written.read(1 << 20);
+        if (piece.isEmpty())
+            return fail(written.errorString());
+        hash.addData(piece);
+    }
     const qint64 databaseSize = written.size();
     const QByteArray identityBytes = identity.toUtf8();
     hash.addData(identityBytes);
@@ -143,10 +155,12 @@ bool SearchIndex::save(const QString& path, const QString& identity,
         written.write(trailer) != trailer.size() || !written.flush())
         return fail(written.errorString());
     written.close();
-    if (QFile::exists(path) && !QFile::remove(path))
-        return fail(QStringLiteral("an older index stays"));
-    if (!file.rename(path))
-        return fail(file.errorString());
+    // Renamed over an older index in one step: an instance opening it meanwhile
+    // reads the one or the other, whole.
+    file.close();
+    if (::rename(QFile::encodeName(file.fileName()).constData(),
+                 QFile::encodeName(path).constData()) != 0)
+        return fail(SystemErrorText(errno));
     file.setAutoRemove(false);
     return true;
 }

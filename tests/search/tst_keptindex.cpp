@@ -6,7 +6,9 @@
 #include "search/IndexBuilder.h"
 #include "search/SearchIndex.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
 #include <unistd.h>
@@ -174,6 +176,27 @@ private Q_SLOTS:
         QVERIFY(index);
         QCOMPARE(answer(*index, {u"rolant"_s, {}, false}),
                  answer(*built_, {u"rolant"_s, {}, false}));
+    }
+
+    // A save asked to stop (a termination signal, the window closing) at its
+    // first or a later check leaves no file, neither the index nor its
+    // temporary, and an index kept before stays as it was.
+    void stoppedSaveLeavesNothing_data() {
+        QTest::addColumn<int>("answeredBeforeStop");
+        QTest::newRow("at once") << 0;
+        QTest::newRow("while hashing") << 1;
+    }
+    void stoppedSaveLeavesNothing() {
+        QFETCH(int, answeredBeforeStop);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"kept.sqlite"_s);
+        QVERIFY(writeAll(path, "an older index"));
+        int asked = 0;
+        QString error;
+        QVERIFY(!built_->save(path, Identity, &error, [&] { return asked++ >= answeredBeforeStop; }));
+        QVERIFY2(error.contains(u"stopped"_s), qPrintable(error));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"kept.sqlite"_s});
+        QCOMPARE(readAll(path), QByteArray("an older index"));
     }
 
     // An index of records held in memory has no places to keep.
