@@ -91,9 +91,9 @@ void Statement::bind(int index, QByteArrayView utf8) {
                       SQLITE_TRANSIENT);
 }
 
-void Statement::bindBlob(int index, QByteArrayView bytes) {
+void Statement::bindBlob(int index, QByteArrayView bytes, bool copied) {
     sqlite3_bind_blob64(stmt_, index, bytes.constData(), sqlite3_uint64(bytes.size()),
-                        SQLITE_TRANSIENT);
+                        copied ? SQLITE_TRANSIENT : SQLITE_STATIC);
 }
 
 bool Statement::step() {

@@ -60,7 +60,9 @@ public:
     void bind(int index, const QString& text);
     // Text already in UTF-8, copied by SQLite.
     void bind(int index, QByteArrayView utf8);
-    void bindBlob(int index, QByteArrayView bytes);
+    // Copied by SQLite, or, when copied is false, read in place: the bytes
+    // must then outlive the statement's run.
+    void bindBlob(int index, QByteArrayView bytes, bool copied = true);
     // One step: true while a row is there; failed() tells an error from the end.
     [[nodiscard]] bool step();
     [[nodiscard]] bool failed() const { return failed_; }

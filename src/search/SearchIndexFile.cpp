@@ -116,14 +116,17 @@ bool SearchIndex::save(const QString& path, const QString& identity, QString* er
                        "CREATE TABLE line_starts(witness INTEGER PRIMARY KEY, starts BLOB);"))
             return fail(copy.errorMessage());
         sqlite::Statement places(copy, "INSERT INTO verse_places VALUES(?1)");
-        places.bindBlob(1, table_->placeBytes());
+        // Read in place: a copy would be tens of megabytes at the peak.
+        places.bindBlob(1, table_->placeBytes(), false);
         if (!places.run())
             return fail(copy.errorMessage());
         sqlite::Statement starts(copy, "INSERT INTO line_starts VALUES(?1, ?2)");
         for (const auto& [order, lineStarts] : table_->lineStarts()) {
             starts.bind(1, order);
-            starts.bindBlob(2, QByteArrayView(reinterpret_cast<const char*>(lineStarts.data()),
-                                              qsizetype(lineStarts.size() * sizeof(qint64))));
+            starts.bindBlob(2,
+                            QByteArrayView(reinterpret_cast<const char*>(lineStarts->data()),
+                                           qsizetype(lineStarts->size() * sizeof(qint64))),
+                            false);
             if (!starts.run())
                 return fail(copy.errorMessage());
             starts.reset();

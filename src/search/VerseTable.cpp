@@ -225,25 +225,22 @@ void VerseTable::takeWitnesses(const LoadedData& data) {
     }
 }
 
-QByteArray VerseTable::placeBytes() const {
-    QByteArray bytes;
-    bytes.reserve(qsizetype(places_.size() * 2 * sizeof(quint32)));
-    for (const Place& place : places_) {
-        const quint32 pair[2] = {place.line, quint32(place.witness)};
-        bytes.append(reinterpret_cast<const char*>(pair), sizeof pair);
-    }
-    return bytes;
+QByteArrayView VerseTable::placeBytes() const {
+    // A place is its line and its witness, two 32-bit numbers, as they lie.
+    static_assert(sizeof(Place) == 2 * sizeof(quint32));
+    return QByteArrayView(reinterpret_cast<const char*>(places_.data()),
+                          qsizetype(places_.size() * sizeof(Place)));
 }
 
-std::vector<std::pair<int, std::vector<qint64>>> VerseTable::lineStarts() const {
+std::vector<std::pair<int, const std::vector<qint64>*>> VerseTable::lineStarts() const {
     std::vector<bool> used(witnesses_.size());
     for (const Place& place : places_)
         used[std::size_t(place.witness)] = true;
-    std::vector<std::pair<int, std::vector<qint64>>> starts;
+    std::vector<std::pair<int, const std::vector<qint64>*>> starts;
     for (std::size_t order = 0; order < witnesses_.size(); ++order)
         if (used[order])
             if (const LineIndex* index = witnesses_[order].manuscript->textIndex())
-                starts.emplace_back(int(order), index->starts());
+                starts.emplace_back(int(order), &index->starts());
     return starts;
 }
 

@@ -62,10 +62,11 @@ public:
     // The places as bytes, for an index kept in a file, and back. nullopt,
     // with the reason, when the bytes are not places or name a witness
     // without text or a line its text does not have.
-    [[nodiscard]] QByteArray placeBytes() const;
+    // (The bytes are the table's own, valid while it lives.)
+    [[nodiscard]] QByteArrayView placeBytes() const;
     // The line starts of each witness the table has verses of, by its place in
-    // the registry order (see LineIndex::starts()).
-    [[nodiscard]] std::vector<std::pair<int, std::vector<qint64>>> lineStarts() const;
+    // the registry order (see LineIndex::starts()), valid while it lives.
+    [[nodiscard]] std::vector<std::pair<int, const std::vector<qint64>*>> lineStarts() const;
     [[nodiscard]] static std::optional<VerseTable>
     fromPlaceBytes(const LoadedData& data, QByteArrayView bytes, QString* errorString);
 
