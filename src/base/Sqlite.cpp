@@ -86,6 +86,16 @@ void Statement::bind(int index, const QString& text) {
                       SQLITE_TRANSIENT);
 }
 
+void Statement::bind(int index, QByteArrayView utf8) {
+    sqlite3_bind_text(stmt_, index, utf8.constData(), static_cast<int>(utf8.size()),
+                      SQLITE_TRANSIENT);
+}
+
+void Statement::bindBlob(int index, QByteArrayView bytes, bool copied) {
+    sqlite3_bind_blob64(stmt_, index, bytes.constData(), sqlite3_uint64(bytes.size()),
+                        copied ? SQLITE_TRANSIENT : SQLITE_STATIC);
+}
+
 bool Statement::step() {
     const int rc = sqlite3_step(stmt_);
     failed_ = rc != SQLITE_ROW && rc != SQLITE_DONE;

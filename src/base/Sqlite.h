@@ -58,6 +58,11 @@ public:
     [[nodiscard]] bool isValid() const { return stmt_ != nullptr; }
     void bind(int index, qint64 value);
     void bind(int index, const QString& text);
+    // Text already in UTF-8, copied by SQLite.
+    void bind(int index, QByteArrayView utf8);
+    // Copied by SQLite, or, when copied is false, read in place: the bytes
+    // must then outlive the statement's run.
+    void bindBlob(int index, QByteArrayView bytes, bool copied = true);
     // One step: true while a row is there; failed() tells an error from the end.
     [[nodiscard]] bool step();
     [[nodiscard]] bool failed() const { return failed_; }

@@ -9,6 +9,7 @@
 namespace corvane {
 
 struct LoadedData;
+class ThisApp;
 
 // Where corvane-cli takes its data from.
 struct CliRequest {
@@ -32,6 +33,9 @@ struct CliContext {
     QTextStream& in;
     QTextStream& out;
     QTextStream& err;
+    // The start-up that loaded data (null without data): what it shares
+    // with other instances reading the same data.
+    const ThisApp* app;
 };
 
 // One command of corvane-cli. Each command is its own class, listed once in

@@ -188,7 +188,7 @@ int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTex
     };
     const CliCommand& command = *request->handler;
     if (!command.loadsDataFor(*request->arguments))
-        return command.run({*request, *request->arguments, nullptr, in, out, err});
+        return command.run({*request, *request->arguments, nullptr, in, out, err, nullptr});
 
     // The extracted copy of another archive is private to this run and goes
     // with it, as does the preferences folder start-up prepares beside it;
@@ -251,7 +251,8 @@ int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTex
         app.Close();
         return 1;
     }
-    const int code = command.run({*request, *request->arguments, app.data(), in, out, err});
+    const int code =
+        command.run({*request, *request->arguments, app.data(), in, out, err, &app});
     app.Close();
     return QuitOnSignal::received() != 0 ? QuitOnSignal::exitCode() : code;
 }

@@ -4,6 +4,7 @@
 #include "cli/KwicOutput.h"
 #include "base/QuitOnSignal.h"
 #include "search/IndexBuilder.h"
+#include "startup/ThisApp.h"
 #include "search/SearchIndex.h"
 #include "startup/WitnessRegistry.h"
 
@@ -70,11 +71,17 @@ int SearchCommand::run(const CliContext& context) const {
         context.out.flush();
         return 1;
     }
-    // A termination signal stops the build at once; the run then ends with
-    // the signal's status.
-    const std::unique_ptr<SearchIndex> index = IndexBuilder::buildNow(
-        *context.data, {}, [] { return QuitOnSignal::received() != 0; });
-    if (!index && QuitOnSignal::received() != 0)
+    // The index a running instance kept beside the same data is opened;
+    // else it is built, and kept for the next runs when an instance that
+    // outlives this run reads the data too. A termination signal stops the
+    // build at once; the run then ends with the signal's status.
+    const QString identity = context.app ? context.app->sharedIdentity() : QString();
+    const QString kept =
+        identity.isEmpty() ? QString() : context.app->sharedFile(QString::fromUtf16(SearchIndex::KeptFileName));
+    const std::unique_ptr<SearchIndex> index = IndexBuilder::openOrBuild(
+        *context.data, kept, identity, context.app && context.app->sharesData(), {},
+        [] { return QuitOnSignal::received() != 0; });
+    if (QuitOnSignal::received() != 0)
         return QuitOnSignal::exitCode();
     if (!index) {
         context.out << ErrorJson(Tr::tr("The search index could not be built.")) << u'\n';

@@ -35,8 +35,8 @@ Concordance BuildConcordance(const SearchResult& result, int context) {
     context = std::clamp(context, 0, Concordance::MaximumContext);
     Concordance concordance;
     concordance.verses = result.verses;
-    const VerseRecord* first = result.verses ? result.verses->constData() : nullptr;
-    for (const SearchHit& hit : result.hits) {
+    for (qsizetype h = 0; h < result.hits.size(); ++h) {
+        const SearchHit& hit = result.hits.at(h);
         const QString& text = hit.verse->text;
         const QList<Folding::Word> words = Folding::words(text);
         // Lines follow the verse's reading order; a run two phrases of the query
@@ -58,7 +58,7 @@ Concordance BuildConcordance(const SearchResult& result, int context) {
             }
             KwicLine line;
             line.verse = hit.verse;
-            line.verseId = first ? hit.verse - first : 0;
+            line.verseId = h;
             line.firstWord = run.first;
             const Folding::Word& head = words.at(begin);
             const Folding::Word& tail = words.at(end - 1);

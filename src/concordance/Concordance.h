@@ -21,7 +21,7 @@ struct KwicLine {
     static constexpr int KeyWords = 3; // the words before and after that sorting reads
 
     const VerseRecord* verse = nullptr;
-    qsizetype verseId = 0; // place of the verse in the search's list: the order of places
+    qsizetype verseId = 0; // place of the verse's hit in the search's list: the order of places
     int firstWord = 0;     // number of the first matched word in the verse, from 0
     QStringList left;      // reading order, at most the context asked for
     QString match;         // the verse's text from the first to the last matched word
@@ -42,7 +42,7 @@ struct Concordance {
     static constexpr int DefaultContext = 5;
     static constexpr int MaximumContext = 50;
 
-    std::shared_ptr<const QList<VerseRecord>> verses;
+    std::shared_ptr<const void> verses; // keeps the records the lines point into
     QList<KwicLine> lines;
 
     // The positions of the lines of these witnesses (sigla, letter case

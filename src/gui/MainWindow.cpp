@@ -15,6 +15,7 @@
 #include "gui/SearchDock.h"
 #include "gui/SearchField.h"
 #include "gui/WindowTexts.h"
+#include "search/SearchIndex.h"
 #include "startup/ThisApp.h"
 
 #include <QApplication>
@@ -63,6 +64,9 @@ MainWindow::MainWindow(const ThisApp& app, const MainWindowOptions& options, QWi
     applySettings();
 
     searchDock_ = new SearchDock(app.data(), this, options.buildSearchIndex);
+    if (!app.sharedIdentity().isEmpty())
+        searchDock_->keepIndexIn(app.sharedFile(QString::fromUtf16(SearchIndex::KeptFileName)),
+                                 app.sharedIdentity());
     addDockWidget(Qt::RightDockWidgetArea, searchDock_);
     searchDock_->hide();
     connect(menuBar_->EditFind(), &QAction::triggered, this, &MainWindow::showSearch);

@@ -147,12 +147,18 @@ void SearchDock::focusField() {
     field_->selectAll();
 }
 
+void SearchDock::keepIndexIn(const QString& path, const QString& identity) {
+    keptIndex_ = path;
+    keptIdentity_ = identity;
+}
+
 void SearchDock::startIndexBuild() {
     if (builder_ || runner_->ready() || !data_)
         return;
     if (window_)
         window_->removeEventFilter(this);
     builder_ = std::make_unique<IndexBuilder>(data_);
+    builder_->setKeptFile(keptIndex_, keptIdentity_);
     connect(builder_.get(), &IndexBuilder::progressChanged, progress_, &QProgressBar::setValue);
     connect(builder_.get(), &QThread::finished, this, &SearchDock::onBuildFinished);
     progress_->setValue(0);

@@ -66,6 +66,9 @@ public:
     [[nodiscard]] QTabWidget* views() const { return views_; }
     [[nodiscard]] QLabel* counts() const { return counts_; }
     [[nodiscard]] bool indexReady() const;
+    // Where the index is kept for other instances reading the same data
+    // (see IndexBuilder::setKeptFile); before the build starts.
+    void keepIndexIn(const QString& path, const QString& identity);
     // A query was asked and its whole result is not shown yet.
     [[nodiscard]] bool searching() const { return searching_; }
     [[nodiscard]] SearchRunner* runner() const { return runner_; }
@@ -111,6 +114,8 @@ private:
     std::shared_ptr<const LoadedData> data_;
     QWidget* window_;
     std::unique_ptr<IndexBuilder> builder_;
+    QString keptIndex_;
+    QString keptIdentity_;
     SearchRunner* runner_ = nullptr;
     bool queryWaiting_ = false;
     bool searching_ = false;

@@ -1,6 +1,9 @@
 #include "search/IndexBuilder.h"
+#include "search/SearchLog.h"
 
 #include "startup/LoadedData.h"
+
+#include <QFileInfo>
 
 namespace corvane {
 
@@ -39,26 +42,59 @@ IndexBuilder::buildNow(const LoadedData& data, const std::function<bool(int perc
         last = value;
         return percent(value);
     };
-    const QList<VerseRecord> verses = ReadVerseRecords(data, [&](qint64 done, qint64 total) {
-        return report(share(done, total, 0, ReadingShare));
-    });
-    if (!report(ReadingShare))
+    VerseTable::Folded folded;
+    std::optional<VerseTable> table =
+        VerseTable::read(data, &folded, [&](qint64 done, qint64 total) {
+            return report(share(done, total, 0, ReadingShare));
+        });
+    if (!table || !report(ReadingShare))
         return nullptr;
-    std::unique_ptr<SearchIndex> index = SearchIndex::build(verses, [&](qint64 done, qint64 total) {
-        return report(share(done, total, ReadingShare, 100 - ReadingShare));
-    });
+    std::unique_ptr<SearchIndex> index =
+        SearchIndex::build(std::move(*table), folded, [&](qint64 done, qint64 total) {
+            return report(share(done, total, ReadingShare, 100 - ReadingShare));
+        });
     if (index)
         report(100);
+    return index;
+}
+
+void IndexBuilder::setKeptFile(const QString& path, const QString& identity) {
+    keptFile_ = path;
+    identity_ = identity;
+}
+
+std::unique_ptr<SearchIndex>
+IndexBuilder::openOrBuild(const LoadedData& data, const QString& path, const QString& identity,
+                          bool keep, const std::function<bool(int percent)>& percent,
+                          const std::function<bool()>& stopRequested) {
+    if (!path.isEmpty() && !identity.isEmpty() && QFileInfo::exists(path)) {
+        QString error;
+        if (std::unique_ptr<SearchIndex> index = SearchIndex::open(path, identity, data, &error)) {
+            if (percent)
+                (void)percent(100);
+            return index;
+        }
+        qCWarning(lcSearch).noquote() << error;
+    }
+    std::unique_ptr<SearchIndex> index = buildNow(data, percent, stopRequested);
+    if (index && keep && !path.isEmpty() && !identity.isEmpty()) {
+        QString error;
+        if (!index->save(path, identity, &error, stopRequested))
+            qCWarning(lcSearch).noquote() << error;
+    }
     return index;
 }
 
 void IndexBuilder::run() {
     if (!data_)
         return;
-    index_ = buildNow(*data_, [this](int percent) {
-        Q_EMIT progressChanged(percent);
-        return !isInterruptionRequested();
-    });
+    index_ = openOrBuild(
+        *data_, keptFile_, identity_, true,
+        [this](int percent) {
+            Q_EMIT progressChanged(percent);
+            return !isInterruptionRequested();
+        },
+        [this] { return isInterruptionRequested(); });
 }
 
 } // namespace corvane

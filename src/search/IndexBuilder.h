@@ -21,6 +21,20 @@ public:
     explicit IndexBuilder(std::shared_ptr<const LoadedData> data, QObject* parent = nullptr);
     ~IndexBuilder() override;
 
+    // Where the index is kept for other instances reading the same data
+    // (ThisApp::sharedFile) and the identity it is sealed with: an index kept
+    // there for the same archive is opened instead of built, and one built
+    // is written there. Set before start().
+    void setKeptFile(const QString& path, const QString& identity);
+
+    // The index kept at path for identity when there is a sound one, else
+    // built (and then kept there when keep is true; a path that is empty
+    // keeps nothing). What failed is logged: the index is built then.
+    [[nodiscard]] static std::unique_ptr<SearchIndex>
+    openOrBuild(const LoadedData& data, const QString& path, const QString& identity, bool keep,
+                const std::function<bool(int percent)>& percent = {},
+                const std::function<bool()>& stopRequested = {});
+
     // The built index (null when the build failed or was stopped); call once
     // the thread has finished.
     [[nodiscard]] std::unique_ptr<SearchIndex> takeIndex();
@@ -43,6 +57,8 @@ protected:
 private:
     std::shared_ptr<const LoadedData> data_;
     std::unique_ptr<SearchIndex> index_;
+    QString keptFile_;
+    QString identity_;
 };
 
 } // namespace corvane

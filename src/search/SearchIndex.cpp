@@ -6,7 +6,9 @@
 #include "startup/WitnessRegistry.h"
 #include "text/Folding.h"
 
+#include <QHash>
 #include <QSet>
+#include <deque>
 #include <optional>
 #include <algorithm>
 
@@ -49,27 +51,69 @@ qint64 witnessMask(const QStringList& witnesses) {
 
 } // namespace
 
-SearchIndex::SearchIndex()
-    : db_(std::make_unique<sqlite::Database>()),
-      verses_(std::make_shared<const QList<VerseRecord>>()) {}
+SearchIndex::SearchIndex() : db_(std::make_unique<sqlite::Database>()) {}
 
 SearchIndex::~SearchIndex() = default;
 
-std::unique_ptr<SearchIndex> SearchIndex::build(const QList<VerseRecord>& verses,
-                                                const ProgressFn& progress) {
+std::unique_ptr<SearchIndex> SearchIndex::make(qsizetype count, const FoldedOf& folded,
+                                               const ProgressFn& progress) {
     std::unique_ptr<SearchIndex> index(new SearchIndex);
     if (!index->create()) {
         qCWarning(lcSearch) << "cannot create the search index:" << index->db_->errorMessage();
         return nullptr;
     }
-    if (!index->insert(verses, progress))
+    if (!index->fill(count, folded, progress))
         return nullptr;
-    if (!index->readVocabularies()) {
-        qCWarning(lcSearch) << "cannot read the search index's words:"
-                            << index->db_->errorMessage();
-        return nullptr;
-    }
     return index;
+}
+
+std::unique_ptr<SearchIndex> SearchIndex::build(const QList<VerseRecord>& verses,
+                                                const ProgressFn& progress) {
+    std::unique_ptr<SearchIndex> index = make(
+        verses.size(),
+        [&](qsizetype id, QByteArray& scratch) {
+            QStringList folded;
+            for (const Folding::Word& word : Folding::words(verses.at(id).text))
+                folded.append(word.folded);
+            scratch = folded.join(u' ').toUtf8();
+            return QByteArrayView(scratch);
+        },
+        progress);
+    if (!index)
+        return nullptr;
+    index->memory_ = std::make_shared<const QList<VerseRecord>>(verses);
+    index->witnessOrders_.reserve(std::size_t(verses.size()));
+    for (const VerseRecord& record : verses)
+        index->witnessOrders_.push_back(record.witnessOrder >= 0 && record.witnessOrder <= 62
+                                            ? qint8(record.witnessOrder)
+                                            : qint8(-1));
+    return index;
+}
+
+std::unique_ptr<SearchIndex> SearchIndex::build(VerseTable table,
+                                                const VerseTable::Folded& folded,
+                                                const ProgressFn& progress) {
+    std::unique_ptr<SearchIndex> index = make(
+        table.size(),
+        [&](qsizetype id, QByteArray& scratch) {
+            folded.verse(table, id, scratch);
+            return QByteArrayView(scratch);
+        },
+        progress);
+    if (!index)
+        return nullptr;
+    index->setTable(std::move(table));
+    return index;
+}
+
+void SearchIndex::setTable(VerseTable table) {
+    witnessOrders_.clear();
+    witnessOrders_.reserve(std::size_t(table.size()));
+    for (qsizetype id = 0; id < table.size(); ++id) {
+        const int order = table.witnessOrder(id);
+        witnessOrders_.push_back(order >= 0 && order <= 62 ? qint8(order) : qint8(-1));
+    }
+    table_ = std::make_shared<const VerseTable>(std::move(table));
 }
 
 bool SearchIndex::create() {
@@ -77,27 +121,41 @@ bool SearchIndex::create() {
            db_->exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;") && db_->exec(Schema);
 }
 
-bool SearchIndex::insert(const QList<VerseRecord>& verses, const ProgressFn& progress) {
+bool SearchIndex::fill(qsizetype count, const FoldedOf& foldedOf, const ProgressFn& progress) {
     sqlite::Statement words(*db_, "INSERT INTO verse_words(rowid, words) VALUES(?1, ?2)");
     sqlite::Statement spelling(*db_, "INSERT INTO verse_spelling(rowid, words) VALUES(?1, ?2)");
     if (!words.isValid() || !spelling.isValid() || !db_->exec("BEGIN")) {
         qCWarning(lcSearch) << "cannot fill the search index:" << db_->errorMessage();
         return false;
     }
-    QStringList folded;
-    QStringList spelled;
-    for (qsizetype id = 0; id < verses.size(); ++id) {
-        const VerseRecord& record = verses.at(id);
-        folded.clear();
+    QByteArray scratch;
+    QByteArray spelled;
+    // The spelling folds apply to each folded word on its own, and a text of
+    // millions of words has some tens of thousands of distinct ones: each is
+    // folded once.
+    QHash<QByteArray, QByteArray> spellingOf;
+    for (qsizetype id = 0; id < count; ++id) {
+        const QByteArrayView folded = foldedOf(id, scratch);
         spelled.clear();
-        for (const Folding::Word& word : Folding::words(record.text, Folding::Spelling::On)) {
-            folded.append(word.folded);
-            spelled.append(word.spelling);
+        for (qsizetype from = 0; from < folded.size();) {
+            qsizetype to = folded.indexOf(' ', from);
+            if (to < 0)
+                to = folded.size();
+            const QByteArrayView word = folded.sliced(from, to - from);
+            // A view for the lookup: no copy of a word already seen.
+            auto found = spellingOf.constFind(QByteArray::fromRawData(word.data(), word.size()));
+            if (found == spellingOf.constEnd())
+                found = spellingOf.insert(word.toByteArray(),
+                                          Folding::spelling(QString::fromUtf8(word)).toUtf8());
+            if (!spelled.isEmpty())
+                spelled.append(' ');
+            spelled.append(*found);
+            from = to + 1;
         }
         words.bind(1, id);
-        words.bind(2, folded.join(u' '));
+        words.bind(2, folded);
         spelling.bind(1, id);
-        spelling.bind(2, spelled.join(u' '));
+        spelling.bind(2, QByteArrayView(spelled));
 
         for (sqlite::Statement* statement : {&words, &spelling}) {
             (void)statement->step();
@@ -107,19 +165,23 @@ bool SearchIndex::insert(const QList<VerseRecord>& verses, const ProgressFn& pro
             }
             statement->reset();
         }
-        if (progress && id % 1024 == 0 && !progress(id, verses.size()))
+        if (progress && id % 1024 == 0 && !progress(id, count))
             return false;
     }
-    verses_ = std::make_shared<const QList<VerseRecord>>(verses);
-    witnessOrders_.reserve(std::size_t(verses.size()));
-    for (const VerseRecord& record : verses)
-        witnessOrders_.push_back(record.witnessOrder >= 0 && record.witnessOrder <= 62
-                                     ? qint8(record.witnessOrder)
-                                     : qint8(-1));
     return db_->exec("COMMIT");
 }
 
-bool SearchIndex::readVocabularies() {
+QList<VerseRecord> SearchIndex::records(const std::vector<qint64>& ids) const {
+    if (table_)
+        return table_->records(ids);
+    QList<VerseRecord> records;
+    records.reserve(qsizetype(ids.size()));
+    for (const qint64 id : ids)
+        records.append(memory_->at(id));
+    return records;
+}
+
+bool SearchIndex::readVocabularies() const {
     const auto read = [&](const char* sql, std::vector<QByteArray>& words) {
         sqlite::Statement select(*db_, sql);
         if (!select.isValid())
@@ -144,28 +206,62 @@ SearchResult SearchIndex::search(const SearchQuery& query, const SearchFeed& fee
         return result;
     }
     select.bind(1, query.text);
+    if (query.text.contains(u'*')) {
+        std::call_once(vocabularyOnce_, [this] {
+            vocabularyRead_ = readVocabularies();
+            if (!vocabularyRead_)
+                qCWarning(lcSearch) << "cannot read the search index's words:"
+                                    << db_->errorMessage();
+        });
+        if (!vocabularyRead_) {
+            result.error = QueryErrorMessage({});
+            return result;
+        }
+    }
     QueryBudget budget;
     budget.maxTerms = MaxTerms;
     budget.maxExpansions = MaxPrefixExpansions;
     budget.vocabulary = query.spelling ? &spellingVocabulary_ : &wordsVocabulary_;
     const QueryBudgetScope scope(&budget);
-    result.verses = verses_;
-    const QList<VerseRecord>& verses = *verses_;
+    // Records are read in batches, the first as soon as a hit is there (the
+    // first page of a long search), and kept where they never move, so the
+    // hits of a copy taken while the search goes on stay valid.
+    const auto kept = std::make_shared<std::deque<VerseRecord>>();
+    result.verses = kept;
+    std::vector<qint64> pendingIds;
+    QList<MatchedRuns> pendingRuns;
+    const auto flush = [&] {
+        const QList<VerseRecord> read = records(pendingIds);
+        for (qsizetype i = 0; i < read.size(); ++i) {
+            kept->push_back(read.at(i));
+            result.hits.append({&kept->back(), std::move(pendingRuns[i])});
+        }
+        pendingIds.clear();
+        pendingRuns.clear();
+    };
     const qint64 mask = witnessMask(query.witnesses);
     std::optional<sqlite::ProgressCheck> check;
     if (feed)
-        check.emplace(*db_, [&] { return feed(result); });
+        check.emplace(*db_, [&] {
+            if (!pendingIds.empty() && (result.hits.isEmpty() || pendingIds.size() >= 4096))
+                flush();
+            return feed(result);
+        });
+    const qint64 count = verseCount();
     while (select.step()) {
         const qint64 id = select.integer(0);
-        if (id < 0 || id >= verses.size()) {
+        if (id < 0 || id >= count) {
             qCWarning(lcSearch) << "the search index answered an unknown verse" << id;
             continue;
         }
         const qint8 order = witnessOrders_[std::size_t(id)];
         if (order < 0 || ((mask >> order) & 1) == 0)
             continue;
-        result.hits.append({&verses.at(id), DecodeMatchedTokens(select.blob(1))});
+        pendingIds.push_back(id);
+        pendingRuns.append(DecodeMatchedTokens(select.blob(1)));
     }
+    if (!select.failed())
+        flush();
     if (select.failed()) {
         result.hits.clear();
         if (check && check->stopped()) {

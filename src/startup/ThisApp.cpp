@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdlib>
@@ -99,6 +100,9 @@ QString otherArchiveMessage(const QString& archive) {
         .arg(QDir::toNativeSeparators(archive));
 }
 
+// Files made from the extracted data, beside it and deleted with it.
+const QString SharedFolderName = QStringLiteral("Shared");
+
 } // namespace
 
 ThisApp::ThisApp() : DataPW(QString::fromUtf8(build::DataPassword)) {}
@@ -156,7 +160,8 @@ StartupOutcome ThisApp::OpenThis(const QString& archive, const StartupPaths& pat
         return StartupOutcome::Quit;
     }
     if (!stamped) {
-        if (!stamp.remove(&error) || !RemoveTree(dataFolder, &error)) {
+        if (!stamp.remove(&error) || !RemoveTree(dataFolder, &error) ||
+            !RemoveTree(child(workFolder, SharedFolderName), &error)) {
             showMessage(error);
             DataFolder.clear();
             return StartupOutcome::Quit;
@@ -197,6 +202,7 @@ StartupOutcome ThisApp::OpenThis(const QString& archive, const StartupPaths& pat
     lock->endStartup();
     lock_ = std::move(lock);
     workFolder_ = workFolder;
+    identity_ = identity;
     remember(this);
 
     // The preferences folder; its creation is not examined (the settings
@@ -257,6 +263,21 @@ StartupOutcome ThisApp::loadData(const QString& dataFolder, const MessageSink& s
     return StartupOutcome::Ready;
 }
 
+QString ThisApp::sharedFile(const QString& name) const {
+    if (!lock_ || identity_.isEmpty())
+        return {};
+    const QString folder = child(workFolder_, SharedFolderName);
+    if (!QDir().mkpath(folder) ||
+        !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner))
+        return {};
+    return child(folder, name);
+}
+
+bool ThisApp::sharesData() const {
+    return lock_ && lock_->othersRunning();
+}
+
 void ThisApp::Close() {
     // Only a data folder that start-up extracted is ours to delete; one handed
     // to LoadData belongs to the caller.
@@ -267,6 +288,7 @@ void ThisApp::Close() {
         // The note first: no start may take a half-deleted folder as verified.
         QString error;
         if (!ExtractionStamp(workFolder_).remove(&error) ||
+            !RemoveTree(child(workFolder_, SharedFolderName), &error) ||
             !RemoveTree(child(workFolder_, QStringLiteral("Data")), &error))
             qCWarning(lcStartup).noquote() << error;
     }

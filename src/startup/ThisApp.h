@@ -71,6 +71,18 @@ public:
     void requestStop() { reporter_.requestStop(); }
     [[nodiscard]] bool stopRequested() const { return reporter_.stopRequested(); }
 
+    // Where a file made from the extracted data (the search index) is kept
+    // for the other instances reading the same data: in a private folder
+    // beside "Data", made on the first call, deleted with the data. Empty
+    // when the data was not extracted by OpenThis or the folder cannot be
+    // made. sharedIdentity() names the archive the data came from, which
+    // such a file is sealed with.
+    [[nodiscard]] QString sharedFile(const QString& name) const;
+    [[nodiscard]] QString sharedIdentity() const { return lock_ ? identity_ : QString(); }
+    // Whether another instance was reading the data when this one started:
+    // it then outlives this one, and a file made for it is worth making.
+    [[nodiscard]] bool sharesData() const;
+
     // Quit: deletes the "Data" folder that OpenThis extracted, with its
     // contents, unless another running instance still reads it. Runs by
     // itself when the program ends through exit() before its normal quit.
@@ -84,6 +96,7 @@ private:
     StartupReporter reporter_;
     std::unique_ptr<InstanceLock> lock_;
     QString workFolder_; // holds the extracted "Data" while lock_ is held
+    QString identity_;   // of the archive the data came from
     std::shared_ptr<const LoadedData> data_;
 };
 

@@ -47,27 +47,44 @@ std::optional<LineIndex> LineIndex::build(const QString& textFile) {
     return index;
 }
 
+LineIndex LineIndex::fromStarts(std::vector<qint64> starts) {
+    LineIndex index;
+    index.starts_ = std::move(starts);
+    if (index.starts_.empty())
+        index.starts_.push_back(0);
+    return index;
+}
+
 std::optional<QList<QStringList>> LineIndex::read(const QString& textFile,
                                                   const QSet<qint64>& wanted) const {
-    std::vector<qint64> numbers;
-    numbers.reserve(static_cast<size_t>(wanted.size()));
-    for (const qint64 number : wanted)
-        if (number >= 1 && number <= lineCount())
-            numbers.push_back(number);
+    std::vector<qint64> numbers(wanted.cbegin(), wanted.cend());
     std::sort(numbers.begin(), numbers.end());
+    QList<QStringList> lines;
+    lines.reserve(static_cast<qsizetype>(numbers.size()));
+    if (!readEach(textFile, numbers,
+                  [&](qint64, QByteArrayView line) { lines.append(SplitTextLine(line)); }))
+        return std::nullopt;
+    return lines;
+}
+
+bool LineIndex::readEach(const QString& textFile, const std::vector<qint64>& wanted,
+                         const std::function<void(qint64, QByteArrayView)>& found) const {
+    std::vector<qint64> numbers;
+    numbers.reserve(wanted.size());
+    for (const qint64 number : wanted)
+        if (number >= 1 && number <= lineCount() && (numbers.empty() || numbers.back() != number))
+            numbers.push_back(number);
 
     ReadOnlyFile file;
     if (!file.open(textFile))
-        return std::nullopt;
+        return false;
     if (file.size() != starts_.back()) {
         qCInfo(lcWitness) << textFile << "changed size since it was indexed; reading it from the top";
-        return std::nullopt;
+        return false;
     }
     auto start = [this](qint64 number) {
         return starts_[static_cast<size_t>(number - 1)];
     };
-    QList<QStringList> lines;
-    lines.reserve(static_cast<qsizetype>(numbers.size()));
     QByteArray span;
     for (auto first = numbers.cbegin(); first != numbers.cend();) {
         const qint64 from = start(*first);
@@ -78,16 +95,16 @@ std::optional<QList<QStringList>> LineIndex::read(const QString& textFile,
         span.resize(start(*last + 1) - from);
         if (!file.readAt(span.data(), span.size(), from)) {
             qCWarning(lcWitness) << "cannot read" << textFile << file.errorString();
-            return std::nullopt;
+            return false;
         }
         for (auto number = first; number <= last; ++number) {
             const QByteArrayView bytes(span.constData() + (start(*number) - from),
                                        start(*number + 1) - start(*number));
-            lines.append(SplitTextLine(withoutLineEnd(bytes)));
+            found(*number, withoutLineEnd(bytes));
         }
         first = std::next(last);
     }
-    return lines;
+    return true;
 }
 
 const LineIndex* LazyLineIndex::of(const QString& textFile) const {
@@ -99,6 +116,18 @@ const LineIndex* LazyLineIndex::of(const QString& textFile) const {
     if (!slot.index || slot.textFile != textFile)
         return nullptr;
     return &*slot.index;
+}
+
+} // namespace corvane
+
+namespace corvane {
+
+void LazyLineIndex::offer(const QString& textFile, LineIndex index) const {
+    Slot& slot = *slot_;
+    std::call_once(slot.once, [&] {
+        slot.textFile = textFile;
+        slot.index = std::move(index);
+    });
 }
 
 } // namespace corvane

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -25,7 +27,15 @@ public:
     // error cuts it short.
     [[nodiscard]] static std::optional<LineIndex> build(const QString& textFile);
 
+    // The index of a file read by someone else, from LineReader::position()
+    // before each line and after the last: one reading of the file serves
+    // its reader and the index.
+    [[nodiscard]] static LineIndex fromStarts(std::vector<qint64> starts);
+
     [[nodiscard]] qint64 lineCount() const { return static_cast<qint64>(starts_.size()) - 1; }
+
+    // Where each line starts, then the file's size (what fromStarts takes).
+    [[nodiscard]] const std::vector<qint64>& starts() const { return starts_; }
 
     // The bytes the index holds, for the loading benchmark.
     [[nodiscard]] qint64 memoryBytes() const {
@@ -38,6 +48,13 @@ public:
     // the size it was indexed at: the caller then reads it from the top.
     [[nodiscard]] std::optional<QList<QStringList>> read(const QString& textFile,
                                                          const QSet<qint64>& wanted) const;
+
+    // Calls found with each wanted line's bytes (without its line end), in
+    // the order of numbers, which must be sorted; numbers that name no line
+    // are passed over. The same checks as read(): false when the file cannot
+    // be opened or read or no longer has the size it was indexed at.
+    [[nodiscard]] bool readEach(const QString& textFile, const std::vector<qint64>& numbers,
+                                const std::function<void(qint64, QByteArrayView)>& found) const;
 
 private:
     // Line n starts at starts_[n - 1]; the last entry is the file's size.
@@ -62,6 +79,10 @@ public:
     // could not be indexed then, or when asked for another file than the one
     // indexed.
     [[nodiscard]] const LineIndex* of(const QString& textFile) const;
+
+    // Takes an index of textFile made elsewhere, unless one was built or
+    // taken before (that one stays).
+    void offer(const QString& textFile, LineIndex index) const;
 
 private:
     struct Slot {

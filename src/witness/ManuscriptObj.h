@@ -39,6 +39,9 @@ public:
     // Where each line of TextFi starts, read on the first call; nullptr when
     // TextFi cannot be read.
     [[nodiscard]] const LineIndex* textIndex() const { return textIndex_.of(TextFi); }
+    // Hands over an index of TextFi made while reading it for another end
+    // (the search index), unless textIndex() built one first.
+    void offerTextIndex(LineIndex index) const { textIndex_.offer(TextFi, std::move(index)); }
 
 private:
     LazyLineIndex textIndex_;

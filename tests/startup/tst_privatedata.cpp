@@ -111,6 +111,49 @@ private Q_SLOTS:
         QCOMPARE(leftInWorkFolder(machine), QStringList());
     }
 
+    // A file made from the extracted data for the other instances (the
+    // search index) stays while one of them runs, goes with the data, and a
+    // crashed run's goes before the data is extracted afresh. Data loaded
+    // from a folder shares nothing.
+    void sharedFilesGoWithTheData() {
+        Machine machine;
+        machine.writeDataArchive();
+        const auto write = [](const QString& path) {
+            QFile file(path);
+            return !path.isEmpty() && file.open(QIODevice::WriteOnly) && file.write("made") == 4;
+        };
+        {
+            ThisApp killed;
+            QCOMPARE(killed.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
+            QVERIFY(write(killed.sharedFile(u"kept"_s)));
+        } // ends without quitting, as under kill -9
+        ThisApp first;
+        QCOMPARE(first.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
+        const QString kept = first.sharedFile(u"kept"_s);
+        QCOMPARE(QFileInfo::exists(kept), false);
+        QCOMPARE(QFileInfo(QFileInfo(kept).path()).permissions() & (QFileDevice::ReadOther |
+                                                                      QFileDevice::ReadGroup),
+                 QFileDevice::Permissions());
+        QVERIFY(write(kept));
+        QCOMPARE(first.sharesData(), false);
+        QVERIFY(!first.sharedIdentity().isEmpty());
+
+        ThisApp second;
+        QCOMPARE(second.OpenThis(machine.paths, machine.sink()), StartupOutcome::Ready);
+        QCOMPARE(second.sharesData(), true);
+        QCOMPARE(second.sharedIdentity(), first.sharedIdentity());
+        QCOMPARE(second.sharedFile(u"kept"_s), kept);
+        first.Close();
+        QCOMPARE(QFileInfo::exists(kept), true);
+        second.Close();
+        QCOMPARE(leftInWorkFolder(machine), QStringList());
+
+        ThisApp fromFolder;
+        QCOMPARE(fromFolder.LoadData(machine.data(), machine.sink()), StartupOutcome::DataMissing);
+        QCOMPARE(fromFolder.sharedFile(u"kept"_s), QString());
+        QCOMPARE(fromFolder.sharedIdentity(), QString());
+    }
+
     void crashedRunsDataIsNeverRead_data() {
         QTest::addColumn<bool>("truncated"); // the new archive cut short, else without OLD
         QTest::newRow("new archive without a table") << false;

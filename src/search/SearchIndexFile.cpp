@@ -1,0 +1,236 @@
+// Keeping a built search index in a file and opening it again, so that a run
+// of the command line beside a running window answers at once instead of
+// reading every text. The file is the index's SQLite database (its two
+// word tables, the verse places and each text's line starts) followed by a
+// seal: the identity of the archive the data came from and a hash of
+// everything before it. A file is used only when it is the user's own
+// regular file, its seal is whole and names the same archive, and its
+// places and line starts agree with the texts; otherwise the caller builds
+// the index afresh.
+#include "search/SearchIndex.h"
+
+#include "base/Sqlite.h"
+#include "base/SystemCall.h"
+#include "startup/LoadedData.h"
+#include "startup/WitnessRegistry.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QtEndian>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace corvane {
+
+namespace {
+
+constexpr char Magic[8] = {'C', 'V', 'S', 'R', 'C', 'H', '0', '1'};
+// After the database and the identity: the hash, the two sizes, the magic.
+constexpr qsizetype HashSize = 20;
+constexpr qsizetype TrailerSize = HashSize + 8 + 4 + sizeof Magic;
+
+QByteArray seal(QByteArray trailer, qint64 databaseSize, qint32 identitySize) {
+    char sizes[12];
+    qToLittleEndian<qint64>(databaseSize, sizes);
+    qToLittleEndian<qint32>(identitySize, sizes + 8);
+    trailer.append(sizes, sizeof sizes);
+    trailer.append(Magic, sizeof Magic);
+    return trailer;
+}
+
+// The whole file, when it is the user's own regular file (not a link).
+std::optional<QByteArray> readOwnFile(const QString& path, QString* errorString) {
+    const auto fail = [&](const QString& why) {
+        *errorString = why;
+        return std::nullopt;
+    };
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = RetryOnInterrupt([&] { return ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); });
+    if (fd < 0)
+        return fail(SystemErrorText(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return fail(SystemErrorText(errno));
+    if (!S_ISREG(info.st_mode))
+        return fail(QStringLiteral("not a regular file"));
+    if (info.st_uid != ::geteuid())
+        return fail(QStringLiteral("the file belongs to another user"));
+    QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = RetryOnInterrupt(
+            [&] { return ::read(fd, bytes.data() + done, std::size_t(bytes.size() - done)); });
+        if (got < 0)
+            return fail(SystemErrorText(errno));
+        if (got == 0)
+            return fail(QStringLiteral("the file is shorter than it was"));
+        done += got;
+    }
+    return bytes;
+}
+
+} // namespace
+
+bool SearchIndex::save(const QString& path, const QString& identity, QString* errorString,
+                       const std::function<bool()>& stopRequested) const {
+    const auto stopped = [&] { return stopRequested && stopRequested(); };
+    const auto fail = [&](const QString& why) {
+        if (errorString)
+            *errorString = QStringLiteral("cannot keep the search index in %1: %2").arg(path, why);
+        return false;
+    };
+    if (!table_)
+        return fail(QStringLiteral("it holds no places of a data set"));
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
+        return fail(file.errorString());
+    // The database copied page by page into the empty file, then the places
+    // and line starts beside it. (VACUUM INTO would open the file as the
+    // in-memory connection opens its databases: in memory.)
+    {
+        sqlite::Database copy;
+        if (!copy.openFile(file.fileName(), false) || !copy.exec("PRAGMA journal_mode=OFF"))
+            return fail(copy.errorMessage());
+        sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", db_->handle(), "main");
+        if (!backup)
+            return fail(copy.errorMessage());
+        // A few megabytes at a time, so that a stop is honoured at once.
+        int stepped = SQLITE_OK;
+        while (stepped == SQLITE_OK && !stopped())
+            stepped = sqlite3_backup_step(backup, 1024);
+        sqlite3_backup_finish(backup);
+        if (stepped != SQLITE_DONE)
+            return fail(stopped() ? QStringLiteral("stopped") : copy.errorMessage());
+        if (!copy.exec("BEGIN;"
+                       "CREATE TABLE verse_places(places BLOB);"
+                       "CREATE TABLE line_starts(witness INTEGER PRIMARY KEY, starts BLOB);"))
+            return fail(copy.errorMessage());
+        sqlite::Statement places(copy, "INSERT INTO verse_places VALUES(?1)");
+        // Read in place: a copy would be tens of megabytes at the peak.
+        places.bindBlob(1, table_->placeBytes(), false);
+        if (!places.run())
+            return fail(copy.errorMessage());
+        sqlite::Statement starts(copy, "INSERT INTO line_starts VALUES(?1, ?2)");
+        for (const auto& [order, lineStarts] : table_->lineStarts()) {
+            starts.bind(1, order);
+            starts.bindBlob(2,
+                            QByteArrayView(reinterpret_cast<const char*>(lineStarts->data()),
+                                           qsizetype(lineStarts->size() * sizeof(qint64))),
+                            false);
+            if (!starts.run())
+                return fail(copy.errorMessage());
+            starts.reset();
+        }
+        if (!copy.exec("COMMIT"))
+            return fail(copy.errorMessage());
+    }
+    // The seal covers the database and the identity as written.
+    QFile written(file.fileName());
+    if (!written.open(QIODevice::ReadWrite))
+        return fail(written.errorString());
+    // Read back in pieces: the database of a large data set is hundreds of
+    // megabytes, which a window holding its index must not hold twice.
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QByteArray piece;
+    while (!written.atEnd()) {
+        if (stopped())
+            return fail(QStringLiteral("stopped"));
+        piece = written.read(1 << 20);
+        if (piece.isEmpty())
+            return fail(written.errorString());
+        hash.addData(piece);
+    }
+    const qint64 databaseSize = written.size();
+    const QByteArray identityBytes = identity.toUtf8();
+    hash.addData(identityBytes);
+    const QByteArray trailer = seal(hash.result(), databaseSize, qint32(identityBytes.size()));
+    if (written.write(identityBytes) != identityBytes.size() ||
+        written.write(trailer) != trailer.size() || !written.flush())
+        return fail(written.errorString());
+    written.close();
+    // Renamed over an older index in one step: an instance opening it meanwhile
+    // reads the one or the other, whole.
+    file.close();
+    if (::rename(QFile::encodeName(file.fileName()).constData(),
+                 QFile::encodeName(path).constData()) != 0)
+        return fail(SystemErrorText(errno));
+    file.setAutoRemove(false);
+    return true;
+}
+
+std::unique_ptr<SearchIndex> SearchIndex::open(const QString& path, const QString& identity,
+                                               const LoadedData& data, QString* errorString) {
+    QString why;
+    const auto fail = [&](const QString& reason) -> std::unique_ptr<SearchIndex> {
+        if (errorString)
+            *errorString = QStringLiteral("the search index in %1 is not used: %2").arg(path, reason);
+        return nullptr;
+    };
+    std::optional<QByteArray> bytes = readOwnFile(path, &why);
+    if (!bytes)
+        return fail(why);
+    if (bytes->size() < TrailerSize || !bytes->endsWith(QByteArrayView(Magic, sizeof Magic)))
+        return fail(QStringLiteral("it is not a sealed index"));
+    const char* sizes = bytes->constData() + bytes->size() - sizeof Magic - 12;
+    const qint64 databaseSize = qFromLittleEndian<qint64>(sizes);
+    const qint32 identitySize = qFromLittleEndian<qint32>(sizes + 8);
+    if (databaseSize <= 0 || identitySize < 0 ||
+        databaseSize + identitySize + TrailerSize != bytes->size())
+        return fail(QStringLiteral("it is cut short or damaged"));
+    const QByteArrayView hashed(bytes->constData(), databaseSize + identitySize);
+    if (seal(QCryptographicHash::hash(hashed, QCryptographicHash::Sha1), databaseSize,
+             identitySize) != bytes->sliced(databaseSize + identitySize))
+        return fail(QStringLiteral("it is damaged"));
+    if (QString::fromUtf8(bytes->sliced(databaseSize, identitySize)) != identity)
+        return fail(QStringLiteral("it was made from another archive"));
+
+    std::unique_ptr<SearchIndex> index(new SearchIndex);
+    bytes->truncate(databaseSize);
+    index->image_ = std::move(*bytes);
+    if (!index->db_->openInMemory() ||
+        sqlite3_deserialize(index->db_->handle(), "main",
+                            reinterpret_cast<unsigned char*>(index->image_.data()), databaseSize,
+                            databaseSize, SQLITE_DESERIALIZE_READONLY) != SQLITE_OK ||
+        !RegisterFtsExtension(index->db_->handle()))
+        return fail(index->db_->errorMessage());
+
+    // The line starts first: the places are checked against them.
+    sqlite::Statement starts(*index->db_, "SELECT witness, starts FROM line_starts");
+    const QStringList sigla = Sigla();
+    while (starts.step()) {
+        const qint64 order = starts.integer(0);
+        const QByteArrayView blob = starts.blob(1);
+        const ManuscriptObj* witness =
+            order >= 0 && order < sigla.size() ? data.manuscript(sigla.at(order)) : nullptr;
+        if (!witness || blob.size() % sizeof(qint64) != 0 || blob.isEmpty())
+            return fail(QStringLiteral("line starts of a witness the data does not have"));
+        std::vector<qint64> lineStarts(std::size_t(blob.size()) / sizeof(qint64));
+        std::memcpy(lineStarts.data(), blob.constData(), std::size_t(blob.size()));
+        if (!std::is_sorted(lineStarts.begin(), lineStarts.end()) ||
+            lineStarts.back() != QFileInfo(witness->TextFi).size())
+            return fail(QStringLiteral("the text of %1 is not the one indexed").arg(sigla.at(order)));
+        witness->offerTextIndex(LineIndex::fromStarts(std::move(lineStarts)));
+    }
+    if (starts.failed())
+        return fail(index->db_->errorMessage());
+    sqlite::Statement places(*index->db_, "SELECT places FROM verse_places");
+    if (!places.step())
+        return fail(QStringLiteral("it holds no verse places"));
+    std::optional<VerseTable> table = VerseTable::fromPlaceBytes(data, places.blob(0), &why);
+    if (!table)
+        return fail(why);
+    index->setTable(std::move(*table));
+    return index;
+}
+
+} // namespace corvane
