@@ -1004,7 +1004,7 @@ Die Datenbank ist die eigene des Benutzers (wie sie das Fenster verwendet), auß
     </message>
     <message>
         <source>folio %1 of %2 would be %3 x %4 pixels, more than the limit of %5 MB</source>
-        <translation>Blatt %1 von %2 hätte %3 x %4 Pixel, mehr als die Grenze von %5 MB</translation>
+        <translation>Blatt %1 von %2 hätte %3 x %4 Pixel, über der Grenze von %5 MB</translation>
     </message>
     <message>
         <source>cancelled</source>
@@ -1152,7 +1152,7 @@ Die Datenbank ist die eigene des Benutzers (wie sie das Fenster verwendet), auß
     </message>
     <message>
         <source>%1 is %2 x %3 pixels, more than the limit of %4 MB decoded; not loaded</source>
-        <translation>%1 hat %2 x %3 Pixel, mehr als die Grenze von %4 MB dekodiert; nicht geladen</translation>
+        <translation>%1 hat %2 x %3 Pixel, dekodiert über der Grenze von %4 MB; nicht geladen</translation>
     </message>
     <message>
         <source>%1 could not be decoded: %2</source>
@@ -2154,11 +2154,11 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
     </message>
     <message>
         <source>words of the base lacking at the end</source>
-        <translation>Wörter der Basis fehlen am Ende</translation>
+        <translation>fehlende Wörter der Basis am Ende</translation>
     </message>
     <message>
         <source>words of the base lacking before &quot;%1&quot;</source>
-        <translation>Wörter der Basis fehlen vor „%1“</translation>
+        <translation>fehlende Wörter der Basis vor „%1“</translation>
     </message>
     <message>
         <source>orthographic difference &quot;%1&quot;</source>

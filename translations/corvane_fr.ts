@@ -2154,11 +2154,11 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
     </message>
     <message>
         <source>words of the base lacking at the end</source>
-        <translation>mots du témoin de base absents à la fin</translation>
+        <translation>mots du témoin de base manquants à la fin</translation>
     </message>
     <message>
         <source>words of the base lacking before &quot;%1&quot;</source>
-        <translation>mots du témoin de base absents avant « %1 »</translation>
+        <translation>mots du témoin de base manquants avant « %1 »</translation>
     </message>
     <message>
         <source>orthographic difference &quot;%1&quot;</source>
