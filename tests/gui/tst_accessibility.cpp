@@ -234,10 +234,11 @@ private Q_SLOTS:
     // The concordance's cells show a cut context; the whole verse is their description.
     void concordanceRowGivesTheWholeVerse() {
         SearchResult result;
-        result.verses = std::make_shared<const QList<VerseRecord>>(QList<VerseRecord>{
+        const auto verses = std::make_shared<const QList<VerseRecord>>(QList<VerseRecord>{
             {u"T"_s, 1, u"12r"_s, u"4"_s, u"004"_s, u"57"_s, u"55"_s,
              u"Li quens Rollanz chevalchet par les puis"_s}});
-        SearchHit hit{&result.verses->at(0), {}};
+        result.verses = verses;
+        SearchHit hit{&verses->at(0), {}};
         hit.matched.append({2, 1});
         result.hits.append(hit);
         KwicView view;
