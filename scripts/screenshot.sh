@@ -18,6 +18,10 @@
 #                                        (then opens the synoptic view with
 #                                         Ctrl+Shift+Y, switches its page images
 #                                         on and saves docs/synopsis-images.png)
+#   scripts/screenshot.sh --tradition [laisse]
+#                                        (then opens the tradition window with
+#                                         Ctrl+Shift+T, waits for its tree and
+#                                         saves docs/tradition.png)
 #   scripts/screenshot.sh --search QUERY [laisse]
 #                                        (then searches with Ctrl+F, waits for
 #                                         the hits and saves docs/search.png)
@@ -51,6 +55,7 @@ query=
 kwic=
 notes=
 facsimile=
+tradition=
 if [[ ${1:-} == --notes ]]; then
     notes=1
     shift
@@ -65,6 +70,9 @@ elif [[ ${1:-} == --synopsis-images ]]; then
     shift
 elif [[ ${1:-} == --synopsis ]]; then
     synopsis=1
+    shift
+elif [[ ${1:-} == --tradition ]]; then
+    tradition=1
     shift
 elif [[ ${1:-} == --search ]]; then
     query=${2:?--search needs a query}
@@ -84,6 +92,7 @@ default_output=docs/screenshot.png
 [[ -z $notes ]] || default_output=docs/notes.png
 [[ $facsimile != 1 ]] || default_output=docs/facsimile.png
 [[ $facsimile != synopsis ]] || default_output=docs/synopsis-images.png
+[[ -z $tradition ]] || default_output=docs/tradition.png
 output=${OUTPUT:-$default_output}
 default_screen=1440x1100
 [[ -z $facsimile ]] || default_screen=2000x1100
@@ -123,6 +132,7 @@ set -euo pipefail
 program=$1 laisse=$2 output=$3 work=$4 map=$5 query=$6 synopsis=$7 capture=$8 kwic=$9
 notes=${10}
 facsimile=${11}
+tradition=${12}
 # The notes database too is the temporary folder's, not the user's.
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb
 # Prints the id of the window whose title matches, once it is shown.
@@ -131,6 +141,19 @@ wait_for_window() {
     for _ in $(seq 120); do
         found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
         [[ -n $found ]] && { echo "$found"; return 0; }
+        sleep 0.5
+    done
+    return 1
+}
+# Prints the id of the first shown window other than the ones given: tool
+# windows are told by their arrival, not by titles that change with the
+# language.
+wait_for_new_window() {
+    local id
+    for _ in $(seq 120); do
+        for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null || true); do
+            [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
+        done
         sleep 0.5
     done
     return 1
@@ -200,23 +223,30 @@ fi
 sleep 1
 xdotool windowfocus --sync "$window"
 sleep 0.5
+shown=$(xdotool search --onlyvisible --name '.' 2>/dev/null | tr '\n' ' ' || true)
 # The keyboard focus starts in the number field.
 xdotool type --delay 150 "$laisse"
 xdotool key Return
 sleep 1
 if [[ -n $map ]]; then
     xdotool key ctrl+m
-    window=$(wait_for_window 'map of the poem') || { echo "The map window did not open" >&2; exit 1; }
+    window=$(wait_for_new_window $shown) || { echo "The map window did not open" >&2; exit 1; }
     sleep 1
 fi
 if [[ -n $synopsis ]]; then
     xdotool key ctrl+shift+y
-    window=$(wait_for_window '^Synoptic View') || { echo "The synoptic view did not open" >&2; exit 1; }
+    window=$(wait_for_new_window $shown) || { echo "The synoptic view did not open" >&2; exit 1; }
     sleep 3
+fi
+if [[ -n $tradition ]]; then
+    xdotool key ctrl+shift+t
+    window=$(wait_for_new_window $shown) || { echo "The tradition window did not open" >&2; exit 1; }
+    # The measure runs on a worker thread with a progress bar.
+    sleep 8
 fi
 if [[ $facsimile == synopsis ]]; then
     xdotool key ctrl+shift+y
-    window=$(wait_for_window '^Synoptic View') || { echo "The synoptic view did not open" >&2; exit 1; }
+    window=$(wait_for_new_window $shown) || { echo "The synoptic view did not open" >&2; exit 1; }
     sleep 2
     xdotool windowfocus --sync "$window"
     xdotool key alt+i
@@ -256,7 +286,7 @@ INNER
 
 if ! xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" \
     bash "$work/shoot.sh" "$PWD/$build_dir/bin/corvane" "$laisse" "$work/shot.png" "$work" "$map" "$query" \
-    "$synopsis" "${CAPTURE:-window}" "$kwic" "$notes" "$facsimile"; then
+    "$synopsis" "${CAPTURE:-window}" "$kwic" "$notes" "$facsimile" "$tradition"; then
     cp -r "$work" "$keep"
     echo "Failed; the program's output and pictures are in $keep" >&2
     exit 1
