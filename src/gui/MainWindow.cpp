@@ -211,6 +211,7 @@ void MainWindow::showEvent(QShowEvent* event) {
         return;
     shownOnce_ = true;
     fitToScreen();
+    watchForFrame();
     // A place restored before the list had its size is brought into view now.
     if (!session_.textSelection().isEmpty())
         mainLB_->showRow(session_.textSelection().constFirst());
@@ -218,14 +219,34 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 // A window manager frames the window only after it is shown, and places it
 // where it was asked, its title bar above: on a screen smaller than the
-// window that is above the screen's top edge. The first move that brings the
-// frame fits the window again, frame included; later moves are the reader's.
+// window that is above the screen's top edge. Once the frame is known the
+// window is fitted again, frame included; later moves are the reader's.
+// Some managers frame the window without moving it, so no move event tells
+// of the frame: it is also looked for a few times after the window is shown.
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    if (!shownOnce_ || framedOnce_ || frameGeometry() == geometry())
-        return;
+    fitOnceFramed();
+}
+
+bool MainWindow::fitOnceFramed() {
+    if (!shownOnce_ || framedOnce_)
+        return true;
+    if (frameGeometry() == geometry())
+        return false;
     framedOnce_ = true;
     fitToScreen();
+    return true;
+}
+
+void MainWindow::watchForFrame() {
+    auto* watch = new QTimer(this);
+    watch->setInterval(FrameWatchInterval);
+    int tries = FrameWatchTries;
+    connect(watch, &QTimer::timeout, this, [this, watch, tries]() mutable {
+        if (fitOnceFramed() || --tries <= 0)
+            watch->deleteLater();
+    });
+    watch->start();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

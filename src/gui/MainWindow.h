@@ -195,6 +195,10 @@ private:
     void describeControls(); // MainWindowDescriptions.cpp
     void connectKeys();      // MainWindowKeys.cpp
     void fitToScreen();
+    // Fits the window again the first time its frame is known; true once
+    // nothing is left to wait for.
+    bool fitOnceFramed();
+    void watchForFrame();
     // Without a data set (MainWindowNoData.cpp).
     [[nodiscard]] QString missingDataText() const;
     void explainMissingData();
@@ -247,6 +251,12 @@ private:
     QWidget* content_ = nullptr;
     bool shownOnce_ = false;
     bool framedOnce_ = false; // fitted again once the window system's frame was known
+    // How long after the first showing the frame is looked for: a manager
+    // frames a window within a few tenths of a second; without one there
+    // is no frame to wait for.
+    static constexpr int FrameWatchInterval = 50; // ms
+    static constexpr int FrameWatchTries = 60;
+    static constexpr int NotesGap = 8; // between the window and the notes panel beside it
     AnchorLayout* layout_ = nullptr;
 
     ListBox* mainLB_ = nullptr;

@@ -106,9 +106,17 @@ void MainWindow::openNotePlace(const QString& witness, int laisse, int verse) {
     (void)session_.openPlace(witness, shown, verse > 0 ? verse : 0);
 }
 
+// The panel opens beside the window; where the screen has no room there (a
+// window that fills it), it is kept within the screen, over the window's
+// right side.
 void MainWindow::showNotes() {
-    if (notesDock_->isHidden())
-        notesDock_->move(geometry().topRight() + QPoint(8, 0));
+    if (notesDock_->isHidden()) {
+        const QRect window = frameGeometry();
+        const QPoint frameOffset = geometry().topLeft() - window.topLeft();
+        const QRect beside(window.topRight() + QPoint(NotesGap, 0) + frameOffset,
+                           notesDock_->size());
+        notesDock_->setGeometry(fittedToScreen(beside));
+    }
     notesDock_->show();
     notesDock_->raise();
 }

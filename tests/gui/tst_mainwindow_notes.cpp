@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void editedInPlace();
     void noteOnAnEarlierText();
     void readerWorksWithoutNotes();
+    void panelOpensOnTheScreen_data();
+    void panelOpensOnTheScreen();
     void readingListOpensInOrder();
     void importsEveryFormat_data();
     void importsEveryFormat();
@@ -164,6 +167,32 @@ void MainWindowNotesTest::readerWorksWithoutNotes() {
     QVERIFY2(window->notesDock()->message()->text().contains(garbage),
              qPrintable(window->notesDock()->message()->text()));
     QCOMPARE(test::readFile(garbage), QByteArray(2048, '#'));
+}
+
+void MainWindowNotesTest::panelOpensOnTheScreen_data() {
+    QTest::addColumn<int>("windowWidth"); // as a share of the screen's, in percent
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("room beside the window") << 40 << true;
+    QTest::newRow("the window fills the screen") << 100 << false;
+}
+
+// Beside the window when the screen has room there; otherwise over the
+// window's right side, never past the screen's edge.
+void MainWindowNotesTest::panelOpensOnTheScreen() {
+    QFETCH(int, windowWidth);
+    QFETCH(bool, beside);
+    test::WindowFixture fixture;
+    const auto window = fixture.open();
+    const QRect screen = window->screen()->availableGeometry();
+    window->setGeometry(screen.left(), screen.top(), screen.width() * windowWidth / 100,
+                        screen.height());
+    window->showNotes();
+    const QRect panel = window->notesDock()->geometry();
+    QVERIFY2(screen.contains(panel), qPrintable(u"panel %1,%2 %3x%4"_s.arg(panel.x())
+                                                    .arg(panel.y())
+                                                    .arg(panel.width())
+                                                    .arg(panel.height())));
+    QCOMPARE(panel.left() > window->frameGeometry().right(), beside);
 }
 
 void MainWindowNotesTest::readingListOpensInOrder() {
