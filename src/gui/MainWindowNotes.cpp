@@ -80,6 +80,8 @@ void MainWindow::buildNotes(const MainWindowOptions& options) {
 
     connect(notesDock_, &NotesDock::openPlaceRequested, this, &MainWindow::openNotePlace);
     connect(notesDock_, &NotesDock::notesChanged, this, &MainWindow::showNoteMarkers);
+    // The place read last was restored before the panel existed.
+    showNoteMarkers();
 
     // The search panel's notes scope reads the same file.
     searchDock_->setNotesDatabase(notes_ ? path : QString(), error);

@@ -73,8 +73,13 @@ void MainWindowNotesTest::noteBookmarkAndListSurviveARestart() {
         window->showPlaces(true);
         QVERIFY(window->placesWindow()->newList(u"Article"_s));
         QVERIFY(window->placesWindow()->addCurrentPlace());
+        window->close(); // as on quitting: the place read is kept
     }
     const auto window = fixture.open();
+    // The place read last comes back with its marker and its note listed.
+    QCOMPARE(window->mainLB()->topLevelItemCount(), 2);
+    QCOMPARE(markedVerses(*window), QStringList{u"4"_s});
+    QCOMPARE(window->notesDock()->notes().size(), 1);
     test::lookUp(*window, u"2"_s);
     QCOMPARE(markedVerses(*window), QStringList{u"4"_s});
     QCOMPARE(window->notesDock()->notes().size(), 1);
