@@ -70,7 +70,7 @@ MainWindow::MainWindow(const ThisApp& app, const MainWindowOptions& options, QWi
     addDockWidget(Qt::RightDockWidgetArea, searchDock_);
     searchDock_->hide();
     connect(menuBar_->EditFind(), &QAction::triggered, this, &MainWindow::showSearch);
-    connect(searchDock_, &SearchDock::verseActivated, this, &MainWindow::showSearchHit);
+    connect(searchDock_, &SearchDock::verseActivated, this, &MainWindow::openVerse);
     connect(searchDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (!visible)
             giveBackSearchWidth();
@@ -144,8 +144,8 @@ void MainWindow::giveBackSearchWidth() {
     searchWidth_ = 0;
 }
 
-void MainWindow::showSearchHit(const QString& witness, const QString& laisse,
-                               const QString& verse) {
+void MainWindow::openVerse(const QString& witness, const QString& laisse,
+                           const QString& verse) {
     session_.openPlace(witness, ReadNumber(laisse), ReadNumber(verse));
 }
 

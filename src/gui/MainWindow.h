@@ -153,8 +153,9 @@ public:
 
     // Ctrl+F: shows the search panel with the keyboard in its field.
     void showSearch();
-    // Shows the laisse of the witness that holds the verse, the verse selected.
-    void showSearchHit(const QString& witness, const QString& laisse, const QString& verse);
+    // Shows the laisse of the witness that holds the verse, the verse
+    // selected: a search hit's, a concordance line's or a synopsis cell's.
+    void openVerse(const QString& witness, const QString& laisse, const QString& verse);
 
     // The scholar's notes (MainWindowNotes.cpp): the Notes panel, bookmarks,
     // reading lists, the markers beside noted verses. Null without a notes

@@ -29,6 +29,8 @@ void MainWindow::openSynopsis() {
         synopsis_->shareShortcuts(menuBar_->windowShortcuts());
         synopsis_->wrapAction()->setChecked(synopsisWrap_);
         synopsis_->setFacsimiles(facsimiles_);
+        // The main window shows the verse and keeps the view beside it.
+        connect(synopsis_, &SynopsisWindow::verseActivated, this, &MainWindow::openVerse);
     }
     synopsis_->show();
     synopsis_->raise();

@@ -111,6 +111,7 @@ SynopsisWindow::SynopsisWindow(std::shared_ptr<const LoadedData> data, QWidget* 
     table_->horizontalHeader()->setMinimumSectionSize(MinimumColumnWidth);
     table_->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     table_->viewport()->installEventFilter(this);
+    connect(table_, &QTableWidget::cellActivated, this, &SynopsisWindow::activateCell);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Wrapped rows take the height their verses need at a column's new width
     // (the user's drag; fitColumns does it once for all the columns).
@@ -254,6 +255,19 @@ void SynopsisWindow::fillTable() {
     }
     measureColumns();
     loadStrips();
+}
+
+// A gap has no verse to open.
+void SynopsisWindow::activateCell(int row, int column) {
+    if (!synopsis_ || row < 0 || row >= synopsis_->rows.size() || column < 0 ||
+        column >= synopsis_->columns.size())
+        return;
+    const qsizetype line = synopsis_->rows.at(row).at(column);
+    if (line < 0)
+        return;
+    const SynopsisColumn& witness = synopsis_->columns.at(column);
+    const SynopsisLine& verse = witness.lines.at(line);
+    Q_EMIT verseActivated(witness.witness, verse.laisse, verse.verse);
 }
 
 // Each column's width on one line (its longest verse, its heading, or the

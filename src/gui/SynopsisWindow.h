@@ -85,11 +85,15 @@ Q_SIGNALS:
     void synopsisShown();
     // The page images of the synopsis shown are in its cells.
     void stripsShown();
+    // A verse's cell was opened (double click, Return): its witness, its
+    // laisse and verse in the witness's own numbering.
+    void verseActivated(const QString& witness, const QString& laisse, const QString& verse);
 
 private:
     void rebuild();
     void onBuilt();
     void fillTable();
+    void activateCell(int row, int column);
     void applyWrapping();
     void fitColumns();
     void measureColumns();

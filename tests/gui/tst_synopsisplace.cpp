@@ -5,6 +5,7 @@
 #include "synopsis/SynopsisJson.h"
 
 #include <QDir>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,6 +85,54 @@ private Q_SLOTS:
             *app_.data(), {shownWitness, place, SynopsisRequest::By::Laisse, true, {}, {}});
         QVERIFY(asked.synopsis);
         QCOMPARE(SynopsisToJson(shown), SynopsisToJson(*asked.synopsis));
+    }
+
+    // A verse's cell opens that verse in the main window, whichever witness
+    // holds it, and joins the history; a gap opens nothing.
+    void opensACell_data() {
+        QTest::addColumn<bool>("doubleClick"); // else Return
+        QTest::addColumn<QString>("witness");
+        QTest::addColumn<QString>("laisse");
+        QTest::newRow("T, double click") << true << u"T"_s << u"1"_s;
+        QTest::newRow("T, Return") << false << u"T"_s << u"1"_s;
+        QTest::newRow("C, a gap") << true << u"C"_s << QString();
+    }
+    void opensACell() {
+        QFETCH(bool, doubleClick);
+        QFETCH(QString, witness);
+        QFETCH(QString, laisse);
+        test::lookUp(*window_, u"5"_s);
+        QCOMPARE(window_->session().textSigla(), u"P"_s);
+        window_->openSynopsis();
+        SynopsisWindow* view = window_->synopsisWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(view->synopsis().has_value(), 10000);
+        QTableWidget* table = view->table();
+        const int column = int(view->synopsis()->columnOf(witness));
+        QVERIFY(column >= 0);
+        const qsizetype line = view->synopsis()->rows.at(0).at(column);
+        const QString verse =
+            line < 0 ? QString() : view->synopsis()->columns.at(column).lines.at(line).verse;
+        table->setCurrentCell(0, column);
+        if (doubleClick) {
+            const QPoint centre = table->visualItemRect(table->item(0, column)).center();
+            // The first click, then the second as the window system sends it.
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+        } else {
+            QTest::keyClick(table, Qt::Key_Return);
+        }
+        const ReadingSession& session = window_->session();
+        QCOMPARE(verse.isEmpty(), laisse.isEmpty());
+        if (verse.isEmpty()) {
+            QCOMPARE(session.textSigla(), u"P"_s);
+            QVERIFY(!session.canGoBack());
+            return;
+        }
+        QCOMPARE(session.textSigla(), witness);
+        QCOMPARE(session.textLaisse(), laisse);
+        QCOMPARE(session.textSelection().size(), 1);
+        QCOMPARE(session.textRows().at(session.textSelection().constFirst()).at(2), verse);
+        QVERIFY(session.canGoBack());
     }
 };
 
