@@ -23,6 +23,7 @@
 #include <QPromise>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyle>
 #include <QTableWidget>
 #include <QThreadPool>
 #include <QToolButton>
@@ -292,6 +293,7 @@ void SynopsisWindow::applyWrapping() {
         for (int c = 0; c < oneLineWidths_.size() && c < table_->columnCount(); ++c)
             table_->setColumnWidth(c, oneLineWidths_.at(c));
     table_->resizeRowsToContents();
+    fitHeadings();
 }
 
 void SynopsisWindow::fitColumns() {
@@ -304,6 +306,32 @@ void SynopsisWindow::fitColumns() {
         table_->setColumnWidth(c, widths.at(c));
     fitting_ = false;
     table_->resizeRowsToContents();
+    fitHeadings();
+}
+
+// The header sizes itself to its headings on one line each; wrapped at the
+// columns' shared widths they need more, or the siglum on top is cut off.
+void SynopsisWindow::fitHeadings() {
+    QHeaderView* header = table_->horizontalHeader();
+    if (!wrap_->isChecked()) {
+        header->setMinimumHeight(0);
+        return;
+    }
+    QFont bold = header->font();
+    bold.setBold(true); // the widest a heading is drawn: the base witness's
+    const QFontMetrics metrics(bold);
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int height = 0;
+    for (int c = 0; c < table_->columnCount(); ++c) {
+        const QTableWidgetItem* heading = table_->horizontalHeaderItem(c);
+        if (!heading)
+            continue;
+        const QRect room(0, 0, std::max(1, table_->columnWidth(c) - 2 * margin), QWIDGETSIZE_MAX);
+        height = std::max(height, metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap,
+                                                       heading->text())
+                                      .height());
+    }
+    header->setMinimumHeight(height + 2 * margin);
 }
 
 // The columns follow the table's width (the window's, and a vertical scroll

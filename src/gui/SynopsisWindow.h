@@ -96,6 +96,7 @@ private:
     void activateCell(int row, int column);
     void applyWrapping();
     void fitColumns();
+    void fitHeadings();
     void measureColumns();
     void loadStrips();
     void showStrips(quint64 generation, const QList<SynopsisStrip>& strips);

@@ -163,6 +163,20 @@ private Q_SLOTS:
         }
         if (someVerseWraps)
             QVERIFY(wrapped);
+        // The headings wrap too, and the header is as high as the highest.
+        QHeaderView* header = table->horizontalHeader();
+        QFont bold = header->font();
+        bold.setBold(true); // the base witness's heading
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QRect room(0, 0, table->columnWidth(column) - 8, 10000);
+            const int needed = QFontMetrics(bold)
+                                   .boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap,
+                                                 table->horizontalHeaderItem(column)->text())
+                                   .height();
+            QVERIFY2(header->height() >= needed,
+                     qPrintable(u"heading %1 needs %2, has %3"_s.arg(column).arg(needed).arg(
+                         header->height())));
+        }
 
         view->wrapAction()->trigger();
         QVERIFY(!view->wrapAction()->isChecked());
