@@ -43,10 +43,8 @@ void MainWindow::connectFacsimile() {
     // A line zone opens its verse as any other way into a place does, so the
     // history, the lists and the other views follow.
     connect(facsimileDock_, &FacsimileDock::verseClicked, this, [this](const QString& verse) {
-        const qint64 number = ReadNumber(verse);
-        if (number > 0)
-            (void)session_.openPlace(session_.textSigla(), ReadNumber(session_.textLaisse()),
-                                     number);
+        // A line of the folio may be a verse of the laisse before or after.
+        (void)session_.openVerse(session_.textSigla(), ReadNumber(verse));
     });
 }
 

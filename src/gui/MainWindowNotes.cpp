@@ -96,16 +96,11 @@ void MainWindow::buildNotes(const MainWindowOptions& options) {
 // opens one, so the place joins the history whatever the menus hold: a verse
 // shows the laisse of the witness that holds it, the verse marked.
 void MainWindow::openNotePlace(const QString& witness, int laisse, int verse) {
-    qint64 shown = laisse;
-    if (shown <= 0 && verse > 0 && session_.data()) {
-        if (const ManuscriptObj* manuscript = session_.data()->manuscript(witness)) {
-            const auto found = manuscript->VLdic.constFind(NumberText(verse));
-            if (found != manuscript->VLdic.cend())
-                shown = ReadNumber(found.value());
-        }
-    }
     // A place that cannot be shown is said in the status line by the session.
-    (void)session_.openPlace(witness, shown, verse > 0 ? verse : 0);
+    if (laisse > 0)
+        (void)session_.openPlace(witness, laisse, verse > 0 ? verse : 0);
+    else
+        (void)session_.openVerse(witness, verse);
 }
 
 // The panel opens beside the window; where the screen has no room there (a

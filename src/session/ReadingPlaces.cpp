@@ -119,6 +119,18 @@ bool ReadingSession::openPlace(const QString& witness, qint64 laisse, qint64 ver
     return true;
 }
 
+bool ReadingSession::openVerse(const QString& witness, qint64 verse) {
+    if (!hasRegistries() || verse < 1)
+        return false;
+    const ManuscriptObj* manuscript = data_->manuscript(witness);
+    if (!manuscript)
+        return false;
+    const auto found = manuscript->VLdic.constFind(NumberText(verse));
+    if (found == manuscript->VLdic.cend())
+        return false;
+    return openPlace(witness, ReadNumber(found.value()), verse);
+}
+
 bool ReadingSession::goBack() {
     return showHistoryPlace(history_.back());
 }

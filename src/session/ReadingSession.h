@@ -146,6 +146,9 @@ public:
     // hit, a click on the map, a synopsis row. False (nothing changed) for a
     // witness the data set does not hold or a laisse below 1.
     bool openPlace(const QString& witness, qint64 laisse, qint64 verse = 0);
+    // The same for a verse alone (its own numbering): the laisse that holds
+    // it. False for a verse the witness does not number.
+    bool openVerse(const QString& witness, qint64 verse);
 
     // A message of the front end for the status line, when start-up found no
     // data set (where the data set is looked for).

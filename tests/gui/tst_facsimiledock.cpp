@@ -117,6 +117,16 @@ private Q_SLOTS:
         QVERIFY(window_->session().goBack());
         QCOMPARE(view->highlighted(), QStringList{u"2"_s});
 
+        // A line of the folio that belongs to the next laisse opens that laisse.
+        QCOMPARE(window_->session().textLaisse(), u"1"_s);
+        const QPoint onNext = view->folioToWidget().map(QRectF(zoneOf(3)).center()).toPoint();
+        QTest::mouseClick(view, Qt::LeftButton, {}, onNext);
+        QCOMPARE(window_->session().textLaisse(), u"2"_s);
+        const ReadingSession& session = window_->session();
+        QCOMPARE(session.textSelection().size(), 1);
+        QCOMPARE(session.textRows().at(session.textSelection().constFirst()).at(2), u"3"_s);
+        QCOMPARE(view->highlighted(), QStringList{u"3"_s});
+
         // A witness whose folder lacks the folio says so.
         window_->manuscriptPU()->setCurrentIndex(1); // T
         lookUp(*window_, u"1"_s);

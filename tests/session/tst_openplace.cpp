@@ -159,6 +159,46 @@ private Q_SLOTS:
         QCOMPARE(::lists(session), lists);
     }
 
+    // A verse alone (a line clicked on a folio, a note on a verse) opens the
+    // laisse that holds it; a verse the witness does not number opens nothing.
+    void opensTheLaisseOfAVerse_data() {
+        QTest::addColumn<QString>("witness");
+        QTest::addColumn<int>("verse");
+        QTest::addColumn<QString>("laisse"); // empty: refused
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::newRow("P, a verse of laisse 5") << u"P"_s << 9 << u"5"_s
+                                                << QStringList{u"9"_s, u"10"_s} << QList<int>{0};
+        QTest::newRow("C, the last verse of laisse 12")
+            << u"C"_s << 24 << u"12"_s << QStringList{u"23"_s, u"24"_s} << QList<int>{1};
+        QTest::newRow("no such verse") << u"P"_s << 999 << QString() << QStringList{}
+                                       << QList<int>{};
+        QTest::newRow("verse 0") << u"P"_s << 0 << QString() << QStringList{} << QList<int>{};
+        QTest::newRow("unknown witness") << u"X"_s << 9 << QString() << QStringList{}
+                                         << QList<int>{};
+    }
+    void opensTheLaisseOfAVerse() {
+        QFETCH(QString, witness);
+        QFETCH(int, verse);
+        QFETCH(QString, laisse);
+        QFETCH(QStringList, shown);
+        QFETCH(QList<int>, selected);
+        ReadingSession session(app_->data());
+        lookUp(session, P, 0, u"2"_s);
+        const Rows before = session.textRows();
+        QCOMPARE(session.openVerse(witness, verse), !laisse.isEmpty());
+        if (laisse.isEmpty()) {
+            QCOMPARE(session.textRows(), before);
+            QCOMPARE(session.history().places().size(), 1);
+            return;
+        }
+        QCOMPARE(session.textSigla(), witness);
+        QCOMPARE(session.textLaisse(), laisse);
+        QCOMPARE(verses(session), shown);
+        QCOMPARE(session.textSelection(), selected);
+        QCOMPARE(session.history().places().size(), 2);
+    }
+
     // What cannot be shown is said in the status line and is no place to go back to.
     void placesNotShown_data() {
         QTest::addColumn<QString>("witness");
