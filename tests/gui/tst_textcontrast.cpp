@@ -3,9 +3,14 @@
 // usual palette and in dark and high-contrast ones, and the synopsis's
 // marked words over their grounds.
 #include "WindowFixture.h"
+#include "gui/MainMenuBar.h"
+#include "gui/MapWindow.h"
+#include "gui/SynopsisWindow.h"
 #include "gui/TextContrast.h"
+#include "gui/TraditionWindow.h"
 #include "gui/VerseDocument.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,22 +107,38 @@ private Q_SLOTS:
         {
             test::WindowFixture fixture;
             auto window = fixture.open();
-            for (QWidget* control : window->findChildren<QWidget*>()) {
-                if (!control->isVisibleTo(window.get()))
-                    continue;
-                QPalette::ColorRole text = QPalette::WindowText;
-                QPalette::ColorRole ground = QPalette::Window;
-                if (qobject_cast<QLineEdit*>(control)) {
-                    text = QPalette::Text;
-                    ground = QPalette::Base;
-                } else if (!qobject_cast<QLabel*>(control)) {
-                    continue;
+            // The tool windows' captions too: the map's, the synopsis's, the tradition's.
+            window->mainMenuBar()->FileMap()->trigger();
+            window->openSynopsis();
+            window->openTradition();
+            QVERIFY(window->mapWindow() && window->synopsisWindow() && window->traditionWindow());
+            // The tool windows are the main window's children.
+            {
+                for (QWidget* control : window->findChildren<QWidget*>()) {
+                    if (!control->isVisibleTo(control->window()))
+                        continue;
+                    QPalette::ColorRole text = QPalette::WindowText;
+                    QPalette::ColorRole ground = QPalette::Window;
+                    if (qobject_cast<QLineEdit*>(control)) {
+                        // A field out of use is exempt, as any inactive control.
+                        if (!control->isEnabled())
+                            continue;
+                        text = QPalette::Text;
+                        ground = QPalette::Base;
+                    } else if (!qobject_cast<QLabel*>(control)) {
+                        continue;
+                    }
+                    ++checked;
+                    // A label greyed out to look quiet is drawn in the disabled colours.
+                    const QPalette::ColorGroup group =
+                        control->isEnabled() ? QPalette::Active : QPalette::Disabled;
+                    const double ratio = ContrastRatio(control->palette().color(group, text),
+                                                       control->palette().color(group, ground));
+                    if (ratio < MinimumTextContrast)
+                        unreadable.append(u"%1 \"%2\" (%3)"_s.arg(control->objectName(),
+                                                                   control->property("text").toString().left(30))
+                                              .arg(ratio, 0, 'f', 2));
                 }
-                ++checked;
-                const double ratio = ContrastRatio(control->palette().color(text),
-                                                   control->palette().color(ground));
-                if (ratio < MinimumTextContrast)
-                    unreadable.append(u"%1 (%2)"_s.arg(control->objectName()).arg(ratio, 0, 'f', 2));
             }
             // A dark palette's own grounds are kept, not painted over.
             QCOMPARE(window->statusST()->palette().color(QPalette::Base),
