@@ -1,5 +1,6 @@
 // The main window's part in the tradition measured: opening its window and
 // drawing its strips under the bands of the map.
+#include "gui/MainMenuBar.h"
 #include "gui/MainWindow.h"
 #include "gui/MapView.h"
 #include "gui/MapWindow.h"
@@ -13,6 +14,7 @@ void MainWindow::openTradition() {
         if (!session_.data())
             return;
         tradition_ = new TraditionWindow(session_.sharedData(), this);
+        tradition_->shareShortcuts(menuBar_->windowShortcuts());
         connect(tradition_, &TraditionWindow::showOnMap, this, &MainWindow::showTraditionOnMap);
         // Strips already shown follow a new measure.
         connect(tradition_, &TraditionWindow::measured, this,

@@ -26,7 +26,7 @@
 namespace corvane {
 
 TraditionWindow::TraditionWindow(std::shared_ptr<const LoadedData> data, QWidget* parent)
-    : QWidget(parent, Qt::Window), data_(std::move(data)) {
+    : ToolWindow(parent), data_(std::move(data)) {
     setObjectName(QStringLiteral("TraditionWindow"));
     setWindowTitle(tr("Corvane : the tradition measured"));
     auto spin = [this](const QString& name, int minimum, int maximum, int value,
@@ -85,9 +85,11 @@ TraditionWindow::TraditionWindow(std::shared_ptr<const LoadedData> data, QWidget
     labelled(tr("Window"), window_, tr("Window, in laisses"));
     labelled(tr("At least"), minimum_, tr("At least, shared units a pair needs"));
     matrix_->setAccessibleName(tr("Distances between the witnesses"));
-    form->addWidget(orthographic_);
     form->addStretch();
+    // The choice of differences begins the second row, so that both rows fit
+    // a small screen.
     auto* actions = new QHBoxLayout;
+    actions->addWidget(orthographic_);
     actions->addWidget(measureButton_);
     actions->addWidget(progress_, 1);
     actions->addWidget(cancelButton_);
@@ -102,6 +104,8 @@ TraditionWindow::TraditionWindow(std::shared_ptr<const LoadedData> data, QWidget
     splitter->addWidget(matrix_);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    setTabChain({from_, to_, method_, window_, minimum_, orthographic_, measureButton_,
+                 cancelButton_, mapButton_, exportButton_, treeArea, matrix_});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(actions);
@@ -116,7 +120,7 @@ TraditionWindow::TraditionWindow(std::shared_ptr<const LoadedData> data, QWidget
             Q_EMIT showOnMap(result_);
     });
     showResult();
-    resize(1100, 620);
+    setWantedSize(QSize(1100, 620));
 }
 
 TraditionWindow::~TraditionWindow() {

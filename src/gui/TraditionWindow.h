@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/ToolWindow.h"
 #include "tradition/TraditionAnalysis.h"
 
 #include <QWidget>
@@ -26,7 +27,7 @@ class TreeCanvas;
 // per data set and range, so asking again (another method, window or
 // threshold) is immediate. "Show on the map" asks for the strips of the
 // nearest witness under the map's bands.
-class TraditionWindow : public QWidget {
+class TraditionWindow : public ToolWindow {
     Q_OBJECT
 
 public:

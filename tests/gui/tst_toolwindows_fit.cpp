@@ -12,6 +12,7 @@
 #include "gui/SearchDock.h"
 #include "gui/SearchField.h"
 #include "gui/SynopsisWindow.h"
+#include "gui/TraditionWindow.h"
 #include "gui/VerseCellDelegate.h"
 #include "startup/ThisApp.h"
 #include "support/DataFixture.h"
@@ -61,9 +62,17 @@ struct ScreenWindow {
 
     QWidget* open(const QString& tool) {
         MainMenuBar* menu = window->mainMenuBar();
-        (tool == u"map" ? menu->FileMap() : menu->FileSynopsis())->trigger();
-        QWidget* shown = tool == u"map" ? static_cast<QWidget*>(window->mapWindow())
-                                        : static_cast<QWidget*>(window->synopsisWindow());
+        QWidget* shown = nullptr;
+        if (tool == u"map") {
+            menu->FileMap()->trigger();
+            shown = window->mapWindow();
+        } else if (tool == u"tradition") {
+            menu->FileTradition()->trigger();
+            shown = window->traditionWindow();
+        } else {
+            menu->FileSynopsis()->trigger();
+            shown = window->synopsisWindow();
+        }
         if (shown && !QTest::qWaitForWindowExposed(shown))
             qWarning("the tool window was not exposed");
         return shown;
@@ -88,7 +97,7 @@ private Q_SLOTS:
     void opensWithinTheScreen_data() {
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QString>("screen");
-        for (const QString& tool : {u"map"_s, u"synopsis"_s})
+        for (const QString& tool : {u"map"_s, u"synopsis"_s, u"tradition"_s})
             for (const QString& screen : {u"Laptop"_s, u"Netbook"_s, u"HiDpi"_s})
                 QTest::addRow("%s on %s", qPrintable(tool), qPrintable(screen)) << tool << screen;
     }

@@ -9,6 +9,7 @@
 #include "gui/SearchDock.h"
 #include "gui/SearchField.h"
 #include "gui/SynopsisWindow.h"
+#include "gui/TraditionWindow.h"
 #include "startup/WitnessRegistry.h"
 
 #include <QAction>
@@ -23,12 +24,20 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Opens the named window ("map" or "synopsis") from the File menu.
+// Opens the named window ("map", "synopsis" or "tradition") from the File menu.
 QWidget* openTool(MainWindow& window, const QString& name) {
     MainMenuBar* menu = window.mainMenuBar();
-    (name == u"map" ? menu->FileMap() : menu->FileSynopsis())->trigger();
-    QWidget* tool = name == u"map" ? static_cast<QWidget*>(window.mapWindow())
-                                   : static_cast<QWidget*>(window.synopsisWindow());
+    QWidget* tool = nullptr;
+    if (name == u"map") {
+        menu->FileMap()->trigger();
+        tool = window.mapWindow();
+    } else if (name == u"tradition") {
+        menu->FileTradition()->trigger();
+        tool = window.traditionWindow();
+    } else {
+        menu->FileSynopsis()->trigger();
+        tool = window.synopsisWindow();
+    }
     if (!tool)
         return nullptr;
     // The keys below must reach this window, not the main one.
@@ -58,7 +67,7 @@ private Q_SLOTS:
     void closeKeys_data() {
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QString>("keys");
-        for (const QString& tool : {u"map"_s, u"synopsis"_s})
+        for (const QString& tool : {u"map"_s, u"synopsis"_s, u"tradition"_s})
             for (const QString& keys : {u"Esc"_s, u"Ctrl+W"_s})
                 QTest::addRow("%s, %s", qPrintable(tool), qPrintable(keys)) << tool << keys;
     }
@@ -87,6 +96,8 @@ private Q_SLOTS:
         QTest::newRow("synopsis, find") << u"synopsis"_s << u"Ctrl+F"_s << u"SearchQueryField"_s;
         QTest::newRow("map, synoptic view") << u"map"_s << u"Ctrl+Shift+Y"_s << u"SynopsisWindow"_s;
         QTest::newRow("synopsis, map") << u"synopsis"_s << u"Ctrl+M"_s << u"MapWindow"_s;
+        QTest::newRow("tradition, find") << u"tradition"_s << u"Ctrl+F"_s << u"SearchQueryField"_s;
+        QTest::newRow("tradition, map") << u"tradition"_s << u"Ctrl+M"_s << u"MapWindow"_s;
     }
     void mainShortcutsWork() {
         QFETCH(QString, tool);
