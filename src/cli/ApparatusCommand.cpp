@@ -127,12 +127,12 @@ int ApparatusCommand::run(const CliContext& context) const {
     const std::optional<Apparatus> apparatus =
         BuildApparatus(*context.data, chosen->request, &error);
     if (!apparatus)
-        return CommandOptions::fail(context.err, u"apparatus: "_s + error, 2);
+        return CommandOptions::fail(context.err, CommandOptions::message(command(), error), 2);
     for (const QString& note : apparatus->notes)
         context.err << u"corvane-cli: "_s << note << u'\n';
     if (!ApparatusExport::write(*apparatus, *ApparatusExport::formatNamed(chosen->format),
                                 chosen->out, &error))
-        return CommandOptions::fail(context.err, u"apparatus: "_s + error, 1);
+        return CommandOptions::fail(context.err, CommandOptions::message(command(), error), 1);
     context.err.flush();
     context.out << Tr::tr("Wrote %1: %2 laisses, %3 notes")
                        .arg(QDir::toNativeSeparators(chosen->out))

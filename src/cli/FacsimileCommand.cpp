@@ -91,7 +91,7 @@ QString FacsimileCommand::checkArguments(const QCommandLineParser& parser) const
 int FacsimileCommand::run(const CliContext& context) const {
     const QCommandLineParser& arguments = context.arguments;
     auto fail = [&](const QString& message) {
-        return CommandOptions::fail(context.err, u"facsimile: "_s + message, 1);
+        return CommandOptions::fail(context.err, CommandOptions::message(name(), message), 1);
     };
     if (!context.data)
         return fail(Tr::tr("no data set was loaded"));
@@ -140,7 +140,7 @@ int FacsimileCommand::run(const CliContext& context) const {
     for (const auto& source : std::as_const(sources))
         problems += source->problems();
     for (const QString& problem : std::as_const(problems))
-        context.err << u"corvane-cli: facsimile: "_s << problem << u'\n';
+        context.err << u"corvane-cli: "_s << CommandOptions::message(name(), problem) << u'\n';
 
     // Each folio from the first source that holds it.
     QList<std::pair<const FacsimileSource*, const Folio*>> found;

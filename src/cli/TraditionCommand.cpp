@@ -121,7 +121,7 @@ QString TraditionCommand::checkArguments(const QCommandLineParser& parser) const
 
 int TraditionCommand::run(const CliContext& context) const {
     auto fail = [&](const QString& message, int status) {
-        return CommandOptions::fail(context.err, u"tradition: "_s + message, status);
+        return CommandOptions::fail(context.err, CommandOptions::message(name(), message), status);
     };
     QString error;
     const std::optional<Options> o = options(context.arguments, &error);
@@ -146,7 +146,7 @@ int TraditionCommand::run(const CliContext& context) const {
                            .arg(result->leftOut.join(u", "_s))
                     << u'\n';
     for (const QString& skipped : result->table->skipped)
-        context.err << u"corvane-cli: tradition: "_s << skipped << u'\n';
+        context.err << u"corvane-cli: "_s << CommandOptions::message(name(), skipped) << u'\n';
     context.err.flush();
 
     QByteArray bytes;
