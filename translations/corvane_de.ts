@@ -155,10 +155,6 @@ ungewöhnlich sind, aber funktionieren. Exit-Status: 0 kein Fehler, 1 Fehler,
 </translation>
     </message>
     <message>
-        <source>apparatus: --%1 is required</source>
-        <translation>apparatus: --%1 ist erforderlich</translation>
-    </message>
-    <message>
         <source>apparatus: --from and --to must be laisse numbers (1 or more)</source>
         <translation>apparatus: --from und --to müssen Laissennummern sein (ab 1)</translation>
     </message>
@@ -261,10 +257,6 @@ ungewöhnlich sind, aber funktionieren. Exit-Status: 0 kein Fehler, 1 Fehler,
     <message>
         <source>search: --%1 goes with --kwic</source>
         <translation>search: --%1 gehört zu --kwic</translation>
-    </message>
-    <message>
-        <source>search: --context must be a whole number from 0 to %1</source>
-        <translation>search: --context muss eine ganze Zahl von 0 bis %1 sein</translation>
     </message>
     <message>
         <source>search: unknown sort %1 (left1, left2, left3, right1, right2, right3, witness or place)</source>
@@ -473,20 +465,8 @@ ungewöhnlich sind, aber funktionieren. Exit-Status: 0 kein Fehler, 1 Fehler,
         <translation>print %1: geben Sie genau ein --witness an</translation>
     </message>
     <message>
-        <source>print: no witness %1 (witnesses: %2)</source>
-        <translation>print: kein Textzeuge %1 (Textzeugen: %2)</translation>
-    </message>
-    <message>
-        <source>print %1: give either --laisse or --verse</source>
-        <translation>print %1: geben Sie entweder --laisse oder --verse an</translation>
-    </message>
-    <message>
         <source>print concordance: a QUERY is needed</source>
         <translation>print concordance: eine QUERY ist nötig</translation>
-    </message>
-    <message>
-        <source>print: --context must be a whole number from 0 to %1</source>
-        <translation>print: --context muss eine ganze Zahl von 0 bis %1 sein</translation>
     </message>
     <message>
         <source>print: unknown sort %1</source>
@@ -579,10 +559,6 @@ Die Verse kommen nach Referenzlaisse, dann Textzeuge (P, T, L, C, V7, V4, O), da
         <translation>search: eine QUERY ist nötig</translation>
     </message>
     <message>
-        <source>search: no witness %1 (witnesses: %2)</source>
-        <translation>search: kein Textzeuge %1 (Textzeugen: %2)</translation>
-    </message>
-    <message>
         <source>No data set was loaded.</source>
         <translation>Es wurde kein Datenbestand geladen.</translation>
     </message>
@@ -613,14 +589,6 @@ Die Verse kommen nach Referenzlaisse, dann Textzeuge (P, T, L, C, V7, V4, O), da
         <translation>Die Laissen der Textzeugen an der Stelle werden über die Entsprechungstabellen gefunden, auch über einen Textzeugen, den zwei Tabellen gemeinsam haben. Varianten werden gegenüber dem nachgeschlagenen Textzeugen markiert. Eine Stelle, die es nicht gibt, wird auf dem Fehlerkanal mit Exit-Status 1 gemeldet.
 
 </translation>
-    </message>
-    <message>
-        <source>synopsis: --witness is required</source>
-        <translation>synopsis: --witness ist erforderlich</translation>
-    </message>
-    <message>
-        <source>synopsis: give either --laisse or --verse</source>
-        <translation>synopsis: geben Sie entweder --laisse oder --verse an</translation>
     </message>
     <message>
         <source>synopsis: unknown format %1 (json, tei or html)</source>
@@ -767,14 +735,6 @@ Die Verse kommen nach Referenzlaisse, dann Textzeuge (P, T, L, C, V7, V4, O), da
 </translation>
     </message>
     <message>
-        <source>facsimile: --witness is required</source>
-        <translation>facsimile: --witness ist erforderlich</translation>
-    </message>
-    <message>
-        <source>facsimile: give either --laisse or --verse</source>
-        <translation>facsimile: geben Sie entweder --laisse oder --verse an</translation>
-    </message>
-    <message>
         <source>facsimile: give either --out FILE.png or --json</source>
         <translation>facsimile: geben Sie entweder --out FILE.png oder --json an</translation>
     </message>
@@ -821,6 +781,27 @@ The database is the user&apos;s own (as the window uses) unless --notes names an
                                   oder Name) anhand der Kennungen der Notizen zusammen
 Die Datenbank ist die eigene des Benutzers (wie sie das Fenster verwendet), außer --notes nennt eine andere Datei. `add` liest den Datenbestand, um die Stelle zu prüfen und einen Hashwert ihres Textes zu speichern, nie den Text selbst. Die Formate beschreibt docs/notes.md.
 </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command&apos;s message: the command&apos;s name, then the message</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>--%1 is required</source>
+        <translation>--%1 ist erforderlich</translation>
+    </message>
+    <message>
+        <source>give either --laisse or --verse</source>
+        <translation>geben Sie entweder --laisse oder --verse an</translation>
+    </message>
+    <message>
+        <source>no witness %1 (witnesses: %2)</source>
+        <translation>kein Textzeuge %1 (Textzeugen: %2)</translation>
+    </message>
+    <message>
+        <source>--context must be a whole number from 0 to %1</source>
+        <translation>--context muss eine ganze Zahl von 0 bis %1 sein</translation>
     </message>
 </context>
 <context>

@@ -155,10 +155,6 @@ cannot be read at all.
 </translation>
     </message>
     <message>
-        <source>apparatus: --%1 is required</source>
-        <translation>apparatus: --%1 is required</translation>
-    </message>
-    <message>
         <source>apparatus: --from and --to must be laisse numbers (1 or more)</source>
         <translation>apparatus: --from and --to must be laisse numbers (1 or more)</translation>
     </message>
@@ -261,10 +257,6 @@ cannot be read at all.
     <message>
         <source>search: --%1 goes with --kwic</source>
         <translation>search: --%1 goes with --kwic</translation>
-    </message>
-    <message>
-        <source>search: --context must be a whole number from 0 to %1</source>
-        <translation>search: --context must be a whole number from 0 to %1</translation>
     </message>
     <message>
         <source>search: unknown sort %1 (left1, left2, left3, right1, right2, right3, witness or place)</source>
@@ -473,20 +465,8 @@ cannot be read at all.
         <translation>print %1: give one --witness</translation>
     </message>
     <message>
-        <source>print: no witness %1 (witnesses: %2)</source>
-        <translation>print: no witness %1 (witnesses: %2)</translation>
-    </message>
-    <message>
-        <source>print %1: give either --laisse or --verse</source>
-        <translation>print %1: give either --laisse or --verse</translation>
-    </message>
-    <message>
         <source>print concordance: a QUERY is needed</source>
         <translation>print concordance: a QUERY is needed</translation>
-    </message>
-    <message>
-        <source>print: --context must be a whole number from 0 to %1</source>
-        <translation>print: --context must be a whole number from 0 to %1</translation>
     </message>
     <message>
         <source>print: unknown sort %1</source>
@@ -579,10 +559,6 @@ Verses come by reference laisse, then witness (P, T, L, C, V7, V4, O), then vers
         <translation>search: a QUERY is needed</translation>
     </message>
     <message>
-        <source>search: no witness %1 (witnesses: %2)</source>
-        <translation>search: no witness %1 (witnesses: %2)</translation>
-    </message>
-    <message>
         <source>No data set was loaded.</source>
         <translation>No data set was loaded.</translation>
     </message>
@@ -613,14 +589,6 @@ Verses come by reference laisse, then witness (P, T, L, C, V7, V4, O), then vers
         <translation>The witnesses&apos; laisses at the place are found through the correspondence tables, also through a witness two tables share. Variants are marked against the witness looked up. A place that does not exist is reported on the error stream with exit status 1.
 
 </translation>
-    </message>
-    <message>
-        <source>synopsis: --witness is required</source>
-        <translation>synopsis: --witness is required</translation>
-    </message>
-    <message>
-        <source>synopsis: give either --laisse or --verse</source>
-        <translation>synopsis: give either --laisse or --verse</translation>
     </message>
     <message>
         <source>synopsis: unknown format %1 (json, tei or html)</source>
@@ -767,14 +735,6 @@ Verses come by reference laisse, then witness (P, T, L, C, V7, V4, O), then vers
 </translation>
     </message>
     <message>
-        <source>facsimile: --witness is required</source>
-        <translation>facsimile: --witness is required</translation>
-    </message>
-    <message>
-        <source>facsimile: give either --laisse or --verse</source>
-        <translation>facsimile: give either --laisse or --verse</translation>
-    </message>
-    <message>
         <source>facsimile: give either --out FILE.png or --json</source>
         <translation>facsimile: give either --out FILE.png or --json</translation>
     </message>
@@ -821,6 +781,27 @@ The database is the user&apos;s own (as the window uses) unless --notes names an
                                    content or name) by the notes&apos; ids
 The database is the user&apos;s own (as the window uses) unless --notes names another file. `add` reads the data set to check the place and to keep a hash of its text, never the text. See docs/notes.md for the formats.
 </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command&apos;s message: the command&apos;s name, then the message</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>--%1 is required</source>
+        <translation>--%1 is required</translation>
+    </message>
+    <message>
+        <source>give either --laisse or --verse</source>
+        <translation>give either --laisse or --verse</translation>
+    </message>
+    <message>
+        <source>no witness %1 (witnesses: %2)</source>
+        <translation>no witness %1 (witnesses: %2)</translation>
+    </message>
+    <message>
+        <source>--context must be a whole number from 0 to %1</source>
+        <translation>--context must be a whole number from 0 to %1</translation>
     </message>
 </context>
 <context>

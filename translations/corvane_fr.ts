@@ -155,10 +155,6 @@ inhabituelle mais qui fonctionne. Code de sortie : 0 aucune erreur, 1 erreurs,
 </translation>
     </message>
     <message>
-        <source>apparatus: --%1 is required</source>
-        <translation>apparatus : --%1 est obligatoire</translation>
-    </message>
-    <message>
         <source>apparatus: --from and --to must be laisse numbers (1 or more)</source>
         <translation>apparatus : --from et --to doivent être des numéros de laisse (1 ou plus)</translation>
     </message>
@@ -261,10 +257,6 @@ inhabituelle mais qui fonctionne. Code de sortie : 0 aucune erreur, 1 erreurs,
     <message>
         <source>search: --%1 goes with --kwic</source>
         <translation>search : --%1 va avec --kwic</translation>
-    </message>
-    <message>
-        <source>search: --context must be a whole number from 0 to %1</source>
-        <translation>search : --context doit être un nombre entier de 0 à %1</translation>
     </message>
     <message>
         <source>search: unknown sort %1 (left1, left2, left3, right1, right2, right3, witness or place)</source>
@@ -473,20 +465,8 @@ inhabituelle mais qui fonctionne. Code de sortie : 0 aucune erreur, 1 erreurs,
         <translation>print %1 : donnez un seul --witness</translation>
     </message>
     <message>
-        <source>print: no witness %1 (witnesses: %2)</source>
-        <translation>print : pas de témoin %1 (témoins : %2)</translation>
-    </message>
-    <message>
-        <source>print %1: give either --laisse or --verse</source>
-        <translation>print %1 : donnez soit --laisse soit --verse</translation>
-    </message>
-    <message>
         <source>print concordance: a QUERY is needed</source>
         <translation>print concordance : une QUERY est nécessaire</translation>
-    </message>
-    <message>
-        <source>print: --context must be a whole number from 0 to %1</source>
-        <translation>print : --context doit être un nombre entier de 0 à %1</translation>
     </message>
     <message>
         <source>print: unknown sort %1</source>
@@ -579,10 +559,6 @@ Les vers viennent par laisse de référence, puis par témoin (P, T, L, C, V7, V
         <translation>search : une QUERY est nécessaire</translation>
     </message>
     <message>
-        <source>search: no witness %1 (witnesses: %2)</source>
-        <translation>search : pas de témoin %1 (témoins : %2)</translation>
-    </message>
-    <message>
         <source>No data set was loaded.</source>
         <translation>Aucun jeu de données n&apos;a été chargé.</translation>
     </message>
@@ -613,14 +589,6 @@ Les vers viennent par laisse de référence, puis par témoin (P, T, L, C, V7, V
         <translation>Les laisses des témoins en ce lieu sont trouvées par les tables de correspondance, y compris par un témoin commun à deux tables. Les variantes sont marquées par rapport au témoin consulté. Un lieu qui n&apos;existe pas est signalé sur la sortie d&apos;erreur avec le code de sortie 1.
 
 </translation>
-    </message>
-    <message>
-        <source>synopsis: --witness is required</source>
-        <translation>synopsis : --witness est obligatoire</translation>
-    </message>
-    <message>
-        <source>synopsis: give either --laisse or --verse</source>
-        <translation>synopsis : donnez soit --laisse soit --verse</translation>
     </message>
     <message>
         <source>synopsis: unknown format %1 (json, tei or html)</source>
@@ -767,14 +735,6 @@ Les vers viennent par laisse de référence, puis par témoin (P, T, L, C, V7, V
 </translation>
     </message>
     <message>
-        <source>facsimile: --witness is required</source>
-        <translation>facsimile : --witness est obligatoire</translation>
-    </message>
-    <message>
-        <source>facsimile: give either --laisse or --verse</source>
-        <translation>facsimile : donnez soit --laisse soit --verse</translation>
-    </message>
-    <message>
         <source>facsimile: give either --out FILE.png or --json</source>
         <translation>facsimile : donnez soit --out FILE.png soit --json</translation>
     </message>
@@ -821,6 +781,27 @@ The database is the user&apos;s own (as the window uses) unless --notes names an
                                 contenu ou à son nom) d&apos;après les identifiants des notes
 La base est celle de l&apos;utilisateur (celle de la fenêtre), sauf si --notes nomme un autre fichier. `add` lit le jeu de données pour vérifier le lieu et garder une empreinte de son texte, jamais le texte. Voir docs/notes.md pour les formats.
 </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command&apos;s message: the command&apos;s name, then the message</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>--%1 is required</source>
+        <translation>--%1 est obligatoire</translation>
+    </message>
+    <message>
+        <source>give either --laisse or --verse</source>
+        <translation>donnez soit --laisse soit --verse</translation>
+    </message>
+    <message>
+        <source>no witness %1 (witnesses: %2)</source>
+        <translation>pas de témoin %1 (témoins : %2)</translation>
+    </message>
+    <message>
+        <source>--context must be a whole number from 0 to %1</source>
+        <translation>--context doit être un nombre entier de 0 à %1</translation>
     </message>
 </context>
 <context>

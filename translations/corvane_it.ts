@@ -155,10 +155,6 @@ corpus di dati non si può leggere affatto.
 </translation>
     </message>
     <message>
-        <source>apparatus: --%1 is required</source>
-        <translation>apparatus: --%1 è obbligatorio</translation>
-    </message>
-    <message>
         <source>apparatus: --from and --to must be laisse numbers (1 or more)</source>
         <translation>apparatus: --from e --to devono essere numeri di lassa (da 1 in su)</translation>
     </message>
@@ -261,10 +257,6 @@ corpus di dati non si può leggere affatto.
     <message>
         <source>search: --%1 goes with --kwic</source>
         <translation>search: --%1 va con --kwic</translation>
-    </message>
-    <message>
-        <source>search: --context must be a whole number from 0 to %1</source>
-        <translation>search: --context deve essere un numero intero da 0 a %1</translation>
     </message>
     <message>
         <source>search: unknown sort %1 (left1, left2, left3, right1, right2, right3, witness or place)</source>
@@ -473,20 +465,8 @@ corpus di dati non si può leggere affatto.
         <translation>print %1: indicare un solo --witness</translation>
     </message>
     <message>
-        <source>print: no witness %1 (witnesses: %2)</source>
-        <translation>print: nessun testimone %1 (testimoni: %2)</translation>
-    </message>
-    <message>
-        <source>print %1: give either --laisse or --verse</source>
-        <translation>print %1: indicare --laisse oppure --verse</translation>
-    </message>
-    <message>
         <source>print concordance: a QUERY is needed</source>
         <translation>print concordance: serve una QUERY</translation>
-    </message>
-    <message>
-        <source>print: --context must be a whole number from 0 to %1</source>
-        <translation>print: --context deve essere un numero intero da 0 a %1</translation>
     </message>
     <message>
         <source>print: unknown sort %1</source>
@@ -579,10 +559,6 @@ I versi vengono per lassa di riferimento, poi per testimone (P, T, L, C, V7, V4,
         <translation>search: serve una QUERY</translation>
     </message>
     <message>
-        <source>search: no witness %1 (witnesses: %2)</source>
-        <translation>search: nessun testimone %1 (testimoni: %2)</translation>
-    </message>
-    <message>
         <source>No data set was loaded.</source>
         <translation>Non è stato caricato alcun corpus di dati.</translation>
     </message>
@@ -613,14 +589,6 @@ I versi vengono per lassa di riferimento, poi per testimone (P, T, L, C, V7, V4,
         <translation>Le lasse dei testimoni nel luogo si trovano tramite le tavole di corrispondenza, anche tramite un testimone comune a due tavole. Le varianti sono marcate rispetto al testimone consultato. Un luogo che non esiste è segnalato sul flusso d&apos;errore con stato di uscita 1.
 
 </translation>
-    </message>
-    <message>
-        <source>synopsis: --witness is required</source>
-        <translation>synopsis: --witness è obbligatorio</translation>
-    </message>
-    <message>
-        <source>synopsis: give either --laisse or --verse</source>
-        <translation>synopsis: indicare --laisse oppure --verse</translation>
     </message>
     <message>
         <source>synopsis: unknown format %1 (json, tei or html)</source>
@@ -767,14 +735,6 @@ I versi vengono per lassa di riferimento, poi per testimone (P, T, L, C, V7, V4,
 </translation>
     </message>
     <message>
-        <source>facsimile: --witness is required</source>
-        <translation>facsimile: --witness è obbligatorio</translation>
-    </message>
-    <message>
-        <source>facsimile: give either --laisse or --verse</source>
-        <translation>facsimile: indicare --laisse oppure --verse</translation>
-    </message>
-    <message>
         <source>facsimile: give either --out FILE.png or --json</source>
         <translation>facsimile: indicare --out FILE.png oppure --json</translation>
     </message>
@@ -821,6 +781,27 @@ The database is the user&apos;s own (as the window uses) unless --notes names an
                                    contenuto o dal nome) secondo gli identificativi delle note
 La base di dati è quella dell&apos;utente (come la usa la finestra), a meno che --notes non nomini un altro file. `add` legge il corpus di dati per verificare il luogo e conservare un hash del suo testo, mai il testo. Vedere docs/notes.md per i formati.
 </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command&apos;s message: the command&apos;s name, then the message</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>--%1 is required</source>
+        <translation>--%1 è obbligatorio</translation>
+    </message>
+    <message>
+        <source>give either --laisse or --verse</source>
+        <translation>indicare --laisse oppure --verse</translation>
+    </message>
+    <message>
+        <source>no witness %1 (witnesses: %2)</source>
+        <translation>nessun testimone %1 (testimoni: %2)</translation>
+    </message>
+    <message>
+        <source>--context must be a whole number from 0 to %1</source>
+        <translation>--context deve essere un numero intero da 0 a %1</translation>
     </message>
 </context>
 <context>

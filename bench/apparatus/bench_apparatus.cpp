@@ -3,6 +3,8 @@
 // model, and everything at once (the model and every form), which the target
 // of 2 s of CPU is about.
 
+#include "RatioReporter.h"
+#include "ScaledRun.h"
 #include "apparatus/ApparatusBuilder.h"
 #include "apparatus/ApparatusHtml.h"
 #include "apparatus/ApparatusLatex.h"
@@ -17,23 +19,18 @@
 #include <cstdlib>
 
 using namespace corvane;
+using namespace corvane::bench;
 
 namespace {
 
-std::shared_ptr<const LoadedData> data() {
-    static const std::shared_ptr<const LoadedData> loaded = [] {
-        const QByteArray env = qgetenv("CORVANE_BENCH_DATA");
-        const QString folder =
-            env.isEmpty() ? QStringLiteral(CORVANE_DEMO_DATA) : QString::fromLocal8Bit(env);
-        auto set = LoadedData::load(
-            folder, [](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); });
-        if (!set || set->ManuscriptDic.isEmpty()) {
-            std::fprintf(stderr, "no data set in %s\n", qPrintable(folder));
-            std::exit(1);
-        }
-        return set;
-    }();
-    return loaded;
+// The data set measured, set once before the benchmarks run.
+std::shared_ptr<const LoadedData>& loaded() {
+    static std::shared_ptr<const LoadedData> set;
+    return set;
+}
+
+const LoadedData& data() {
+    return *loaded();
 }
 
 ApparatusRequest request(const benchmark::State& state) {
@@ -44,7 +41,7 @@ ApparatusRequest request(const benchmark::State& state) {
 
 Apparatus model(const benchmark::State& state) {
     QString error;
-    std::optional<Apparatus> apparatus = BuildApparatus(*data(), request(state), &error);
+    std::optional<Apparatus> apparatus = BuildApparatus(data(), request(state), &error);
     if (!apparatus) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         std::exit(1);
@@ -100,20 +97,37 @@ void BM_EveryForm(benchmark::State& state) {
     }
 }
 
-} // namespace
+void registerAll() {
+    for (const auto& [name, function] :
+         std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>>{
+             {"BM_Model", BM_Model},
+             {"BM_Latex", BM_Latex},
+             {"BM_Tei", BM_Tei},
+             {"BM_Html", BM_Html},
+             {"BM_Pdf", BM_Pdf},
+             {"BM_EveryForm", BM_EveryForm}})
+        benchmark::RegisterBenchmark(name, function)
+            ->Arg(1)
+            ->Arg(180)
+            ->Unit(benchmark::kMillisecond);
+}
 
-BENCHMARK(BM_Model)->Arg(1)->Arg(180)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Latex)->Arg(1)->Arg(180)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Tei)->Arg(1)->Arg(180)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Html)->Arg(1)->Arg(180)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pdf)->Arg(1)->Arg(180)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EveryForm)->Arg(1)->Arg(180)->Unit(benchmark::kMillisecond);
+} // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // One scale: the demo data's own size.
+    return RunAtScales(
+        argc, argv, {1},
+        [](const std::string&, const QString& folder) {
+            loaded() = LoadedData::load(
+                folder, [](const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); });
+            if (!loaded() || loaded()->ManuscriptDic.isEmpty()) {
+                std::fprintf(stderr, "no data set in %s\n", qPrintable(folder));
+                std::exit(1);
+            }
+            registerAll();
+        },
+        [](const RatioReporter&) {});
 }

@@ -2,7 +2,8 @@
 // scales 1 and 10: building its lines from the search's matches, sorting
 // 50,000 of them by each order (the target: within 200 ms at x10), and
 // counting them per witness and per spelling.
-#include "BenchData.h"
+#include "RatioReporter.h"
+#include "ScaledRun.h"
 #include "concordance/ConcordanceCounts.h"
 #include "concordance/ConcordanceSort.h"
 #include "search/IndexBuilder.h"
@@ -10,7 +11,6 @@
 #include "startup/LoadedData.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -33,6 +33,7 @@ std::string caseName(const QStringList& parts) {
 }
 
 struct Case {
+    std::shared_ptr<const LoadedData> data; // what the result's verses come from
     std::unique_ptr<SearchIndex> index;
     SearchResult result;
     std::shared_ptr<Concordance> concordance;
@@ -40,6 +41,7 @@ struct Case {
 
 void registerFor(const QString& label, const std::shared_ptr<const LoadedData>& data) {
     auto shared = std::make_shared<Case>();
+    shared->data = data;
     shared->index = IndexBuilder::buildNow(*data);
     if (!shared->index) {
         std::fprintf(stderr, "%s: the search index could not be built\n", qPrintable(label));
@@ -82,18 +84,11 @@ void registerFor(const QString& label, const std::shared_ptr<const LoadedData>& 
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QTemporaryDir scratch;
-    std::vector<std::shared_ptr<const LoadedData>> kept;
-    for (const int scale : {1, 10}) {
-        QString source;
-        const QString folder = PrepareDataSet(scale, scratch.path(), &source);
-        std::printf("scale %d: %s\n", scale, qPrintable(source));
-        kept.push_back(LoadedData::load(folder, [](const QString&) {}));
-        if (kept.back())
-            registerFor(QStringLiteral("x%1").arg(scale), kept.back());
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunAtScales(
+        argc, argv, {1, 10},
+        [](const std::string& label, const QString& folder) {
+            if (auto data = LoadedData::load(folder, [](const QString&) {}))
+                registerFor(QString::fromStdString(label), data);
+        },
+        [](const RatioReporter&) {});
 }

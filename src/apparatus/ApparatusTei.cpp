@@ -1,6 +1,7 @@
 #include "apparatus/ApparatusTei.h"
 
 #include "apparatus/ApparatusNotes.h"
+#include "synopsis/TeiDocument.h"
 
 #include <QHash>
 #include <QXmlStreamWriter>
@@ -182,32 +183,12 @@ private:
     bool positive_;
 };
 
-void writeHeader(QXmlStreamWriter& xml, const Apparatus& apparatus) {
-    xml.writeStartElement(u"teiHeader"_s);
-    xml.writeStartElement(u"fileDesc"_s);
-    xml.writeStartElement(u"titleStmt"_s);
-    xml.writeTextElement(u"title"_s, ApparatusTitle(apparatus));
-    xml.writeEndElement();
-    xml.writeStartElement(u"publicationStmt"_s);
-    xml.writeTextElement(u"p"_s, u"Exported by Corvane."_s);
-    xml.writeEndElement();
-    xml.writeStartElement(u"sourceDesc"_s);
-    xml.writeStartElement(u"listWit"_s);
-    for (const QString& witness : apparatus.witnesses) {
-        xml.writeStartElement(u"witness"_s);
-        xml.writeAttribute(u"xml:id"_s, idOf(witness));
-        xml.writeCharacters(witness == apparatus.base ? witness + u" (base)"_s : witness);
-        xml.writeEndElement();
-    }
-    xml.writeEndElement(); // listWit
-    xml.writeEndElement(); // sourceDesc
-    xml.writeEndElement(); // fileDesc
-    xml.writeStartElement(u"encodingDesc"_s);
-    xml.writeEmptyElement(u"variantEncoding"_s);
-    xml.writeAttribute(u"method"_s, u"parallel-segmentation"_s);
-    xml.writeAttribute(u"location"_s, u"internal"_s);
-    xml.writeEndElement();
-    xml.writeEndElement(); // teiHeader
+void writeStart(QXmlStreamWriter& xml, const Apparatus& apparatus) {
+    QList<TeiWitness> witnesses;
+    for (const QString& witness : apparatus.witnesses)
+        witnesses.append(
+            {idOf(witness), witness == apparatus.base ? witness + u" (base)"_s : witness});
+    WriteTeiStart(xml, ApparatusTitle(apparatus), witnesses);
 }
 
 } // namespace
@@ -215,14 +196,7 @@ void writeHeader(QXmlStreamWriter& xml, const Apparatus& apparatus) {
 QString ApparatusToTei(const Apparatus& apparatus) {
     QString out;
     QXmlStreamWriter xml(&out);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(1);
-    xml.writeStartDocument();
-    xml.writeStartElement(u"TEI"_s);
-    xml.writeDefaultNamespace(u"http://www.tei-c.org/ns/1.0"_s);
-    writeHeader(xml, apparatus);
-    xml.writeStartElement(u"text"_s);
-    xml.writeStartElement(u"body"_s);
+    writeStart(xml, apparatus);
     xml.writeStartElement(u"div"_s);
     xml.writeAttribute(u"type"_s, u"edition"_s);
     TeiWriter writer(xml, apparatus);

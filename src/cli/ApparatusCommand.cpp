@@ -3,6 +3,7 @@
 #include "apparatus/ApparatusBuilder.h"
 #include "apparatuspdf/ApparatusExport.h"
 #include "base/NumberText.h"
+#include "cli/CommandOptions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,57 +19,16 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
 };
 
-const QCommandLineOption& baseOption() {
-    static const QCommandLineOption option(u"base"_s, Tr::tr("the base witness"), Tr::tr("siglum"));
-    return option;
-}
-const QCommandLineOption& fromOption() {
-    static const QCommandLineOption option(u"from"_s, Tr::tr("the first laisse"), Tr::tr("N"));
-    return option;
-}
-const QCommandLineOption& toOption() {
-    static const QCommandLineOption option(u"to"_s, Tr::tr("the last laisse"), Tr::tr("M"));
-    return option;
-}
-const QCommandLineOption& referenceOption() {
-    static const QCommandLineOption option(
-        u"reference"_s, Tr::tr("N and M are in the reference edition's numbering"));
-    return option;
-}
-const QCommandLineOption& negativeOption() {
-    static const QCommandLineOption option(
-        u"negative"_s, Tr::tr("a negative apparatus: only the dissenting witnesses are listed"));
-    return option;
-}
-const QCommandLineOption& orthographicOption() {
-    static const QCommandLineOption option(
-        u"orthographic"_s, Tr::tr("second-tier (the default) or omit: the orthographic variants"),
-        Tr::tr("tier"), u"second-tier"_s);
-    return option;
-}
-const QCommandLineOption& formatOption() {
-    static const QCommandLineOption option(u"format"_s, Tr::tr("tex, tex-body, tei, pdf or html"),
-                                           Tr::tr("format"));
-    return option;
-}
-const QCommandLineOption& outOption() {
-    static const QCommandLineOption option(u"out"_s, Tr::tr("the file to write"), Tr::tr("FILE"));
-    return option;
-}
-
-// A laisse number as typed: digits only.
-std::optional<qint64> laisseNumber(const QString& text) {
-    bool ok = false;
-    const qint64 n = text.trimmed().toLongLong(&ok);
-    if (!ok || n <= 0)
-        return std::nullopt;
-    return n;
+// The name messages carry and the command line types.
+const QString& command() {
+    static const QString name = u"apparatus"_s;
+    return name;
 }
 
 } // namespace
 
 QString ApparatusCommand::name() const {
-    return u"apparatus"_s;
+    return command();
 }
 
 QString ApparatusCommand::description() const {
@@ -87,24 +47,30 @@ QString ApparatusCommand::details() const {
 }
 
 void ApparatusCommand::addArguments(QCommandLineParser& parser) const {
-    for (const QCommandLineOption* option :
-         {&baseOption(), &fromOption(), &toOption(), &referenceOption(), &negativeOption(),
-          &orthographicOption(), &formatOption(), &outOption()})
-        parser.addOption(*option);
+    parser.addOptions({
+        {u"base"_s, Tr::tr("the base witness"), Tr::tr("siglum")},
+        {u"from"_s, Tr::tr("the first laisse"), Tr::tr("N")},
+        {u"to"_s, Tr::tr("the last laisse"), Tr::tr("M")},
+        {u"reference"_s, Tr::tr("N and M are in the reference edition's numbering")},
+        {u"negative"_s, Tr::tr("a negative apparatus: only the dissenting witnesses are listed")},
+        {u"orthographic"_s,
+         Tr::tr("second-tier (the default) or omit: the orthographic variants"), Tr::tr("tier"),
+         u"second-tier"_s},
+        {u"format"_s, Tr::tr("tex, tex-body, tei, pdf or html"), Tr::tr("format")},
+        {u"out"_s, Tr::tr("the file to write"), Tr::tr("FILE")},
+    });
 }
 
 std::optional<ApparatusCommand::Options> ApparatusCommand::options(const QCommandLineParser& parser,
                                                                    QString* error) {
     Options options;
-    for (const QCommandLineOption* required :
-         {&baseOption(), &fromOption(), &toOption(), &formatOption(), &outOption()})
-        if (!parser.isSet(*required)) {
-            *error = Tr::tr("apparatus: --%1 is required").arg(required->names().first());
-            return std::nullopt;
-        }
-    options.request.base = parser.value(baseOption());
-    const std::optional<qint64> from = laisseNumber(parser.value(fromOption()));
-    const std::optional<qint64> to = laisseNumber(parser.value(toOption()));
+    *error = CommandOptions::required(
+        parser, command(), {u"base"_s, u"from"_s, u"to"_s, u"format"_s, u"out"_s});
+    if (!error->isEmpty())
+        return std::nullopt;
+    options.request.base = parser.value(u"base"_s);
+    const std::optional<qint64> from = CommandOptions::positiveNumber(parser.value(u"from"_s));
+    const std::optional<qint64> to = CommandOptions::positiveNumber(parser.value(u"to"_s));
     if (!from || !to) {
         *error = Tr::tr("apparatus: --from and --to must be laisse numbers (1 or more)");
         return std::nullopt;
@@ -117,23 +83,23 @@ std::optional<ApparatusCommand::Options> ApparatusCommand::options(const QComman
                      .arg(*to);
         return std::nullopt;
     }
-    options.request.reference = parser.isSet(referenceOption());
-    options.request.style = parser.isSet(negativeOption()) ? ApparatusRequest::Style::Negative
-                                                           : ApparatusRequest::Style::Positive;
-    const QString tier = parser.value(orthographicOption());
+    options.request.reference = parser.isSet(u"reference"_s);
+    options.request.style = parser.isSet(u"negative"_s) ? ApparatusRequest::Style::Negative
+                                                        : ApparatusRequest::Style::Positive;
+    const QString tier = parser.value(u"orthographic"_s);
     if (tier == u"omit") {
         options.request.orthographic = ApparatusRequest::OrthographicTier::Omit;
     } else if (tier != u"second-tier") {
         *error = Tr::tr("apparatus: unknown --orthographic %1 (second-tier or omit)").arg(tier);
         return std::nullopt;
     }
-    options.format = parser.value(formatOption());
+    options.format = parser.value(u"format"_s);
     if (!ApparatusExport::formatNamed(options.format)) {
         *error = Tr::tr("apparatus: unknown format %1 (%2)")
                      .arg(options.format, ApparatusExport::formatNames().join(u", "_s));
         return std::nullopt;
     }
-    options.out = parser.value(outOption());
+    options.out = parser.value(u"out"_s);
     if (options.out.isEmpty()) {
         *error = Tr::tr("apparatus: --out names no file");
         return std::nullopt;
@@ -151,11 +117,8 @@ QString ApparatusCommand::checkArguments(const QCommandLineParser& parser) const
 int ApparatusCommand::run(const CliContext& context) const {
     QString error;
     const std::optional<Options> chosen = options(context.arguments, &error);
-    if (!chosen) {
-        context.err << u"corvane-cli: "_s << error << u'\n';
-        context.err.flush();
-        return 2;
-    }
+    if (!chosen)
+        return CommandOptions::fail(context.err, error, 2);
     if (!context.data) {
         context.err << Tr::tr("corvane-cli: no data set was loaded") << u'\n';
         context.err.flush();
@@ -163,19 +126,13 @@ int ApparatusCommand::run(const CliContext& context) const {
     }
     const std::optional<Apparatus> apparatus =
         BuildApparatus(*context.data, chosen->request, &error);
-    if (!apparatus) {
-        context.err << u"corvane-cli: apparatus: "_s << error << u'\n';
-        context.err.flush();
-        return 2;
-    }
+    if (!apparatus)
+        return CommandOptions::fail(context.err, CommandOptions::message(command(), error), 2);
     for (const QString& note : apparatus->notes)
         context.err << u"corvane-cli: "_s << note << u'\n';
     if (!ApparatusExport::write(*apparatus, *ApparatusExport::formatNamed(chosen->format),
-                                chosen->out, &error)) {
-        context.err << u"corvane-cli: apparatus: "_s << error << u'\n';
-        context.err.flush();
-        return 1;
-    }
+                                chosen->out, &error))
+        return CommandOptions::fail(context.err, CommandOptions::message(command(), error), 1);
     context.err.flush();
     context.out << Tr::tr("Wrote %1: %2 laisses, %3 notes")
                        .arg(QDir::toNativeSeparators(chosen->out))

@@ -1,6 +1,7 @@
 #include "cli/FacsimileCommand.h"
 
 #include "base/JsonWriter.h"
+#include "cli/CommandOptions.h"
 #include "facsimile/FacsimileLibrary.h"
 #include "facsimile/VerseLines.h"
 #include "facsimile/VerseStrip.h"
@@ -21,40 +22,10 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
 };
 
-const QCommandLineOption& witnessOption() {
-    static const QCommandLineOption option(u"witness"_s, Tr::tr("the witness"), Tr::tr("siglum"));
-    return option;
-}
-const QCommandLineOption& laisseOption() {
-    static const QCommandLineOption option(u"laisse"_s, Tr::tr("a laisse (own numbering)"), Tr::tr("N"));
-    return option;
-}
-const QCommandLineOption& verseOption() {
-    static const QCommandLineOption option(u"verse"_s, Tr::tr("a verse (own numbering)"), Tr::tr("N"));
-    return option;
-}
-const QCommandLineOption& imagesOption() {
-    static const QCommandLineOption option(u"images"_s, Tr::tr("a folder of folio images"), Tr::tr("DIR"));
-    return option;
-}
-const QCommandLineOption& manifestOption() {
-    static const QCommandLineOption option(u"manifest"_s, Tr::tr("a IIIF Presentation 3 manifest"),
-                                           Tr::tr("FILE-OR-URL"));
-    return option;
-}
-const QCommandLineOption& outOption() {
-    static const QCommandLineOption option(u"out"_s, Tr::tr("the PNG file to write"), Tr::tr("FILE"));
-    return option;
-}
-const QCommandLineOption& jsonOption() {
-    static const QCommandLineOption option(u"json"_s, Tr::tr("list folio, image and zones as JSON"));
-    return option;
-}
-
 // The sources named on the command line, in their order.
 QList<FacsimileOrigin> givenOrigins(const QCommandLineParser& parser) {
-    const QStringList folders = parser.values(imagesOption());
-    const QStringList manifests = parser.values(manifestOption());
+    const QStringList folders = parser.values(u"images"_s);
+    const QStringList manifests = parser.values(u"manifest"_s);
     qsizetype folder = 0;
     qsizetype manifest = 0;
     QList<FacsimileOrigin> origins;
@@ -91,22 +62,28 @@ QString FacsimileCommand::details() const {
 }
 
 void FacsimileCommand::addArguments(QCommandLineParser& parser) const {
-    for (const QCommandLineOption* option :
-         {&witnessOption(), &laisseOption(), &verseOption(), &imagesOption(), &manifestOption(),
-          &outOption(), &jsonOption()})
-        parser.addOption(*option);
+    parser.addOptions({
+        {u"witness"_s, Tr::tr("the witness"), Tr::tr("siglum")},
+        {u"laisse"_s, Tr::tr("a laisse (own numbering)"), Tr::tr("N")},
+        {u"verse"_s, Tr::tr("a verse (own numbering)"), Tr::tr("N")},
+        {u"images"_s, Tr::tr("a folder of folio images"), Tr::tr("DIR")},
+        {u"manifest"_s, Tr::tr("a IIIF Presentation 3 manifest"), Tr::tr("FILE-OR-URL")},
+        {u"out"_s, Tr::tr("the PNG file to write"), Tr::tr("FILE")},
+        {u"json"_s, Tr::tr("list folio, image and zones as JSON")},
+    });
 }
 
 QString FacsimileCommand::checkArguments(const QCommandLineParser& parser) const {
-    if (QString error = CliCommand::checkArguments(parser); !error.isEmpty())
+    if (QString error = CommandOptions::firstError(
+            {CliCommand::checkArguments(parser),
+             CommandOptions::required(parser, name(), {u"witness"_s}),
+             CommandOptions::laisseOrVerse(parser, name())});
+        !error.isEmpty())
         return error;
-    if (!parser.isSet(witnessOption()))
-        return Tr::tr("facsimile: --witness is required");
-    if (parser.isSet(laisseOption()) == parser.isSet(verseOption()))
-        return Tr::tr("facsimile: give either --laisse or --verse");
-    if (parser.isSet(outOption()) == parser.isSet(jsonOption()))
+    const bool png = parser.isSet(u"out"_s);
+    if (png == parser.isSet(u"json"_s))
         return Tr::tr("facsimile: give either --out FILE.png or --json");
-    if (parser.isSet(outOption()) && !parser.value(outOption()).endsWith(u".png"_s, Qt::CaseInsensitive))
+    if (png && !parser.value(u"out"_s).endsWith(u".png"_s, Qt::CaseInsensitive))
         return Tr::tr("facsimile: --out writes a PNG file (FILE.png)");
     return {};
 }
@@ -114,16 +91,14 @@ QString FacsimileCommand::checkArguments(const QCommandLineParser& parser) const
 int FacsimileCommand::run(const CliContext& context) const {
     const QCommandLineParser& arguments = context.arguments;
     auto fail = [&](const QString& message) {
-        context.err << u"corvane-cli: facsimile: "_s << message << u'\n';
-        context.err.flush();
-        return 1;
+        return CommandOptions::fail(context.err, CommandOptions::message(name(), message), 1);
     };
     if (!context.data)
         return fail(Tr::tr("no data set was loaded"));
-    const QString siglum = arguments.value(witnessOption());
+    const QString siglum = arguments.value(u"witness"_s);
     QString error;
-    QString laisse = arguments.value(laisseOption());
-    const QString verse = arguments.value(verseOption());
+    QString laisse = arguments.value(u"laisse"_s);
+    const QString verse = arguments.value(u"verse"_s);
     if (!verse.isEmpty() && !VerseLaisse(*context.data, siglum, verse, &laisse, &error))
         return fail(error);
     QList<VerseLine> lines;
@@ -165,7 +140,7 @@ int FacsimileCommand::run(const CliContext& context) const {
     for (const auto& source : std::as_const(sources))
         problems += source->problems();
     for (const QString& problem : std::as_const(problems))
-        context.err << u"corvane-cli: facsimile: "_s << problem << u'\n';
+        context.err << u"corvane-cli: "_s << CommandOptions::message(name(), problem) << u'\n';
 
     // Each folio from the first source that holds it.
     QList<std::pair<const FacsimileSource*, const Folio*>> found;
@@ -182,7 +157,7 @@ int FacsimileCommand::run(const CliContext& context) const {
         found.append({from, folio});
     }
 
-    if (arguments.isSet(jsonOption())) {
+    if (arguments.isSet(u"json"_s)) {
         JsonWriter json;
         json.beginObject().key(u"witness").value(siglum).key(u"laisse").value(laisse);
         json.key(u"verses").beginArray();
@@ -222,7 +197,7 @@ int FacsimileCommand::run(const CliContext& context) const {
         strips.append(strip);
     }
     const QImage image = StackImages(strips);
-    const QString out = arguments.value(outOption());
+    const QString out = arguments.value(u"out"_s);
     if (!image.save(out, "PNG"))
         return fail(Tr::tr("cannot write %1").arg(QDir::toNativeSeparators(out)));
     context.out << Tr::tr("Wrote %1: %2 × %3 pixels, folio %4 of %5")

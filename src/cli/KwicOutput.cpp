@@ -1,6 +1,7 @@
 #include "cli/KwicOutput.h"
 
 #include "base/JsonWriter.h"
+#include "cli/CommandOptions.h"
 #include "concordance/ConcordanceCounts.h"
 #include "concordance/ConcordanceSort.h"
 #include "concordance/ConcordanceTable.h"
@@ -93,11 +94,8 @@ QString KwicOutput::checkArguments(const QCommandLineParser& parser) {
                 return Tr::tr("search: --%1 goes with --kwic").arg(option->names().constFirst());
         return {};
     }
-    bool number = false;
-    const int context = parser.value(contextOption()).toInt(&number);
-    if (!number || context < 0 || context > Concordance::MaximumContext)
-        return Tr::tr("search: --context must be a whole number from 0 to %1")
-            .arg(Concordance::MaximumContext);
+    if (QString error = CommandOptions::contextWords(parser, u"search"_s); !error.isEmpty())
+        return error;
     if (!KwicSortNamed(parser.value(sortOption())))
         return Tr::tr("search: unknown sort %1 (left1, left2, left3, right1, right2, right3, "
                       "witness or place)")

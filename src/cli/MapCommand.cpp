@@ -1,5 +1,6 @@
 #include "cli/MapCommand.h"
 
+#include "cli/CommandOptions.h"
 #include "map/MapBuilder.h"
 
 #include <QCoreApplication>
@@ -117,9 +118,7 @@ int MapCommand::run(const CliContext& context) const {
         }
         error = Tr::tr("map: %1").arg(error);
     }
-    context.err << u"corvane-cli: "_s << error << u'\n';
-    context.err.flush();
-    return 1;
+    return CommandOptions::fail(context.err, error, 1);
 }
 
 } // namespace corvane

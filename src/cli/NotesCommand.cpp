@@ -1,6 +1,7 @@
 #include "cli/NotesCommand.h"
 
 #include "base/NumberText.h"
+#include "cli/CommandOptions.h"
 #include "notes/NotesDatabase.h"
 #include "notes/NotesExchange.h"
 #include "notes/VerseText.h"
@@ -40,7 +41,7 @@ bool readCount(const QCommandLineParser& parser, const QString& option, qint64* 
 }
 
 int fail(const CliContext& context, const QString& message, int code = 1) {
-    context.err << u"corvane-cli notes: "_s << message << u'\n';
+    context.err << u"corvane-cli "_s << CommandOptions::message(u"notes"_s, message) << u'\n';
     context.err.flush();
     return code;
 }

@@ -1,5 +1,6 @@
 #include "cli/PrintCommand.h"
 
+#include "cli/CommandOptions.h"
 #include "concordance/ConcordanceSort.h"
 #include "map/MapBuilder.h"
 #include "print/ConcordancePrint.h"
@@ -9,7 +10,6 @@
 #include "search/IndexBuilder.h"
 #include "session/ReadingSession.h"
 #include "startup/LoadedData.h"
-#include "startup/WitnessRegistry.h"
 #include "synopsis/SynopsisBuilder.h"
 
 #include <QCoreApplication>
@@ -26,47 +26,6 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
 };
 
-const QCommandLineOption& outOption() {
-    static const QCommandLineOption option(u"out"_s, Tr::tr("the PDF file to write"), u"FILE"_s);
-    return option;
-}
-const QCommandLineOption& witnessOption() {
-    static const QCommandLineOption option(
-        u"witness"_s,
-        Tr::tr("laisse, synopsis: the witness; concordance: search only it (repeatable)"), u"S"_s);
-    return option;
-}
-const QCommandLineOption& laisseOption() {
-    static const QCommandLineOption option(u"laisse"_s, Tr::tr("the laisse"), u"N"_s);
-    return option;
-}
-const QCommandLineOption& verseOption() {
-    static const QCommandLineOption option(u"verse"_s, Tr::tr("the laisse of this verse"), u"N"_s);
-    return option;
-}
-const QCommandLineOption& referenceOption() {
-    static const QCommandLineOption option(
-        u"reference"_s, Tr::tr("N is in the reference edition's numbering, not the witness's own"));
-    return option;
-}
-const QCommandLineOption& spellingOption() {
-    static const QCommandLineOption option(
-        u"spelling"_s, Tr::tr("concordance: fold Old French spelling variants"));
-    return option;
-}
-const QCommandLineOption& contextOption() {
-    static const QCommandLineOption option(u"context"_s,
-                                           Tr::tr("concordance: N words of context (default 5)"),
-                                           u"N"_s, QString::number(Concordance::DefaultContext));
-    return option;
-}
-const QCommandLineOption& sortOption() {
-    static const QCommandLineOption option(
-        u"sort"_s, Tr::tr("concordance: left1|left2|left3|right1|right2|right3|witness|place"),
-        u"KEY"_s, u"place"_s);
-    return option;
-}
-
 const QStringList& kinds() {
     static const QStringList names{u"laisse"_s, u"synopsis"_s, u"concordance"_s, u"map"_s};
     return names;
@@ -75,37 +34,30 @@ const QStringList& kinds() {
 QString checkPlace(const QCommandLineParser& parser, const QString& kind) {
     if (parser.positionalArguments().size() > 1)
         return Tr::tr("print: unexpected argument %1").arg(parser.positionalArguments().at(1));
-    if (parser.values(witnessOption()).size() != 1)
+    if (parser.values(u"witness"_s).size() != 1)
         return Tr::tr("print %1: give one --witness").arg(kind);
-    if (!Sigla().contains(parser.value(witnessOption()), Qt::CaseInsensitive))
-        return Tr::tr("print: no witness %1 (witnesses: %2)")
-            .arg(parser.value(witnessOption()), Sigla().join(u", "_s));
-    if (parser.isSet(laisseOption()) == parser.isSet(verseOption()))
-        return Tr::tr("print %1: give either --laisse or --verse").arg(kind);
-    return {};
+    return CommandOptions::firstError(
+        {CommandOptions::knownWitnesses(parser.values(u"witness"_s), u"print"_s),
+         CommandOptions::laisseOrVerse(parser, u"print "_s + kind)});
 }
 
 QString checkConcordance(const QCommandLineParser& parser) {
     if (parser.positionalArguments().size() < 2)
         return Tr::tr("print concordance: a QUERY is needed");
-    for (const QString& siglum : parser.values(witnessOption()))
-        if (!Sigla().contains(siglum, Qt::CaseInsensitive))
-            return Tr::tr("print: no witness %1 (witnesses: %2)")
-                .arg(siglum, Sigla().join(u", "_s));
-    bool number = false;
-    const int context = parser.value(contextOption()).toInt(&number);
-    if (!number || context < 0 || context > Concordance::MaximumContext)
-        return Tr::tr("print: --context must be a whole number from 0 to %1")
-            .arg(Concordance::MaximumContext);
-    if (!KwicSortNamed(parser.value(sortOption())))
-        return Tr::tr("print: unknown sort %1").arg(parser.value(sortOption()));
+    if (QString error = CommandOptions::firstError(
+            {CommandOptions::knownWitnesses(parser.values(u"witness"_s), u"print"_s),
+             CommandOptions::contextWords(parser, u"print"_s)});
+        !error.isEmpty())
+        return error;
+    if (!KwicSortNamed(parser.value(u"sort"_s)))
+        return Tr::tr("print: unknown sort %1").arg(parser.value(u"sort"_s));
     return {};
 }
 
 std::unique_ptr<PrintedPages> laissePages(const CliContext& context, QString* error) {
-    const QCommandLineParser& arguments = context.arguments;
+    const SynopsisRequest place = CommandOptions::place(context.arguments);
     ReadingSession session(context.data);
-    const QString siglum = arguments.value(witnessOption());
+    const QString& siglum = place.witness;
     qsizetype position = -1;
     const QStringList items = ReadingSession::witnessItems();
     for (qsizetype i = 0; i < items.size(); ++i)
@@ -115,12 +67,12 @@ std::unique_ptr<PrintedPages> laissePages(const CliContext& context, QString* er
         *error = Tr::tr("print laisse: witness %1 cannot be read").arg(siglum);
         return nullptr;
     }
-    const bool byVerse = arguments.isSet(verseOption());
     session.chooseWitness(int(position));
-    session.chooseEdition(arguments.isSet(referenceOption()) ? ReadingSession::DravelleEdition
-                                                             : ReadingSession::ElectronicEdition);
-    session.chooseMode(byVerse ? ReadingSession::VerseMode : ReadingSession::LaisseMode);
-    session.setSearchText(arguments.value(byVerse ? verseOption() : laisseOption()));
+    session.chooseEdition(place.reference ? ReadingSession::DravelleEdition
+                                          : ReadingSession::ElectronicEdition);
+    session.chooseMode(place.by == SynopsisRequest::By::Verse ? ReadingSession::VerseMode
+                                                              : ReadingSession::LaisseMode);
+    session.setSearchText(place.number);
     session.OKpressed();
     const PrintedLaisse laisse = LaisseOfSession(session);
     if (laisse.rows.isEmpty()) {
@@ -131,14 +83,8 @@ std::unique_ptr<PrintedPages> laissePages(const CliContext& context, QString* er
 }
 
 std::unique_ptr<PrintedPages> synopsisPages(const CliContext& context, QString* error) {
-    const QCommandLineParser& arguments = context.arguments;
-    SynopsisRequest request;
-    request.witness = arguments.value(witnessOption());
-    const bool byVerse = arguments.isSet(verseOption());
-    request.by = byVerse ? SynopsisRequest::By::Verse : SynopsisRequest::By::Laisse;
-    request.number = arguments.value(byVerse ? verseOption() : laisseOption());
-    request.reference = arguments.isSet(referenceOption());
-    const SynopsisOutcome outcome = BuildSynopsis(*context.data, request);
+    const SynopsisOutcome outcome =
+        BuildSynopsis(*context.data, CommandOptions::place(context.arguments));
     if (!outcome.synopsis) {
         *error = Tr::tr("print synopsis: %1").arg(outcome.error);
         return nullptr;
@@ -157,17 +103,17 @@ std::unique_ptr<PrintedPages> concordancePages(const CliContext& context, QStrin
     }
     SearchQuery query;
     query.text = arguments.positionalArguments().mid(1).join(u' ');
-    query.witnesses = arguments.values(witnessOption());
-    query.spelling = arguments.isSet(spellingOption());
+    query.witnesses = arguments.values(u"witness"_s);
+    query.spelling = arguments.isSet(u"spelling"_s);
     const SearchResult result = index->search(query);
     if (!result.error.isEmpty()) {
         *error = Tr::tr("print concordance: %1").arg(result.error);
         return nullptr;
     }
     const Concordance concordance =
-        BuildConcordance(result, arguments.value(contextOption()).toInt());
+        BuildConcordance(result, arguments.value(u"context"_s).toInt());
     const QList<qsizetype> order =
-        SortedLines(concordance.lines, KwicSortNamed(arguments.value(sortOption())).value());
+        SortedLines(concordance.lines, KwicSortNamed(arguments.value(u"sort"_s)).value());
     return ConcordancePages(query.text, concordance, order, query.witnesses);
 }
 
@@ -195,10 +141,20 @@ QString PrintCommand::details() const {
 }
 
 void PrintCommand::addArguments(QCommandLineParser& parser) const {
-    for (const QCommandLineOption* option :
-         {&outOption(), &witnessOption(), &laisseOption(), &verseOption(), &referenceOption(),
-          &spellingOption(), &contextOption(), &sortOption()})
-        parser.addOption(*option);
+    parser.addOptions({
+        {u"out"_s, Tr::tr("the PDF file to write"), u"FILE"_s},
+        {u"witness"_s,
+         Tr::tr("laisse, synopsis: the witness; concordance: search only it (repeatable)"),
+         u"S"_s},
+        {u"laisse"_s, Tr::tr("the laisse"), u"N"_s},
+        {u"verse"_s, Tr::tr("the laisse of this verse"), u"N"_s},
+        {u"reference"_s, Tr::tr("N is in the reference edition's numbering, not the witness's own")},
+        {u"spelling"_s, Tr::tr("concordance: fold Old French spelling variants")},
+        {u"context"_s, Tr::tr("concordance: N words of context (default 5)"), u"N"_s,
+         QString::number(Concordance::DefaultContext)},
+        {u"sort"_s, Tr::tr("concordance: left1|left2|left3|right1|right2|right3|witness|place"),
+         u"KEY"_s, u"place"_s},
+    });
     parser.addPositionalArgument(u"VIEW"_s, Tr::tr("laisse, synopsis, concordance or map"));
     parser.addPositionalArgument(u"QUERY"_s, Tr::tr("concordance: what to find"), u"[QUERY]"_s);
 }
@@ -207,7 +163,7 @@ QString PrintCommand::checkArguments(const QCommandLineParser& parser) const {
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty() || !kinds().contains(positional.first()))
         return Tr::tr("print: name the view to print: %1").arg(kinds().join(u", "_s));
-    if (parser.value(outOption()).isEmpty())
+    if (parser.value(u"out"_s).isEmpty())
         return Tr::tr("print: --out FILE.pdf is required");
     const QString& kind = positional.first();
     if (kind == u"laisse" || kind == u"synopsis")
@@ -226,7 +182,7 @@ int PrintCommand::run(const CliContext& context) const {
         error = Tr::tr("print: no data set is loaded");
     else
         printed = pages(context, &error);
-    const QString out = context.arguments.value(outOption());
+    const QString out = context.arguments.value(u"out"_s);
     if (printed && WritePdf(*printed, out, &error)) {
         context.out << QCoreApplication::translate("corvane-cli", "Wrote %1: %n page(s)", "",
                                                   printed->pageCount())
@@ -235,9 +191,7 @@ int PrintCommand::run(const CliContext& context) const {
         context.out.flush();
         return 0;
     }
-    context.err << u"corvane-cli: "_s << error << u'\n';
-    context.err.flush();
-    return 1;
+    return CommandOptions::fail(context.err, error, 1);
 }
 
 std::unique_ptr<PrintedPages> PrintCommand::pages(const CliContext& context, QString* error) {

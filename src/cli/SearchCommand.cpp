@@ -1,12 +1,12 @@
 #include "cli/SearchCommand.h"
 
 #include "base/JsonWriter.h"
+#include "cli/CommandOptions.h"
 #include "cli/KwicOutput.h"
 #include "base/QuitOnSignal.h"
 #include "search/IndexBuilder.h"
 #include "startup/ThisApp.h"
 #include "search/SearchIndex.h"
-#include "startup/WitnessRegistry.h"
 
 #include <QCoreApplication>
 
@@ -58,11 +58,9 @@ void SearchCommand::addArguments(QCommandLineParser& parser) const {
 QString SearchCommand::checkArguments(const QCommandLineParser& parser) const {
     if (parser.positionalArguments().isEmpty())
         return Tr::tr("search: a QUERY is needed");
-    const QStringList sigla = Sigla();
-    for (const QString& siglum : parser.values(u"witness"_s))
-        if (!sigla.contains(siglum, Qt::CaseInsensitive))
-            return Tr::tr("search: no witness %1 (witnesses: %2)").arg(siglum, sigla.join(u", "_s));
-    return KwicOutput::checkArguments(parser);
+    return CommandOptions::firstError(
+        {CommandOptions::knownWitnesses(parser.values(u"witness"_s), name()),
+         KwicOutput::checkArguments(parser)});
 }
 
 int SearchCommand::run(const CliContext& context) const {

@@ -1,5 +1,6 @@
 #include "cli/SynopsisCommand.h"
 
+#include "cli/CommandOptions.h"
 #include "startup/LoadedData.h"
 #include "synopsis/SynopsisBuilder.h"
 #include "synopsis/SynopsisHtml.h"
@@ -18,32 +19,6 @@ namespace {
 struct Tr {
     Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
 };
-
-const QCommandLineOption& witnessOption() {
-    static const QCommandLineOption option(u"witness"_s, Tr::tr("the witness looked up"),
-                                           Tr::tr("siglum"));
-    return option;
-}
-const QCommandLineOption& laisseOption() {
-    static const QCommandLineOption option(u"laisse"_s, Tr::tr("the laisse looked up"),
-                                           Tr::tr("N"));
-    return option;
-}
-const QCommandLineOption& verseOption() {
-    static const QCommandLineOption option(u"verse"_s, Tr::tr("the laisse of this verse"),
-                                           Tr::tr("N"));
-    return option;
-}
-const QCommandLineOption& referenceOption() {
-    static const QCommandLineOption option(
-        u"reference"_s, Tr::tr("N is in the reference edition's numbering, not the witness's own"));
-    return option;
-}
-const QCommandLineOption& formatOption() {
-    static const QCommandLineOption option(u"format"_s, Tr::tr("json (the default), tei or html"),
-                                           Tr::tr("format"), u"json"_s);
-    return option;
-}
 
 } // namespace
 
@@ -64,21 +39,23 @@ QString SynopsisCommand::details() const {
 }
 
 void SynopsisCommand::addArguments(QCommandLineParser& parser) const {
-    parser.addOption(witnessOption());
-    parser.addOption(laisseOption());
-    parser.addOption(verseOption());
-    parser.addOption(referenceOption());
-    parser.addOption(formatOption());
+    parser.addOptions({
+        {u"witness"_s, Tr::tr("the witness looked up"), Tr::tr("siglum")},
+        {u"laisse"_s, Tr::tr("the laisse looked up"), Tr::tr("N")},
+        {u"verse"_s, Tr::tr("the laisse of this verse"), Tr::tr("N")},
+        {u"reference"_s, Tr::tr("N is in the reference edition's numbering, not the witness's own")},
+        {u"format"_s, Tr::tr("json (the default), tei or html"), Tr::tr("format"), u"json"_s},
+    });
 }
 
 QString SynopsisCommand::checkArguments(const QCommandLineParser& parser) const {
-    if (QString error = CliCommand::checkArguments(parser); !error.isEmpty())
+    if (QString error = CommandOptions::firstError(
+            {CliCommand::checkArguments(parser),
+             CommandOptions::required(parser, name(), {u"witness"_s}),
+             CommandOptions::laisseOrVerse(parser, name())});
+        !error.isEmpty())
         return error;
-    if (!parser.isSet(witnessOption()))
-        return Tr::tr("synopsis: --witness is required");
-    if (parser.isSet(laisseOption()) == parser.isSet(verseOption()))
-        return Tr::tr("synopsis: give either --laisse or --verse");
-    const QString format = parser.value(formatOption());
+    const QString format = parser.value(u"format"_s);
     if (format != u"json" && format != u"tei" && format != u"html")
         return Tr::tr("synopsis: unknown format %1 (json, tei or html)").arg(format);
     return {};
@@ -90,24 +67,16 @@ int SynopsisCommand::run(const CliContext& context) const {
         return 1;
     }
     const QCommandLineParser& arguments = context.arguments;
-    SynopsisRequest request;
-    request.witness = arguments.value(witnessOption());
-    const bool byVerse = arguments.isSet(verseOption());
-    request.by = byVerse ? SynopsisRequest::By::Verse : SynopsisRequest::By::Laisse;
-    request.number = arguments.value(byVerse ? verseOption() : laisseOption());
-    request.reference = arguments.isSet(referenceOption());
+    const SynopsisRequest request = CommandOptions::place(arguments);
 
     const SynopsisOutcome outcome = BuildSynopsis(*context.data, request);
-    if (!outcome.synopsis) {
-        context.err << u"corvane-cli: "_s << outcome.error << u'\n';
-        context.err.flush();
-        return 1;
-    }
+    if (!outcome.synopsis)
+        return CommandOptions::fail(context.err, outcome.error, 1);
     // The synopsis stands; what it could not follow is said beside it.
     for (const QString& cut : outcome.cutAnswers)
         context.err << u"corvane-cli: "_s << cut << u'\n';
     context.err.flush();
-    const QString format = arguments.value(formatOption());
+    const QString format = arguments.value(u"format"_s);
     if (format == u"tei")
         context.out << SynopsisToTei(*outcome.synopsis);
     else if (format == u"html")

@@ -1,5 +1,7 @@
 #include "cli/TraditionCommand.h"
 
+#include "cli/CommandOptions.h"
+
 #include <QCoreApplication>
 #include <QSaveFile>
 
@@ -13,56 +15,6 @@ namespace {
 struct Tr {
     Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
 };
-
-QCommandLineOption option(const QString& name, const char* help, const QString& value = {},
-                          const QString& byDefault = {}) {
-    return value.isEmpty() ? QCommandLineOption(name, Tr::tr(help))
-                           : QCommandLineOption(name, Tr::tr(help), value, byDefault);
-}
-
-const QList<QCommandLineOption>& allOptions() {
-    static const QList<QCommandLineOption> options{
-        option(u"from"_s,
-               QT_TRANSLATE_NOOP("CorvaneCli", "first reference laisse (default: the first)"),
-               u"N"_s),
-        option(u"to"_s,
-               QT_TRANSLATE_NOOP("CorvaneCli", "last reference laisse (default: the last)"),
-               u"M"_s),
-        option(u"witness"_s,
-               QT_TRANSLATE_NOOP("CorvaneCli", "a witness to compare (repeat; default: all)"),
-               u"S"_s),
-        option(u"orthographic"_s,
-               QT_TRANSLATE_NOOP("CorvaneCli", "count differences of spelling too")),
-        option(u"method"_s, QT_TRANSLATE_NOOP("CorvaneCli", "nj (the default) or upgma"),
-               u"METHOD"_s, u"nj"_s),
-        option(u"window"_s,
-               QT_TRANSLATE_NOOP("CorvaneCli", "laisses in the sliding window (default 20)"),
-               u"N"_s, u"20"_s),
-        option(u"min-shared"_s,
-               QT_TRANSLATE_NOOP("CorvaneCli",
-                                 "fewer shared units: too few shared places (default 10)"),
-               u"N"_s, u"10"_s),
-        option(u"format"_s,
-               QT_TRANSLATE_NOOP("CorvaneCli", "json, phylip, nexus, newick, dot, csv, svg or png"),
-               u"FORMAT"_s),
-        option(u"out"_s,
-               QT_TRANSLATE_NOOP("CorvaneCli", "the file to write (default: standard output)"),
-               u"FILE"_s),
-    };
-    return options;
-}
-
-const QCommandLineOption& opt(qsizetype i) {
-    return allOptions().at(i);
-}
-
-enum { From, To, Witness, Orthographic, Method, Window, MinShared, FormatOpt, Out };
-
-bool positive(const QString& text, qint64* value) {
-    bool ok = false;
-    *value = text.toLongLong(&ok);
-    return ok && *value > 0;
-}
 
 } // namespace
 
@@ -85,48 +37,62 @@ QString TraditionCommand::details() const {
 }
 
 void TraditionCommand::addArguments(QCommandLineParser& parser) const {
-    for (const QCommandLineOption& o : allOptions())
-        parser.addOption(o);
+    parser.addOptions({
+        {u"from"_s, Tr::tr("first reference laisse (default: the first)"), u"N"_s},
+        {u"to"_s, Tr::tr("last reference laisse (default: the last)"), u"M"_s},
+        {u"witness"_s, Tr::tr("a witness to compare (repeat; default: all)"), u"S"_s},
+        {u"orthographic"_s, Tr::tr("count differences of spelling too")},
+        {u"method"_s, Tr::tr("nj (the default) or upgma"), u"METHOD"_s, u"nj"_s},
+        {u"window"_s, Tr::tr("laisses in the sliding window (default 20)"), u"N"_s, u"20"_s},
+        {u"min-shared"_s, Tr::tr("fewer shared units: too few shared places (default 10)"),
+         u"N"_s, u"10"_s},
+        {u"format"_s, Tr::tr("json, phylip, nexus, newick, dot, csv, svg or png"), u"FORMAT"_s},
+        {u"out"_s, Tr::tr("the file to write (default: standard output)"), u"FILE"_s},
+    });
 }
 
 std::optional<TraditionCommand::Options> TraditionCommand::options(const QCommandLineParser& parser,
                                                                    QString* error) {
     Options o;
-    qint64 n = 0;
-    if (parser.isSet(opt(From))) {
-        if (!positive(parser.value(opt(From)), &n)) {
+    if (parser.isSet(u"from"_s)) {
+        const std::optional<qint64> from = CommandOptions::positiveNumber(parser.value(u"from"_s));
+        if (!from) {
             *error = Tr::tr("tradition: --from must be a laisse number from 1");
             return std::nullopt;
         }
-        o.request.range.from = n;
+        o.request.range.from = *from;
     }
-    if (parser.isSet(opt(To))) {
-        if (!positive(parser.value(opt(To)), &n)) {
+    if (parser.isSet(u"to"_s)) {
+        const std::optional<qint64> to = CommandOptions::positiveNumber(parser.value(u"to"_s));
+        if (!to) {
             *error = Tr::tr("tradition: --to must be a laisse number from 1");
             return std::nullopt;
         }
-        o.request.range.to = n;
+        o.request.range.to = *to;
     }
-    o.request.range.witnesses = parser.values(opt(Witness));
-    o.request.distances.orthographic = parser.isSet(opt(Orthographic));
-    const std::optional<PhyloTree::Method> method = TreeMethodNamed(parser.value(opt(Method)));
+    o.request.range.witnesses = parser.values(u"witness"_s);
+    o.request.distances.orthographic = parser.isSet(u"orthographic"_s);
+    const std::optional<PhyloTree::Method> method = TreeMethodNamed(parser.value(u"method"_s));
     if (!method) {
         *error =
-            Tr::tr("tradition: unknown method %1 (nj or upgma)").arg(parser.value(opt(Method)));
+            Tr::tr("tradition: unknown method %1 (nj or upgma)").arg(parser.value(u"method"_s));
         return std::nullopt;
     }
     o.request.method = *method;
-    if (!positive(parser.value(opt(Window)), &n)) {
+    const std::optional<qint64> window = CommandOptions::positiveNumber(parser.value(u"window"_s));
+    if (!window) {
         *error = Tr::tr("tradition: --window must be a number of laisses from 1");
         return std::nullopt;
     }
-    o.request.window = n;
-    if (!positive(parser.value(opt(MinShared)), &n)) {
+    o.request.window = *window;
+    const std::optional<qint64> shared =
+        CommandOptions::positiveNumber(parser.value(u"min-shared"_s));
+    if (!shared) {
         *error = Tr::tr("tradition: --min-shared must be a number from 1");
         return std::nullopt;
     }
-    o.request.distances.minimumShared = n;
-    const QString format = parser.value(opt(FormatOpt));
+    o.request.distances.minimumShared = *shared;
+    const QString format = parser.value(u"format"_s);
     if (format.isEmpty()) {
         *error = Tr::tr("tradition: --format is required (json, phylip, nexus, newick, dot, csv, "
                         "svg or png)");
@@ -138,7 +104,7 @@ std::optional<TraditionCommand::Options> TraditionCommand::options(const QComman
         return std::nullopt;
     }
     o.format = *known;
-    o.out = parser.value(opt(Out));
+    o.out = parser.value(u"out"_s);
     if (o.out.isEmpty() && (o.format == Format::Svg || o.format == Format::Png)) {
         *error = Tr::tr("tradition: --out FILE is required for svg and png");
         return std::nullopt;
@@ -155,9 +121,7 @@ QString TraditionCommand::checkArguments(const QCommandLineParser& parser) const
 
 int TraditionCommand::run(const CliContext& context) const {
     auto fail = [&](const QString& message, int status) {
-        context.err << u"corvane-cli: tradition: "_s << message << u'\n';
-        context.err.flush();
-        return status;
+        return CommandOptions::fail(context.err, CommandOptions::message(name(), message), status);
     };
     QString error;
     const std::optional<Options> o = options(context.arguments, &error);
@@ -182,7 +146,7 @@ int TraditionCommand::run(const CliContext& context) const {
                            .arg(result->leftOut.join(u", "_s))
                     << u'\n';
     for (const QString& skipped : result->table->skipped)
-        context.err << u"corvane-cli: tradition: "_s << skipped << u'\n';
+        context.err << u"corvane-cli: "_s << CommandOptions::message(name(), skipped) << u'\n';
     context.err.flush();
 
     QByteArray bytes;

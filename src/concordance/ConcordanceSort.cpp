@@ -16,20 +16,31 @@ enum Field : int { L1, L2, L3, Match, R1, R2, R3, Witness, Place, FieldCount };
 
 using Chain = std::array<Field, FieldCount>;
 
+// The order by the word n (0 the nearest) of one side: that side's words
+// from the n-th outward, then its nearer ones, the match, the other side's
+// words nearest first, the witness and the place.
+Chain wordChain(Field side, Field other, int n) {
+    return {Field(side + n),
+            Field(side + (n + 1) % 3),
+            Field(side + (n + 2) % 3),
+            Match,
+            other,
+            Field(other + 1),
+            Field(other + 2),
+            Witness,
+            Place};
+}
+
 Chain chainOf(KwicSort sort) {
     switch (sort) {
     case KwicSort::Left1:
-        return {L1, L2, L3, Match, R1, R2, R3, Witness, Place};
     case KwicSort::Left2:
-        return {L2, L3, L1, Match, R1, R2, R3, Witness, Place};
     case KwicSort::Left3:
-        return {L3, L1, L2, Match, R1, R2, R3, Witness, Place};
+        return wordChain(L1, R1, int(sort) - int(KwicSort::Left1));
     case KwicSort::Right1:
-        return {R1, R2, R3, Match, L1, L2, L3, Witness, Place};
     case KwicSort::Right2:
-        return {R2, R3, R1, Match, L1, L2, L3, Witness, Place};
     case KwicSort::Right3:
-        return {R3, R1, R2, Match, L1, L2, L3, Witness, Place};
+        return wordChain(R1, L1, int(sort) - int(KwicSort::Right1));
     case KwicSort::Witness:
         return {Witness, Place, Match, L1, L2, L3, R1, R2, R3};
     case KwicSort::Place:
@@ -53,16 +64,21 @@ const QString& key(const KwicLine& line, Field field) {
     }
 }
 
+// -1, 0 or 1 as a is before, with or after b.
+template <typename T> int order(const T& a, const T& b) {
+    return a == b ? 0 : (a < b ? -1 : 1);
+}
+
 int compareField(const KwicLine& a, const KwicLine& b, Field field) {
     switch (field) {
     case Witness:
-        return a.verse->witnessOrder != b.verse->witnessOrder
-                   ? (a.verse->witnessOrder < b.verse->witnessOrder ? -1 : 1)
-                   : a.verse->witness.compare(b.verse->witness);
+        if (const int byOrder = order(a.verse->witnessOrder, b.verse->witnessOrder); byOrder != 0)
+            return byOrder;
+        return a.verse->witness.compare(b.verse->witness);
     case Place:
-        if (a.verseId != b.verseId)
-            return a.verseId < b.verseId ? -1 : 1;
-        return a.firstWord == b.firstWord ? 0 : (a.firstWord < b.firstWord ? -1 : 1);
+        if (const int byVerse = order(a.verseId, b.verseId); byVerse != 0)
+            return byVerse;
+        return order(a.firstWord, b.firstWord);
     default:
         return CompareCodePoints(key(a, field), key(b, field));
     }
@@ -84,8 +100,8 @@ int CompareCodePoints(QStringView a, QStringView b) {
     const char16_t* pb = b.utf16();
     for (qsizetype i = 0; i < n; ++i)
         if (pa[i] != pb[i])
-            return rank(pa[i]) < rank(pb[i]) ? -1 : 1;
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+            return order(rank(pa[i]), rank(pb[i]));
+    return order(a.size(), b.size());
 }
 
 QString KwicSortName(KwicSort sort) {

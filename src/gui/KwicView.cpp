@@ -2,6 +2,7 @@
 
 #include "concordance/ConcordanceCounts.h"
 #include "gui/KwicTableModel.h"
+#include "gui/WitnessFilter.h"
 #include "startup/WitnessRegistry.h"
 
 #include <QApplication>
@@ -12,13 +13,11 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -79,18 +78,9 @@ KwicView::KwicView(QWidget* parent) : QWidget(parent) {
     connect(sort_, &QComboBox::currentIndexChanged, this, &KwicView::refresh);
     row->addWidget(sort_);
 
-    witnesses_ = new QToolButton(this);
+    witnesses_ = new WitnessFilter(tr("Witnesses"), this);
     witnesses_->setObjectName(QStringLiteral("KwicWitnesses"));
-    witnesses_->setText(tr("Witnesses"));
-    witnesses_->setPopupMode(QToolButton::InstantPopup);
-    auto* menu = new QMenu(witnesses_);
-    for (const QString& siglum : Sigla()) {
-        QAction* action = menu->addAction(siglum);
-        action->setCheckable(true);
-        action->setChecked(true);
-        connect(action, &QAction::toggled, this, &KwicView::refresh);
-    }
-    witnesses_->setMenu(menu);
+    connect(witnesses_, &WitnessFilter::changed, this, &KwicView::refresh);
     row->addWidget(witnesses_);
     row->addStretch(1);
 
@@ -144,30 +134,18 @@ void KwicView::setSort(KwicSort sort) {
 }
 
 void KwicView::setWitnesses(const QStringList& sigla) {
-    for (QAction* action : witnesses_->menu()->actions()) {
-        const QSignalBlocker quiet(action);
-        action->setChecked(sigla.isEmpty() || sigla.contains(action->text(), Qt::CaseInsensitive));
-    }
+    witnesses_->checkWitnesses(sigla);
     refresh();
 }
 
 QStringList KwicView::witnesses() const {
-    QStringList chosen;
-    for (const QAction* action : witnesses_->menu()->actions())
-        if (action->isChecked())
-            chosen.append(action->text());
-    return chosen;
+    return witnesses_->checkedWitnesses();
 }
 
 void KwicView::refresh() {
     const auto sort = KwicSort(sort_->currentData().toInt());
-    QStringList chosen = witnesses();
-    if (chosen.size() == witnesses_->menu()->actions().size())
-        chosen.clear();
-    else if (chosen.isEmpty())
-        chosen.append(QString()); // nothing checked: no line is kept
     QList<qsizetype> positions =
-        SortedLines(concordance_.lines, concordance_.linesOf(chosen), sort);
+        SortedLines(concordance_.lines, concordance_.linesOf(witnesses_->chosen()), sort);
     const KwicCounts counts = CountConcordance(concordance_.lines, positions);
     counts_->setText(
         positions.isEmpty()

@@ -10,11 +10,11 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
-class QToolButton;
 
 namespace corvane {
 
 class KwicTableModel;
+class WitnessFilter;
 
 // The search results as a concordance (keyword in context): one row per
 // occurrence, the match in a centred column between the words before and
@@ -34,7 +34,7 @@ public:
     [[nodiscard]] QTableView* table() const { return table_; }
     [[nodiscard]] KwicTableModel* model() const { return model_; }
     [[nodiscard]] QComboBox* sortChoice() const { return sort_; }
-    [[nodiscard]] QToolButton* witnessFilter() const { return witnesses_; }
+    [[nodiscard]] WitnessFilter* witnessFilter() const { return witnesses_; }
     [[nodiscard]] QLabel* counts() const { return counts_; }
     [[nodiscard]] QPushButton* copyButton() const { return copy_; }
     [[nodiscard]] QPushButton* exportButton() const { return export_; }
@@ -64,7 +64,7 @@ private:
     KwicTableModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     QComboBox* sort_ = nullptr;
-    QToolButton* witnesses_ = nullptr;
+    WitnessFilter* witnesses_ = nullptr;
     QLabel* counts_ = nullptr;
     QPushButton* copy_ = nullptr;
     QPushButton* export_ = nullptr;

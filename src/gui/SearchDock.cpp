@@ -5,6 +5,7 @@
 #include "gui/SearchResultsTree.h"
 #include "gui/SearchRunner.h"
 #include "gui/TextContrast.h"
+#include "gui/WitnessFilter.h"
 #include "search/IndexBuilder.h"
 #include "startup/WitnessRegistry.h"
 
@@ -14,11 +15,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -72,18 +71,9 @@ void SearchDock::buildWidgets() {
                              "consonants, final -z/-x/-s, initial h"));
     row->addWidget(spelling_);
 
-    witnesses_ = new QToolButton(panel);
+    witnesses_ = new WitnessFilter(tr("Witnesses"), panel);
     witnesses_->setObjectName(QStringLiteral("SearchWitnesses"));
-    witnesses_->setText(tr("Witnesses"));
-    witnesses_->setPopupMode(QToolButton::InstantPopup);
-    auto* menu = new QMenu(witnesses_);
-    for (const QString& siglum : Sigla()) {
-        QAction* action = menu->addAction(siglum);
-        action->setCheckable(true);
-        action->setChecked(true);
-        connect(action, &QAction::toggled, this, &SearchDock::runQuery);
-    }
-    witnesses_->setMenu(menu);
+    connect(witnesses_, &WitnessFilter::changed, this, &SearchDock::runQuery);
     row->addWidget(witnesses_);
     column->addLayout(row);
 
@@ -183,17 +173,7 @@ SearchQuery SearchDock::currentQuery() const {
     SearchQuery query;
     query.text = field_->text();
     query.spelling = spelling_->isChecked();
-    const QList<QAction*> actions = witnesses_->menu()->actions();
-    bool all = true;
-    for (const QAction* action : actions) {
-        if (action->isChecked())
-            query.witnesses.append(action->text());
-        all = all && action->isChecked();
-    }
-    if (all)
-        query.witnesses.clear();
-    else if (query.witnesses.isEmpty())
-        query.witnesses.append(QString()); // nothing checked: no witness matches
+    query.witnesses = witnesses_->chosen();
     return query;
 }
 

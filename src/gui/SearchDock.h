@@ -13,7 +13,6 @@ class QLineEdit;
 class QProgressBar;
 class QTabWidget;
 class QTimer;
-class QToolButton;
 class QVBoxLayout;
 
 namespace corvane {
@@ -25,6 +24,7 @@ class NotesSearchRunner;
 struct NotesSearchResult;
 class SearchResultsTree;
 class SearchRunner;
+class WitnessFilter;
 struct LoadedData;
 
 // The search panel: a field for a full-text query over every witness, a
@@ -57,7 +57,7 @@ public:
 
     [[nodiscard]] QLineEdit* field() const { return field_; }
     [[nodiscard]] QCheckBox* spellingSwitch() const { return spelling_; }
-    [[nodiscard]] QToolButton* witnessFilter() const { return witnesses_; }
+    [[nodiscard]] WitnessFilter* witnessFilter() const { return witnesses_; }
     [[nodiscard]] QLabel* message() const { return message_; }
     [[nodiscard]] QProgressBar* progress() const { return progress_; }
     [[nodiscard]] SearchResultsTree* results() const { return results_; }
@@ -122,7 +122,7 @@ private:
 
     QLineEdit* field_ = nullptr;
     QCheckBox* spelling_ = nullptr;
-    QToolButton* witnesses_ = nullptr;
+    WitnessFilter* witnesses_ = nullptr;
     QLabel* message_ = nullptr;
     QProgressBar* progress_ = nullptr;
     SearchResultsTree* results_ = nullptr;

@@ -5,6 +5,7 @@
 #include "gui/NotesSearchRunner.h"
 #include "gui/SearchDock.h"
 #include "gui/SearchRunner.h"
+#include "gui/WitnessFilter.h"
 
 #include <QCheckBox>
 #include <QComboBox>

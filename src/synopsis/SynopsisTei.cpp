@@ -2,6 +2,7 @@
 
 #include "synopsis/ParallelSegments.h"
 #include "synopsis/Synopsis.h"
+#include "synopsis/TeiDocument.h"
 #include "synopsis/WordVariants.h"
 
 #include <QXmlStreamWriter>
@@ -47,35 +48,14 @@ QString describe(const SynopsisColumn& column) {
     return what;
 }
 
-void writeHeader(QXmlStreamWriter& xml, const Synopsis& synopsis) {
-    xml.writeStartElement(u"teiHeader"_s);
-    xml.writeStartElement(u"fileDesc"_s);
-    xml.writeStartElement(u"titleStmt"_s);
+void writeStart(QXmlStreamWriter& xml, const Synopsis& synopsis) {
     QString title = u"Synopsis of laisse "_s + synopsis.laisse + u" of "_s + synopsis.witness;
     if (!synopsis.reference.isEmpty())
         title += u" (reference laisse "_s + synopsis.reference + u')';
-    xml.writeTextElement(u"title"_s, title);
-    xml.writeEndElement();
-    xml.writeStartElement(u"publicationStmt"_s);
-    xml.writeTextElement(u"p"_s, u"Exported by Corvane."_s);
-    xml.writeEndElement();
-    xml.writeStartElement(u"sourceDesc"_s);
-    xml.writeStartElement(u"listWit"_s);
-    for (const SynopsisColumn& column : synopsis.columns) {
-        xml.writeStartElement(u"witness"_s);
-        xml.writeAttribute(u"xml:id"_s, column.witness);
-        xml.writeCharacters(describe(column));
-        xml.writeEndElement();
-    }
-    xml.writeEndElement(); // listWit
-    xml.writeEndElement(); // sourceDesc
-    xml.writeEndElement(); // fileDesc
-    xml.writeStartElement(u"encodingDesc"_s);
-    xml.writeEmptyElement(u"variantEncoding"_s);
-    xml.writeAttribute(u"method"_s, u"parallel-segmentation"_s);
-    xml.writeAttribute(u"location"_s, u"internal"_s);
-    xml.writeEndElement();
-    xml.writeEndElement(); // teiHeader
+    QList<TeiWitness> witnesses;
+    for (const SynopsisColumn& column : synopsis.columns)
+        witnesses.append({column.witness, describe(column)});
+    WriteTeiStart(xml, title, witnesses);
 }
 
 void writeReading(QXmlStreamWriter& xml, const QStringList& witnesses, const QString& text) {
@@ -154,14 +134,7 @@ void writeRow(QXmlStreamWriter& xml, const Synopsis& synopsis, qsizetype r) {
 QString SynopsisToTei(const Synopsis& synopsis) {
     QString out;
     QXmlStreamWriter xml(&out);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(1);
-    xml.writeStartDocument();
-    xml.writeStartElement(u"TEI"_s);
-    xml.writeDefaultNamespace(u"http://www.tei-c.org/ns/1.0"_s);
-    writeHeader(xml, synopsis);
-    xml.writeStartElement(u"text"_s);
-    xml.writeStartElement(u"body"_s);
+    writeStart(xml, synopsis);
     xml.writeStartElement(u"lg"_s);
     xml.writeAttribute(u"type"_s, u"synopsis"_s);
     // Inside a verse every space is text: from here on line breaks go only

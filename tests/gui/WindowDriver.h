@@ -2,9 +2,13 @@
 
 #include "gui/ControlGroups.h"
 #include "gui/ListBox.h"
+#include "gui/MainMenuBar.h"
 #include "gui/MainWindow.h"
+#include "gui/MapView.h"
+#include "gui/MapWindow.h"
 #include "gui/SearchField.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -42,6 +46,15 @@ inline QStringList column(const ListBox* list, int index) {
     for (const QStringList& row : list->shownRows())
         cells.append(row.at(index));
     return cells;
+}
+
+// Opens the map from the File menu: its view once the map window is shown,
+// else null.
+inline MapView* openMap(MainWindow& window) {
+    window.mainMenuBar()->FileMap()->trigger();
+    if (!window.mapWindow() || !QTest::qWaitForWindowExposed(window.mapWindow()))
+        return nullptr;
+    return window.mapWindow()->view();
 }
 
 } // namespace corvane::test

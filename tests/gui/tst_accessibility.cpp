@@ -32,13 +32,6 @@ namespace corvane {
 
 namespace {
 
-MapView* openMap(MainWindow& window) {
-    window.mainMenuBar()->FileMap()->trigger();
-    if (!window.mapWindow() || !QTest::qWaitForWindowExposed(window.mapWindow()))
-        return nullptr;
-    return window.mapWindow()->view();
-}
-
 // The cell of the band at the place (the first when several share it), or -1.
 int cellAt(const MapView& view, int band, qint32 place) {
     const QList<MapCell>& cells = view.map()->bands.at(band).cells;
@@ -84,7 +77,7 @@ private Q_SLOTS:
         QFETCH(QString, opened);
         test::WindowFixture fixture;
         auto window = fixture.open();
-        MapView* view = openMap(*window);
+        MapView* view = test::openMap(*window);
         QVERIFY(view);
 
         QAccessibleInterface* map = QAccessible::queryAccessibleInterface(view);
@@ -134,7 +127,7 @@ private Q_SLOTS:
     void mapFocusFollowsTheKeys() {
         test::WindowFixture fixture;
         auto window = fixture.open();
-        MapView* view = openMap(*window);
+        MapView* view = test::openMap(*window);
         QVERIFY(view);
         view->activateWindow();
         view->setFocus();
@@ -339,7 +332,7 @@ private Q_SLOTS:
             window->showNotes();
             shown = window->notesDock();
         } else if (view == u"map"_s) {
-            shown = openMap(*window);
+            shown = test::openMap(*window);
             shown = shown ? shown->window() : nullptr;
         } else if (view == u"synopsis"_s) {
             window->openSynopsis();

@@ -1,5 +1,6 @@
 // The map of the poem in the window: opened from the File menu, a click on a
 // laisse looks it up, the current place follows lookups, the wheel zooms.
+#include "WindowDriver.h"
 #include "WindowFixture.h"
 #include "gui/MainMenuBar.h"
 #include "gui/MapView.h"
@@ -28,15 +29,6 @@ QPoint placePoint(MapView* view, const QString& siglum, double place) {
                                             MapLayout::PlaceTrackHeight / 2));
 }
 
-MapView* openMap(MainWindow& window) {
-    window.mainMenuBar()->FileMap()->trigger();
-    if (!window.mapWindow())
-        return nullptr;
-    if (!QTest::qWaitForWindowExposed(window.mapWindow()))
-        qWarning("the map window was not exposed");
-    return window.mapWindow()->view();
-}
-
 void lookUp(MainWindow& window, int witness, const QString& laisse) {
     window.manuscriptPU()->setCurrentIndex(witness);
     window.searchTF()->setText(laisse);
@@ -55,7 +47,7 @@ private Q_SLOTS:
         test::WindowFixture fixture;
         auto window = fixture.open();
         QCOMPARE(window->mapWindow(), nullptr);
-        MapView* view = openMap(*window);
+        MapView* view = test::openMap(*window);
         QVERIFY(view);
         QVERIFY(window->mapWindow()->isVisible());
         QStringList sigla;
@@ -97,7 +89,7 @@ private Q_SLOTS:
         QFETCH(QString, laisse);
         test::WindowFixture fixture;
         auto window = fixture.open();
-        MapView* view = openMap(*window);
+        MapView* view = test::openMap(*window);
         QVERIFY(view);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, placePoint(view, siglum, place));
         QCOMPARE(window->manuscriptPU()->currentIndex(), witnessMenu);
@@ -115,7 +107,7 @@ private Q_SLOTS:
     void currentPlaceFollowsLookups() {
         test::WindowFixture fixture;
         auto window = fixture.open();
-        MapView* view = openMap(*window);
+        MapView* view = test::openMap(*window);
         QVERIFY(view);
         QCOMPARE(view->marks().places, QList<qint32>{});
         lookUp(*window, 2, u"2"_s); // L's laisse 2 stands at places 2 and 3
@@ -131,7 +123,7 @@ private Q_SLOTS:
     void wheelZoomsAroundThePointer() {
         test::WindowFixture fixture;
         auto window = fixture.open();
-        MapView* view = openMap(*window);
+        MapView* view = test::openMap(*window);
         QVERIFY(view);
         const QPoint point = placePoint(view, u"P"_s, 3.5);
         const double before = view->currentLayout().placeAt(point.x());
