@@ -145,8 +145,8 @@ corpus di dati non si può leggere affatto.
         <translation>FILE</translation>
     </message>
     <message>
-        <source>write the critical text of a range of laisses with its apparatus of variants</source>
-        <translation>scrivere il testo critico di un intervallo di lasse con il suo apparato delle varianti</translation>
+        <source>Writes the critical text of a range of laisses with its apparatus of variants.</source>
+        <translation>Scrive il testo critico di un intervallo di lasse con il suo apparato delle varianti.</translation>
     </message>
     <message>
         <source>The base&apos;s verses are the critical text; every place where another witness reads otherwise is a note: other words (main apparatus), other spellings (second apparatus, or left out), verses omitted (om.), added (add.), moved (transp.), lacunae (deest), fragments beginning and ending (inc., des.). Formats: tex (a whole document for lualatex or xelatex with reledmac), tex-body (the numbered text alone), tei (TEI P5 critical apparatus), pdf, html. A range that names no laisse of the base, or an unknown base, exits with status 2 and writes nothing.
@@ -279,8 +279,8 @@ corpus di dati non si può leggere affatto.
         <translation>larghezza in pixel</translation>
     </message>
     <message>
-        <source>write the map of the poem (every witness against the places of the poem) as SVG or PNG</source>
-        <translation>scrivere la mappa del poema (ogni testimone rispetto ai luoghi del poema) in SVG o PNG</translation>
+        <source>Writes the map of the poem (every witness against the places of the poem) as SVG or PNG.</source>
+        <translation>Scrive la mappa del poema (ogni testimone rispetto ai luoghi del poema) in SVG o PNG.</translation>
     </message>
     <message>
         <source>One band per witness of the correspondence tables: its laisses at their places (gaps are lacunae) above the same laisses in its own order; crossing links mark transpositions. The SVG has a &lt;title&gt; for each band. Widths: %1 to %2 pixels.
@@ -579,8 +579,8 @@ I versi vengono per lassa di riferimento, poi per testimone (P, T, L, C, V7, V4,
         <translation>json (predefinito), tei o html</translation>
     </message>
     <message>
-        <source>one place of the poem in every witness, verses aligned, variants marked</source>
-        <translation>un luogo del poema in ogni testimone, versi allineati, varianti marcate</translation>
+        <source>Shows one place of the poem in every witness, verses aligned, variants marked.</source>
+        <translation>Mostra un luogo del poema in ogni testimone, versi allineati, varianti marcate.</translation>
     </message>
     <message>
         <source>The witnesses&apos; laisses at the place are found through the correspondence tables, also through a witness two tables share. Variants are marked against the witness looked up. A place that does not exist is reported on the error stream with exit status 1.
@@ -631,8 +631,8 @@ I versi vengono per lassa di riferimento, poi per testimone (P, T, L, C, V7, V4,
         <translation>il file da scrivere (predefinito: l&apos;uscita standard)</translation>
     </message>
     <message>
-        <source>agreement and distance between witnesses over a range, their tree, and the nearest witness along the poem</source>
-        <translation>accordo e distanza tra testimoni su un intervallo, il loro albero, e il testimone più vicino lungo il poema</translation>
+        <source>Measures agreement and distance between witnesses over a range, their tree, and the nearest witness along the poem.</source>
+        <translation>Misura l&apos;accordo e la distanza tra testimoni su un intervallo, il loro albero, e il testimone più vicino lungo il poema.</translation>
     </message>
     <message>
         <source>Every reference laisse of the range is collated as the synopsis collates it; a variation unit is an aligned verse. Distance = differing units / units both witnesses have; lacunae and missing verses are counted apart, never as differences. A pair sharing fewer than --min-shared units has no distance; the tree and the PHYLIP and NEXUS matrices leave out the witnesses lacking one. Exit status 2 for bad input.
@@ -725,8 +725,8 @@ I versi vengono per lassa di riferimento, poi per testimone (P, T, L, C, V7, V4,
         <translation>elencare carta, immagine e zone in JSON</translation>
     </message>
     <message>
-        <source>cut a verse&apos;s or laisse&apos;s lines from the witness&apos;s folio image, or list them</source>
-        <translation>ritagliare le righe di un verso o di una lassa dall&apos;immagine della carta del testimone, o elencarle</translation>
+        <source>Cuts a verse&apos;s or laisse&apos;s lines from the witness&apos;s folio image, or lists them.</source>
+        <translation>Ritaglia le righe di un verso o di una lassa dall&apos;immagine della carta del testimone, o le elenca.</translation>
     </message>
     <message>
         <source>--out FILE.png writes the lines&apos; zones stacked (the folio whole when it has none); --json prints {&quot;witness&quot;, &quot;laisse&quot;, &quot;verses&quot;, &quot;folios&quot;: [{&quot;folio&quot;, &quot;image&quot;, &quot;width&quot;, &quot;height&quot;, &quot;zones&quot;: [{&quot;verse&quot;, &quot;x&quot;, &quot;y&quot;, &quot;width&quot;, &quot;height&quot;}]}]}. --images and --manifest may be repeated: the first source holding the folio is used. Without them, the facsimiles chosen in the window, else the demo ones beside Data.zip.

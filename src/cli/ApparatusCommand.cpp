@@ -32,7 +32,7 @@ QString ApparatusCommand::name() const {
 }
 
 QString ApparatusCommand::description() const {
-    return Tr::tr("write the critical text of a range of laisses with its apparatus of variants");
+    return Tr::tr("Writes the critical text of a range of laisses with its apparatus of variants.");
 }
 
 QString ApparatusCommand::details() const {
@@ -53,9 +53,8 @@ void ApparatusCommand::addArguments(QCommandLineParser& parser) const {
         {u"to"_s, Tr::tr("the last laisse"), Tr::tr("M")},
         {u"reference"_s, Tr::tr("N and M are in the reference edition's numbering")},
         {u"negative"_s, Tr::tr("a negative apparatus: only the dissenting witnesses are listed")},
-        {u"orthographic"_s,
-         Tr::tr("second-tier (the default) or omit: the orthographic variants"), Tr::tr("tier"),
-         u"second-tier"_s},
+        {u"orthographic"_s, Tr::tr("second-tier (the default) or omit: the orthographic variants"),
+         Tr::tr("tier"), u"second-tier"_s},
         {u"format"_s, Tr::tr("tex, tex-body, tei, pdf or html"), Tr::tr("format")},
         {u"out"_s, Tr::tr("the file to write"), Tr::tr("FILE")},
     });
@@ -64,8 +63,8 @@ void ApparatusCommand::addArguments(QCommandLineParser& parser) const {
 std::optional<ApparatusCommand::Options> ApparatusCommand::options(const QCommandLineParser& parser,
                                                                    QString* error) {
     Options options;
-    *error = CommandOptions::required(
-        parser, command(), {u"base"_s, u"from"_s, u"to"_s, u"format"_s, u"out"_s});
+    *error = CommandOptions::required(parser, command(),
+                                      {u"base"_s, u"from"_s, u"to"_s, u"format"_s, u"out"_s});
     if (!error->isEmpty())
         return std::nullopt;
     options.request.base = parser.value(u"base"_s);

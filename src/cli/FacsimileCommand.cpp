@@ -49,16 +49,18 @@ QString FacsimileCommand::name() const {
 }
 
 QString FacsimileCommand::description() const {
-    return Tr::tr("cut a verse's or laisse's lines from the witness's folio image, or list them");
+    return Tr::tr(
+        "Cuts a verse's or laisse's lines from the witness's folio image, or lists them.");
 }
 
 QString FacsimileCommand::details() const {
-    return Tr::tr("--out FILE.png writes the lines' zones stacked (the folio whole when it has none); "
-              "--json prints {\"witness\", \"laisse\", \"verses\", \"folios\": [{\"folio\", "
-              "\"image\", \"width\", \"height\", \"zones\": [{\"verse\", \"x\", \"y\", \"width\", "
-              "\"height\"}]}]}. --images and --manifest may be repeated: the first source holding "
-              "the folio is used. Without them, the facsimiles chosen in the window, else the "
-              "demo ones beside Data.zip.\n");
+    return Tr::tr(
+        "--out FILE.png writes the lines' zones stacked (the folio whole when it has none); "
+        "--json prints {\"witness\", \"laisse\", \"verses\", \"folios\": [{\"folio\", "
+        "\"image\", \"width\", \"height\", \"zones\": [{\"verse\", \"x\", \"y\", \"width\", "
+        "\"height\"}]}]}. --images and --manifest may be repeated: the first source holding "
+        "the folio is used. Without them, the facsimiles chosen in the window, else the "
+        "demo ones beside Data.zip.\n");
 }
 
 void FacsimileCommand::addArguments(QCommandLineParser& parser) const {
@@ -74,10 +76,10 @@ void FacsimileCommand::addArguments(QCommandLineParser& parser) const {
 }
 
 QString FacsimileCommand::checkArguments(const QCommandLineParser& parser) const {
-    if (QString error = CommandOptions::firstError(
-            {CliCommand::checkArguments(parser),
-             CommandOptions::required(parser, name(), {u"witness"_s}),
-             CommandOptions::laisseOrVerse(parser, name())});
+    if (QString error =
+            CommandOptions::firstError({CliCommand::checkArguments(parser),
+                                        CommandOptions::required(parser, name(), {u"witness"_s}),
+                                        CommandOptions::laisseOrVerse(parser, name())});
         !error.isEmpty())
         return error;
     const bool png = parser.isSet(u"out"_s);
@@ -175,11 +177,16 @@ int FacsimileCommand::run(const CliContext& context) const {
             for (const FolioZone& zone : folio->zones)
                 if (verses.contains(zone.verse))
                     json.beginObject()
-                        .key(u"verse").value(zone.verse)
-                        .key(u"x").value(zone.rect.x())
-                        .key(u"y").value(zone.rect.y())
-                        .key(u"width").value(zone.rect.width())
-                        .key(u"height").value(zone.rect.height())
+                        .key(u"verse")
+                        .value(zone.verse)
+                        .key(u"x")
+                        .value(zone.rect.x())
+                        .key(u"y")
+                        .value(zone.rect.y())
+                        .key(u"width")
+                        .value(zone.rect.width())
+                        .key(u"height")
+                        .value(zone.rect.height())
                         .endObject();
             json.endArray().endObject();
         }

@@ -42,8 +42,8 @@ QString MapCommand::name() const {
 }
 
 QString MapCommand::description() const {
-    return Tr::tr("write the map of the poem (every witness against the places of the poem) as SVG "
-                  "or PNG");
+    return Tr::tr(
+        "Writes the map of the poem (every witness against the places of the poem) as SVG or PNG.");
 }
 
 QString MapCommand::details() const {

@@ -27,7 +27,7 @@ QString SynopsisCommand::name() const {
 }
 
 QString SynopsisCommand::description() const {
-    return Tr::tr("one place of the poem in every witness, verses aligned, variants marked");
+    return Tr::tr("Shows one place of the poem in every witness, verses aligned, variants marked.");
 }
 
 QString SynopsisCommand::details() const {
@@ -43,16 +43,17 @@ void SynopsisCommand::addArguments(QCommandLineParser& parser) const {
         {u"witness"_s, Tr::tr("the witness looked up"), Tr::tr("siglum")},
         {u"laisse"_s, Tr::tr("the laisse looked up"), Tr::tr("N")},
         {u"verse"_s, Tr::tr("the laisse of this verse"), Tr::tr("N")},
-        {u"reference"_s, Tr::tr("N is in the reference edition's numbering, not the witness's own")},
+        {u"reference"_s,
+         Tr::tr("N is in the reference edition's numbering, not the witness's own")},
         {u"format"_s, Tr::tr("json (the default), tei or html"), Tr::tr("format"), u"json"_s},
     });
 }
 
 QString SynopsisCommand::checkArguments(const QCommandLineParser& parser) const {
-    if (QString error = CommandOptions::firstError(
-            {CliCommand::checkArguments(parser),
-             CommandOptions::required(parser, name(), {u"witness"_s}),
-             CommandOptions::laisseOrVerse(parser, name())});
+    if (QString error =
+            CommandOptions::firstError({CliCommand::checkArguments(parser),
+                                        CommandOptions::required(parser, name(), {u"witness"_s}),
+                                        CommandOptions::laisseOrVerse(parser, name())});
         !error.isEmpty())
         return error;
     const QString format = parser.value(u"format"_s);

@@ -23,8 +23,8 @@ QString TraditionCommand::name() const {
 }
 
 QString TraditionCommand::description() const {
-    return Tr::tr("agreement and distance between witnesses over a range, their tree, and the "
-                  "nearest witness along the poem");
+    return Tr::tr("Measures agreement and distance between witnesses over a range, their tree, and "
+                  "the nearest witness along the poem.");
 }
 
 QString TraditionCommand::details() const {
@@ -44,8 +44,8 @@ void TraditionCommand::addArguments(QCommandLineParser& parser) const {
         {u"orthographic"_s, Tr::tr("count differences of spelling too")},
         {u"method"_s, Tr::tr("nj (the default) or upgma"), u"METHOD"_s, u"nj"_s},
         {u"window"_s, Tr::tr("laisses in the sliding window (default 20)"), u"N"_s, u"20"_s},
-        {u"min-shared"_s, Tr::tr("fewer shared units: too few shared places (default 10)"),
-         u"N"_s, u"10"_s},
+        {u"min-shared"_s, Tr::tr("fewer shared units: too few shared places (default 10)"), u"N"_s,
+         u"10"_s},
         {u"format"_s, Tr::tr("json, phylip, nexus, newick, dot, csv, svg or png"), u"FORMAT"_s},
         {u"out"_s, Tr::tr("the file to write (default: standard output)"), u"FILE"_s},
     });
