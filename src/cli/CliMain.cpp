@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace corvane {
 
@@ -157,8 +158,12 @@ QString CliUsage(const CliCommand* command) {
     }
     parser->addPositionalArgument(u"command"_s, Tr::tr("one of the commands below"));
     QString text = helpText(*parser) + u'\n' + Tr::tr("Commands:") + u'\n';
+    // The summaries line up two spaces after the longest name.
+    qsizetype width = 0;
     for (const auto& each : CliCommands())
-        text += u"  "_s + each->name().leftJustified(10) + each->description() + u'\n';
+        width = std::max(width, each->name().size());
+    for (const auto& each : CliCommands())
+        text += u"  "_s + each->name().leftJustified(width + 2) + each->description() + u'\n';
     text += u'\n' + Tr::tr("corvane-cli COMMAND --help tells more of each command.") + u'\n';
     return text;
 }
