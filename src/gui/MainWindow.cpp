@@ -211,7 +211,10 @@ void MainWindow::showEvent(QShowEvent* event) {
         return;
     shownOnce_ = true;
     fitToScreen();
-    watchForFrame();
+    // A frame known already was fitted with; else it is waited for.
+    framedOnce_ = frameGeometry() != geometry();
+    if (!framedOnce_)
+        watchForFrame();
     // A place restored before the list had its size is brought into view now.
     if (!session_.textSelection().isEmpty())
         mainLB_->showRow(session_.textSelection().constFirst());

@@ -7,6 +7,8 @@
 #include "gui/MapView.h"
 #include "gui/MapWindow.h"
 #include "gui/SearchField.h"
+#include "gui/SynopsisWindow.h"
+#include "gui/TraditionWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -48,13 +50,28 @@ inline QStringList column(const ListBox* list, int index) {
     return cells;
 }
 
+// Opens the named window ("map", "synopsis" or "tradition") from the File
+// menu: the window once it is shown, else null.
+inline QWidget* openTool(MainWindow& window, QStringView name) {
+    MainMenuBar* menu = window.mainMenuBar();
+    QWidget* tool = nullptr;
+    if (name == u"map") {
+        menu->FileMap()->trigger();
+        tool = window.mapWindow();
+    } else if (name == u"tradition") {
+        menu->FileTradition()->trigger();
+        tool = window.traditionWindow();
+    } else {
+        menu->FileSynopsis()->trigger();
+        tool = window.synopsisWindow();
+    }
+    return tool && QTest::qWaitForWindowExposed(tool) ? tool : nullptr;
+}
+
 // Opens the map from the File menu: its view once the map window is shown,
 // else null.
 inline MapView* openMap(MainWindow& window) {
-    window.mainMenuBar()->FileMap()->trigger();
-    if (!window.mapWindow() || !QTest::qWaitForWindowExposed(window.mapWindow()))
-        return nullptr;
-    return window.mapWindow()->view();
+    return openTool(window, u"map") ? window.mapWindow()->view() : nullptr;
 }
 
 } // namespace corvane::test

@@ -4,6 +4,7 @@
 // inside it, and the synopsis's verses wrap within the columns that share
 // its width, whole, unless wrapping is turned off.
 #include "ScreenFixture.h"
+#include "WindowDriver.h"
 #include "gui/MainMenuBar.h"
 #include "gui/FacsimileDock.h"
 #include "gui/MainWindow.h"
@@ -60,23 +61,7 @@ struct ScreenWindow {
             qWarning("the window was not exposed");
     }
 
-    QWidget* open(const QString& tool) {
-        MainMenuBar* menu = window->mainMenuBar();
-        QWidget* shown = nullptr;
-        if (tool == u"map") {
-            menu->FileMap()->trigger();
-            shown = window->mapWindow();
-        } else if (tool == u"tradition") {
-            menu->FileTradition()->trigger();
-            shown = window->traditionWindow();
-        } else {
-            menu->FileSynopsis()->trigger();
-            shown = window->synopsisWindow();
-        }
-        if (shown && !QTest::qWaitForWindowExposed(shown))
-            qWarning("the tool window was not exposed");
-        return shown;
-    }
+    QWidget* open(const QString& tool) { return openTool(*window, tool); }
 };
 
 QString describe(QRect r) {

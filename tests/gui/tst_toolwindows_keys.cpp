@@ -2,6 +2,7 @@
 // them, the main window's shortcuts work from them, Tab follows the screen
 // (as does it in the search panel), and the map's laisses are reached with
 // the arrow keys and opened with Return or Space.
+#include "WindowDriver.h"
 #include "WindowFixture.h"
 #include "gui/MainMenuBar.h"
 #include "gui/MapView.h"
@@ -24,20 +25,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Opens the named window ("map", "synopsis" or "tradition") from the File menu.
-QWidget* openTool(MainWindow& window, const QString& name) {
-    MainMenuBar* menu = window.mainMenuBar();
-    QWidget* tool = nullptr;
-    if (name == u"map") {
-        menu->FileMap()->trigger();
-        tool = window.mapWindow();
-    } else if (name == u"tradition") {
-        menu->FileTradition()->trigger();
-        tool = window.traditionWindow();
-    } else {
-        menu->FileSynopsis()->trigger();
-        tool = window.synopsisWindow();
-    }
+// Opens the named window from the File menu, active.
+QWidget* openActive(MainWindow& window, const QString& name) {
+    QWidget* tool = test::openTool(window, name);
     if (!tool)
         return nullptr;
     // The keys below must reach this window, not the main one.
@@ -76,14 +66,14 @@ private Q_SLOTS:
         QFETCH(QString, keys);
         test::WindowFixture fixture;
         auto window = fixture.open();
-        QWidget* shown = openTool(*window, tool);
+        QWidget* shown = openActive(*window, tool);
         QVERIFY(shown);
         QCOMPARE(QApplication::activeWindow(), shown);
         QTest::keySequence(shown, QKeySequence(keys));
         QTRY_VERIFY(!shown->isVisible());
         QVERIFY(window->isVisible());
         // And it opens again.
-        QCOMPARE(openTool(*window, tool), shown);
+        QCOMPARE(openActive(*window, tool), shown);
         QVERIFY(shown->isVisible());
     }
 
@@ -105,7 +95,7 @@ private Q_SLOTS:
         QFETCH(QString, result);
         test::WindowFixture fixture;
         auto window = fixture.open();
-        QWidget* shown = openTool(*window, tool);
+        QWidget* shown = openActive(*window, tool);
         QVERIFY(shown);
         QCOMPARE(QApplication::activeWindow(), shown);
         QTest::keySequence(shown, QKeySequence(keys));
@@ -154,14 +144,14 @@ private Q_SLOTS:
             if (place == u"search notes")
                 window->searchDock()->setScope(SearchDock::Scope::Notes);
         } else {
-            area = openTool(*window, place);
+            area = openActive(*window, place);
         }
         QVERIFY(area);
         if (place == u"synopsis") {
             // Export is enabled, and so in the Tab order, once a synopsis is shown.
             window->searchTF()->setText(u"1"_s);
             QTest::keyClick(window->searchTF(), Qt::Key_Return);
-            area = openTool(*window, place);
+            area = openActive(*window, place);
             QTRY_VERIFY(area->findChild<QWidget*>(u"SynopsisExport"_s)->isEnabled());
         }
         QWidget* first = area->findChild<QWidget*>(order.constFirst());
@@ -238,7 +228,7 @@ private Q_SLOTS:
             window->searchTF()->setText(lookUp.section(u' ', 1, 1));
             QTest::keyClick(window->searchTF(), Qt::Key_Return);
         }
-        QWidget* tool = openTool(*window, u"map"_s);
+        QWidget* tool = openActive(*window, u"map"_s);
         QVERIFY(tool);
         MapView* view = window->mapWindow()->view();
         QSignalSpy clicked(view, &MapView::laisseClicked);
