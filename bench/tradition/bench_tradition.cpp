@@ -8,10 +8,12 @@
 #include "BenchData.h"
 #include "RatioReporter.h"
 #include "startup/LoadedData.h"
+#include "startup/WitnessRegistry.h"
 #include "synopsis/SynopsisBuilder.h"
 #include "tradition/TraditionAnalysis.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -27,21 +29,37 @@ std::string caseName(const char* what, const std::string& label, const char* sid
     return name;
 }
 
+// The verses of the witnesses with a text: what the collation reads. The
+// generator's x10 holds a little more than ten times the verses of x1, so
+// the two scales are compared per verse as well (the counter per_verse).
+double versesWithText(const LoadedData& data) {
+    qsizetype verses = 0;
+    for (const QString& siglum : Sigla())
+        if (const ManuscriptObj* w = data.manuscript(siglum); w && QFileInfo::exists(w->TextFi))
+            verses += w->VLdic.size();
+    return static_cast<double>(verses);
+}
+
 void registerFor(const std::string& label, std::shared_ptr<const LoadedData> data) {
     const TraditionRequest request;
-    benchmark::RegisterBenchmark(caseName("Measure", label, "corvane").c_str(),
-                                 [data, request](benchmark::State& state) {
-                                     for (auto _ : state) {
-                                         QString error;
-                                         auto result = AnalyseTradition(*data, request, &error);
-                                         if (!result)
-                                             state.SkipWithError(qPrintable(error));
-                                         benchmark::DoNotOptimize(result);
-                                     }
-                                 })
+    const double verses = versesWithText(*data);
+    benchmark::RegisterBenchmark(
+        caseName("Measure", label, "corvane").c_str(),
+        [data, request, verses](benchmark::State& state) {
+            for (auto _ : state) {
+                QString error;
+                auto result = AnalyseTradition(*data, request, &error);
+                if (!result)
+                    state.SkipWithError(qPrintable(error));
+                benchmark::DoNotOptimize(result);
+            }
+            state.counters["verses"] = verses;
+            state.counters["per_verse"] = benchmark::Counter(
+                verses, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
-        ->Repetitions(3);
+        ->Repetitions(5);
     benchmark::RegisterBenchmark(
         caseName("Measure", label, "baseline").c_str(),
         [data](benchmark::State& state) {
@@ -55,7 +73,7 @@ void registerFor(const std::string& label, std::shared_ptr<const LoadedData> dat
         })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
-        ->Repetitions(3);
+        ->Repetitions(5);
 
     auto cache = std::make_shared<TraditionCache>();
     QString error;

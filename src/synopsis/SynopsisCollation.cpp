@@ -49,16 +49,22 @@ void Collate(Synopsis& synopsis, SynopsisWords* kept) {
 
     std::vector<std::vector<VerseWords>> words(static_cast<size_t>(synopsis.columns.size()));
     std::vector<VerseAlignment::Verses> bags;
+    bags.reserve(order.size());
     WordIds ids;
     for (const qsizetype c : order) {
         VerseAlignment::Verses& verses = bags.emplace_back();
-        for (const SynopsisLine& line : synopsis.columns.at(c).lines) {
+        const QList<SynopsisLine>& lines = synopsis.columns.at(c).lines;
+        verses.reserve(static_cast<size_t>(lines.size()));
+        words[static_cast<size_t>(c)].reserve(static_cast<size_t>(lines.size()));
+        for (const SynopsisLine& line : lines) {
             const VerseWords& verse = words[static_cast<size_t>(c)].emplace_back(line.text);
             verses.push_back(ids.bag(verse));
         }
     }
 
-    for (const std::vector<qsizetype>& aligned : VerseAlignment::align(bags)) {
+    const VerseAlignment::Rows alignedRows = VerseAlignment::align(bags);
+    synopsis.rows.reserve(static_cast<qsizetype>(alignedRows.size()));
+    for (const std::vector<qsizetype>& aligned : alignedRows) {
         QList<qsizetype> row(synopsis.columns.size(), -1);
         for (size_t k = 0; k < order.size(); ++k)
             row[order[k]] = aligned[k];

@@ -41,7 +41,26 @@ QStringView VerseWords::written(qsizetype word) const {
     return QStringView(text).sliced(w.start, w.length);
 }
 
+bool SameFoldedWords(const VerseWords& a, const VerseWords& b) {
+    if (a.words.size() != b.words.size())
+        return false;
+    for (qsizetype i = 0; i < a.words.size(); ++i)
+        if (a.key(i) != b.key(i))
+            return false;
+    return true;
+}
+
 QList<WordPiece> CompareWords(const VerseWords& base, const VerseWords& other) {
+    // Most verses of a row: the diff would match the words one for one, so
+    // the pieces are read off directly, without the diff and its allocations.
+    if (SameFoldedWords(base, other)) {
+        QList<WordPiece> pieces;
+        pieces.reserve(base.words.size());
+        for (qsizetype i = 0; i < base.words.size(); ++i)
+            pieces.append({base.written(i) == other.written(i) ? Kind::Same : Kind::Orthographic, i,
+                           1, i, 1});
+        return pieces;
+    }
     std::vector<QString> a;
     std::vector<QString> b;
     a.reserve(static_cast<size_t>(base.words.size()));

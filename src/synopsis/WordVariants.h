@@ -36,6 +36,10 @@ struct WordPiece {
     qsizetype count = 0;
 };
 
+// Whether the two verses have the same folded words in the same order, so
+// that they can differ in spelling only.
+[[nodiscard]] bool SameFoldedWords(const VerseWords& a, const VerseWords& b);
+
 // The comparison of a verse with the base verse, as consecutive pieces that
 // cover every word of both. The diff (dtl, a shortest edit script) runs on
 // the folded words, so an orthographic difference never hides a substantive

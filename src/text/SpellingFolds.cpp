@@ -31,23 +31,22 @@ QChar foldLetter(QChar ch) {
 
 // The sound /k/: c before a, o, u, k, q and qu are all written k; a u that
 // only marks the hard sound before a vowel (qu-, cu-, ku-) goes with it.
-QString foldVelars(const QString& word) {
-    QString out;
-    out.reserve(word.size());
+// In place (every letter gives at most one, and the letters looked ahead at
+// are never yet overwritten): every word of every verse comes through here.
+void foldVelars(QString& word) {
+    qsizetype out = 0;
     for (qsizetype i = 0; i < word.size(); ++i) {
         const QChar ch = word.at(i);
         const QChar next = i + 1 < word.size() ? word.at(i + 1) : QChar();
         const bool hard = ch == u'k' || ch == u'q' ||
                           (ch == u'c' && (next == u'a' || next == u'o' || next == u'u'));
-        if (!hard) {
-            out.append(ch);
+        word[out++] = hard ? QChar(u'k') : ch;
+        if (!hard)
             continue;
-        }
-        out.append(u'k');
         while (i + 2 < word.size() && word.at(i + 1) == u'u' && isVowel(word.at(i + 2)))
             ++i;
     }
-    return out;
+    word.truncate(out);
 }
 
 } // namespace
@@ -57,7 +56,7 @@ QString spelling(QStringView foldedWord, WordEnd end) {
     word.reserve(foldedWord.size());
     for (const QChar ch : foldedWord)
         word.append(foldLetter(ch));
-    word = foldVelars(word);
+    foldVelars(word);
     if (end == WordEnd::Whole && word.size() > 1 && (word.back() == u'z' || word.back() == u'x'))
         word.back() = u's';
     // A prefix that ends on the u of qu-/cu- cannot tell yet whether a vowel
@@ -65,14 +64,17 @@ QString spelling(QStringView foldedWord, WordEnd end) {
     if (end == WordEnd::Prefix && word.endsWith(u"ku"))
         word.chop(1);
 
-    QString merged;
-    merged.reserve(word.size());
-    for (const QChar ch : std::as_const(word))
-        if (merged.isEmpty() || ch != merged.back() || !isConsonant(ch))
-            merged.append(ch);
-    if (merged.size() > 1 && merged.front() == u'h')
-        merged.remove(0, 1);
-    return merged;
+    // Doubled consonants merged, in place as well.
+    qsizetype merged = 0;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar ch = word.at(i);
+        if (merged == 0 || ch != word.at(merged - 1) || !isConsonant(ch))
+            word[merged++] = ch;
+    }
+    word.truncate(merged);
+    if (word.size() > 1 && word.front() == u'h')
+        word.remove(0, 1);
+    return word;
 }
 
 } // namespace corvane::Folding

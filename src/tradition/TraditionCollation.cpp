@@ -33,16 +33,11 @@ Reading compare(const VerseWords& a, const VerseWords& b) {
     // The same folded words in the same order: the word diff would match them
     // one for one, so only their spelling can differ. Most shared verses are
     // so, and this spares them the diff and its allocations.
-    if (a.words.size() == b.words.size()) {
-        qsizetype i = 0;
-        while (i < a.words.size() && a.key(i) == b.key(i))
-            ++i;
-        if (i == a.words.size()) {
-            for (qsizetype w = 0; w < a.words.size(); ++w)
-                if (a.written(w) != b.written(w))
-                    return Reading::Orthographic;
-            return Reading::Same;
-        }
+    if (SameFoldedWords(a, b)) {
+        for (qsizetype w = 0; w < a.words.size(); ++w)
+            if (a.written(w) != b.written(w))
+                return Reading::Orthographic;
+        return Reading::Same;
     }
     Reading reading = Reading::Same;
     for (const WordPiece& piece : CompareWords(a, b)) {
@@ -74,8 +69,13 @@ public:
         const qsizetype n = table_.witnesses.size();
         const qsizetype laissePos = table_.places.size() - 1;
         PairCounts* laisse = table_.counts.data() + laissePos * table_.pairs();
-        std::vector<qsizetype> column(static_cast<size_t>(n), -1);
-        std::vector<char> tracked(static_cast<size_t>(n), 0);
+        // Buffers of the counter, reused from place to place.
+        std::vector<qsizetype>& column = column_;
+        std::vector<char>& tracked = tracked_;
+        std::vector<qint32>& ids = ids_;
+        column.assign(static_cast<size_t>(n), -1);
+        tracked.assign(static_cast<size_t>(n), 0);
+        ids.assign(static_cast<size_t>(n), -1);
         for (qsizetype w = 0; w < n; ++w) {
             const qsizetype c = synopsis.columnOf(table_.witnesses.at(w));
             if (c < 0 || synopsis.columns.at(c).state != SynopsisColumn::State::Text)
@@ -84,7 +84,6 @@ public:
             for (const QString& own : synopsis.columns.at(c).laisses)
                 tracked[size_t(w)] |= char(repeated_.at(w).contains(ReadNumber(own)));
         }
-        std::vector<qint32> ids(static_cast<size_t>(n));
         for (const QList<qsizetype>& row : synopsis.rows) {
             for (qsizetype w = 0; w < n; ++w) {
                 const qsizetype c = column[size_t(w)];
@@ -197,6 +196,9 @@ private:
     QList<QHash<QString, qint32>> lineIds_;
     std::vector<Pair> pairs_;
     QList<QSet<qint64>> repeated_;
+    std::vector<qsizetype> column_;
+    std::vector<char> tracked_;
+    std::vector<qint32> ids_;
 };
 
 // Per witness, its own laisses that the synopses of more than one place of

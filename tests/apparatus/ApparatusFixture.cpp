@@ -4,72 +4,44 @@
 
 namespace corvane::test {
 
-void writeFixtureWitness(const QString& root, const QString& siglum,
-                         const QList<FixtureLaisse>& laisses) {
-    const QString folder = QStringLiteral("Data/Manuscripts/") + siglum + u'/';
-    QByteArray text;
-    QByteArray positions;
-    QByteArray verseLaisse;
-    QByteArray laisseReference;
-    int line = 0;
-    for (const FixtureLaisse& laisse : laisses) {
-        const QByteArray own = QByteArray::number(laisse.own);
-        QByteArray lines;
-        for (const QByteArray& verse : laisse.verses) {
-            ++line;
-            const QByteArray number = QByteArray::number(line);
-            text += "1r\t" + own + '\t' + number + '\t' + verse + '\n';
-            lines += (lines.isEmpty() ? "" : ",") + number;
-            verseLaisse += number + '\t' + own + '\n';
-        }
-        positions += own + '\t' + lines + '\n';
-        laisseReference += own + '\t' + QByteArray::number(laisse.reference) + '\n';
-    }
-    writeFile(root, folder + QStringLiteral("Texte.txt"), text);
-    writeFile(root, folder + QStringLiteral("LV.txt"), positions);
-    writeFile(root, folder + QStringLiteral("VL.txt"), verseLaisse);
-    writeFile(root, folder + QStringLiteral("MV.txt"), "");
-    writeFile(root, folder + QStringLiteral("ML.txt"), laisseReference);
-}
-
 void writeApparatusDataSet(const QString& root) {
     writeFixtureWitness(root, QStringLiteral("P"),
-                        {{1, 1,
+                        {{1, {1},
                           {"Rolant chevalche par la terre", "Li quens s'en vait a grant dolor",
                            "Puis dist au roi: Sire, merci", "Franceis s'en tornent vers Espaigne"}},
-                         {2, 2,
+                         {2, {2},
                           {"Li reis Marsilies fut en Sarraguce",
                            "Alez en est en un vergier suz l'ombre",
                            "Sur un perrun de marbre bloi se culchet"}},
-                         {3, 5,
+                         {3, {5},
                           {"Halt sunt li pui e tenebrus e grant",
                            "Li val parfunt e les ewes curant"}}});
     writeFixtureWitness(root, QStringLiteral("T"),
-                        {{1, 1,
+                        {{1, {1},
                           {"Rollant cheualche par la terre", "Li quens s'en vait a grant dolor",
                            "Uns chevaliers i vint poignant", "Puis dist au duc: Sire, merci",
                            "Franceis s'en tornent vers Espaigne"}},
-                         {2, 2,
+                         {2, {2},
                           {"Li reis Marsilies fut en Sarraguce",
                            "Sur un perrun de marbre bloi se culchet",
                            "Alez en est en un vergier suz l'ombre"}}});
     writeFixtureWitness(root, QStringLiteral("O"),
-                        {{1, 1,
+                        {{1, {1},
                           {"Rolant chevalche par la terre", "Li quens s'en vait a grant dolor",
                            "Puis dist au roi: Sire, merci"}},
-                         {3, 5,
+                         {3, {5},
                           {"Halt sunt li pui e tenebrus e grant",
                            "Li val parfunt e les ewes bruiant"}}});
     writeFixtureWitness(root, QStringLiteral("L"),
-                        {{1, 2,
+                        {{1, {2},
                           {"Li reis Marsilies fut en Sarraguce",
                            "Alez en est en vergier suz l'ombre",
                            "Sur un perrun de marbre bloi se culchet"}},
-                         {2, 5,
+                         {2, {5},
                           {"Halt sunt li pui e tenebrus e mult grant",
                            "Li val parfunt e les ewes curant"}}});
     for (const char* siglum : {"C", "V7", "V4"})
-        writeFixtureWitness(root, QString::fromLatin1(siglum), {{1, 1, {"Verse of no table"}}});
+        writeFixtureWitness(root, QString::fromLatin1(siglum), {{1, {1}, {"Verse of no table"}}});
     writeFile(root, QStringLiteral("Data/Correspondances/PTO.txt"),
               "P=001\tT=001\tO=001\nP=002\tT=002\tO=0\nP=005\tO=005\n");
     writeFile(root, QStringLiteral("Data/Correspondances/PLF.txt"),
@@ -78,15 +50,15 @@ void writeApparatusDataSet(const QString& root) {
 
 void writeSpecialsDataSet(const QString& root) {
     writeFixtureWitness(root, QStringLiteral("P"),
-                        {{1, 1,
+                        {{1, {1},
                           {"Li & cuens a 10% de #sa part_e {dist} ~tost ^ $ <b> \"x\" 'y'",
                            "Puis vint [li] \x07reis"}}});
     writeFixtureWitness(root, QStringLiteral("T"),
-                        {{1, 1,
+                        {{1, {1},
                           {"Li & quens a 20% de #sa part_e {dist} ~tost ^ $ <i> \"x\" 'y'",
                            "Puis vint [li] dux & <bons> reis"}}});
     for (const char* siglum : {"L", "C", "V7", "V4", "O"})
-        writeFixtureWitness(root, QString::fromLatin1(siglum), {{1, 1, {"Verse of no table"}}});
+        writeFixtureWitness(root, QString::fromLatin1(siglum), {{1, {1}, {"Verse of no table"}}});
     // A fragment whose name is no XML name and holds specials itself.
     writeFile(root, QStringLiteral("Data/Correspondances/PT.txt"),
               "P=001\tT=001\t9a&b<c_{d}=001\n");

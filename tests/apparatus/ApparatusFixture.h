@@ -1,22 +1,10 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
+#include "support/WitnessFixture.h"
+
 #include <QString>
 
 namespace corvane::test {
-
-// One laisse of an invented witness: its own number, its reference number and
-// its verses (numbered on from the witness's previous laisse).
-struct FixtureLaisse {
-    int own = 0;
-    int reference = 0;
-    QList<QByteArray> verses;
-};
-
-// Writes a witness's Texte, LV, VL, MV and ML files below root/Data.
-void writeFixtureWitness(const QString& root, const QString& siglum,
-                         const QList<FixtureLaisse>& laisses);
 
 // A small tradition whose apparatus is known by construction, below root/Data.
 // Base P: laisse 1 (verses 1-4), 2 (5-7), 3 (8-9, reference 5).

@@ -265,10 +265,12 @@ private Q_SLOTS:
     void laissesOutOfOrder() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        test::writeFixtureWitness(dir.path(), u"P"_s,
-                                  {{1, 1, {"Verse one"}}, {2, 2, {"Verse two"}}, {3, 3, {"Verse three"}}});
-        test::writeFixtureWitness(dir.path(), u"T"_s,
-                                  {{1, 1, {"Verse one"}}, {2, 3, {"Verse three"}}, {3, 2, {"Verse two"}}});
+        test::writeFixtureWitness(
+            dir.path(), u"P"_s,
+            {{1, {1}, {"Verse one"}}, {2, {2}, {"Verse two"}}, {3, {3}, {"Verse three"}}});
+        test::writeFixtureWitness(
+            dir.path(), u"T"_s,
+            {{1, {1}, {"Verse one"}}, {2, {3}, {"Verse three"}}, {3, {2}, {"Verse two"}}});
         test::writeFile(dir.path(), u"Data/Correspondances/PT.txt"_s,
                         "P=001\tT=001\nP=002\tT=002\nP=003\tT=003\n");
         const auto data =

@@ -21,14 +21,8 @@ class TestMapCommand : public QObject {
     using Result = test::CliRun;
 
     Result run(const QStringList& arguments) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(u"QT_QPA_PLATFORM"_s);
-        env.remove(u"DISPLAY"_s);
-        env.remove(u"WAYLAND_DISPLAY"_s);
-        // As in a login session: without it Qt warns on standard error.
-        env.insert(u"XDG_RUNTIME_DIR"_s, runtime_.path());
-        return test::RunCli(QStringList{u"--data"_s, dir_.filePath(u"Data"_s)} + arguments, {},
-                            env);
+        return test::RunCliWithoutDisplay(
+            runtime_.path(), QStringList{u"--data"_s, dir_.filePath(u"Data"_s)} + arguments);
     }
 
 private Q_SLOTS:

@@ -21,13 +21,9 @@ class TestTraditionCommand : public QObject {
     QTemporaryDir runtime_;
 
     test::CliRun run(const QStringList& arguments) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(u"QT_QPA_PLATFORM"_s);
-        env.remove(u"DISPLAY"_s);
-        env.insert(u"XDG_RUNTIME_DIR"_s, runtime_.path());
-        return test::RunCli(QStringList{u"--data"_s, dir_.filePath(u"Data"_s), u"tradition"_s} +
-                                arguments,
-                            {}, env);
+        return test::RunCliWithoutDisplay(
+            runtime_.path(),
+            QStringList{u"--data"_s, dir_.filePath(u"Data"_s), u"tradition"_s} + arguments);
     }
 
 private Q_SLOTS:

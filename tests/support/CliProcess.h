@@ -38,4 +38,17 @@ RunCli(const QStringList& arguments, const QByteArray& input = {},
     return run;
 }
 
+// Runs corvane-cli as from the terminal of a session without a display: no
+// platform forced, no X or Wayland display, and a runtime folder of its own
+// (private to its owner, as Qt requires) as in a login session, without
+// which Qt warns on standard error.
+inline CliRun RunCliWithoutDisplay(const QString& runtimeFolder, const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    return RunCli(arguments, {}, environment);
+}
+
 } // namespace corvane::test

@@ -4,31 +4,6 @@
 
 namespace corvane::test {
 
-void writeFixtureWitness(const QString& root, const QString& siglum,
-                         const QList<FixtureLaisse>& laisses) {
-    const QString folder = QStringLiteral("Data/Manuscripts/") + siglum + u'/';
-    QByteArray text, lv, vl, ml;
-    int line = 0;
-    for (const FixtureLaisse& laisse : laisses) {
-        const QByteArray own = QByteArray::number(laisse.own);
-        QByteArray positions;
-        for (const QByteArray& verse : laisse.verses) {
-            const QByteArray number = QByteArray::number(++line);
-            text += "1r\t" + own + '\t' + number + '\t' + verse + '\n';
-            positions += (positions.isEmpty() ? "" : ",") + number;
-            vl += number + '\t' + own + '\n';
-        }
-        lv += own + '\t' + positions + '\n';
-        for (const int reference : laisse.references)
-            ml += own + '\t' + QByteArray::number(reference) + '\n';
-    }
-    writeFile(root, folder + QStringLiteral("Texte.txt"), text);
-    writeFile(root, folder + QStringLiteral("LV.txt"), lv);
-    writeFile(root, folder + QStringLiteral("VL.txt"), vl);
-    writeFile(root, folder + QStringLiteral("MV.txt"), "");
-    writeFile(root, folder + QStringLiteral("ML.txt"), ml);
-}
-
 void writeCountsDataSet(const QString& root) {
     writeFixtureWitness(root, QStringLiteral("P"),
                         {{1, {1},

@@ -1,23 +1,10 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
+#include "support/WitnessFixture.h"
+
 #include <QString>
 
 namespace corvane::test {
-
-// One laisse of an invented witness: its own number, the reference laisse(s)
-// it stands for, and its verses.
-struct FixtureLaisse {
-    int own = 0;
-    QList<int> references;
-    QList<QByteArray> verses;
-};
-
-// Writes one witness below root/Data/Manuscripts/<siglum>, its laisses in the
-// order given (text order), verses numbered from 1 across the text.
-void writeFixtureWitness(const QString& root, const QString& siglum,
-                         const QList<FixtureLaisse>& laisses);
 
 // A small tradition over reference laisses 1 to 3, every agreement known:
 //   P: 1 (ref 1) three verses; 2 (ref 2) two verses; 3 (ref 3) one verse.
