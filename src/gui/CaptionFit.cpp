@@ -1,7 +1,9 @@
 #include "gui/CaptionFit.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionToolButton>
@@ -77,6 +79,18 @@ int captionRoom(const QWidget* control) {
             option.features |= QStyleOptionButton::AutoDefaultButton;
         return button->style()
             ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+            .width();
+    }
+    // A check box's or radio button's text stands beside its indicator.
+    if (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control)) {
+        const auto* button = static_cast<const QAbstractButton*>(control);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const bool check = qobject_cast<const QCheckBox*>(control) != nullptr;
+        return button->style()
+            ->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                             &option, button)
             .width();
     }
     if (const auto* button = qobject_cast<const QToolButton*>(control)) {

@@ -3,6 +3,7 @@
 
 #include "base/NumberText.h"
 #include "facsimile/FacsimileLibrary.h"
+#include "facsimile/VerseLines.h"
 #include "gui/FacsimileDock.h"
 #include "gui/FacsimilesDialog.h"
 #include "gui/MainMenuBar.h"
@@ -41,12 +42,17 @@ void MainWindow::connectFacsimile() {
         }
     });
     // A line zone opens its verse as any other way into a place does, so the
-    // history, the lists and the other views follow.
+    // history, the lists and the other views follow. A page holds the ends
+    // of other laisses and the lines of the folios around it are others':
+    // the laisse shown is the one that holds the verse.
     connect(facsimileDock_, &FacsimileDock::verseClicked, this, [this](const QString& verse) {
         const qint64 number = ReadNumber(verse);
+        QString laisse = session_.textLaisse();
+        QString error;
+        if (session_.data() && !VerseLaisse(*session_.data(), session_.textSigla(), verse, &laisse, &error))
+            laisse = session_.textLaisse();
         if (number > 0)
-            (void)session_.openPlace(session_.textSigla(), ReadNumber(session_.textLaisse()),
-                                     number);
+            (void)session_.openPlace(session_.textSigla(), ReadNumber(laisse), number);
     });
 }
 

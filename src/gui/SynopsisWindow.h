@@ -90,6 +90,7 @@ private:
     void rebuild();
     void onBuilt();
     void fillTable();
+    void tintCells();
     void applyWrapping();
     void fitColumns();
     void measureColumns();
@@ -98,6 +99,7 @@ private:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
 
