@@ -107,13 +107,32 @@ int captionRoom(const QWidget* control) {
     return control->width();
 }
 
+namespace {
+
+// A button shows its caption without the & that marks its shortcut letter
+// ("&&" shows one).
+QString shownText(const QWidget* control, const QString& text) {
+    if (!qobject_cast<const QAbstractButton*>(control) || !text.contains(u'&'))
+        return text;
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && i + 1 < text.size())
+            ++i;
+        shown.append(text.at(i));
+    }
+    return shown;
+}
+
+} // namespace
+
 bool captionFits(const QWidget* control, const QString& text) {
     if (const QLabel* label = wrappingLabel(control)) {
         const int room = captionRoom(control);
         const QSize size = wrappedSize(label, text, room);
         return size.width() <= room && size.height() <= label->contentsRect().height();
     }
-    return control->fontMetrics().horizontalAdvance(text) <= captionRoom(control);
+    return control->fontMetrics().horizontalAdvance(shownText(control, text)) <=
+           captionRoom(control);
 }
 
 bool fitCaption(QWidget* control) {

@@ -64,18 +64,24 @@ Shown shownCaption(const QWidget* control) {
         const QString text = label->text();
         const bool rich = label->textFormat() == Qt::RichText ||
                           (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-        if (!rich)
-            return {text, captionFits(label, text)};
-        // Marked-up text: as the label lays it out.
-        const bool fits = label->wordWrap()
-                              ? label->heightForWidth(label->width()) <= label->height()
-                              : label->sizeHint().width() <= label->width();
-        QTextDocument plain;
-        plain.setHtml(text);
-        return {plain.toPlainText(), fits};
+        QString plain = text;
+        if (rich) {
+            QTextDocument document;
+            document.setHtml(text);
+            plain = document.toPlainText();
+        }
+        // A label that wraps, as it lays itself out: its lines within its
+        // height, its longest word within its width.
+        if (label->wordWrap())
+            return {plain, label->heightForWidth(label->width()) <= label->height() &&
+                               label->minimumSizeHint().width() <= label->width()};
+        return {plain, rich ? label->sizeHint().width() <= label->width()
+                            : captionFits(label, text)};
     }
+    // A button at least as wide as the style asks for its caption shows it whole.
     if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-        return {button->text(), captionFits(button, button->text())};
+        return {button->text(), captionFits(button, button->text()) ||
+                                    button->width() >= button->sizeHint().width()};
     if (const auto* menu = qobject_cast<const QComboBox*>(control)) {
         if (menu->isEditable())
             return {};
@@ -103,9 +109,9 @@ QStringList badlyCut(const QWidget* root) {
             continue;
         if (shown.text.endsWith(Ellipsis) && control->toolTip().startsWith(shown.text.chopped(1)))
             continue;
-        bad.append(u"%1 %2 \"%3\" (%4 px wide)"_s.arg(
+        bad.append(u"%1 %2 \"%3\" (%4 x %5 pixels)"_s.arg(
             QString::fromLatin1(control->metaObject()->className()), control->objectName(),
-            shown.text, QString::number(control->width())));
+            shown.text, QString::number(control->width()), QString::number(control->height())));
     }
     return bad;
 }
