@@ -1421,7 +1421,7 @@ Die Datenbank ist die eigene des Benutzers (wie sie das Fenster verwendet), auß
     </message>
     <message>
         <source>own order</source>
-        <translation>eigene Reihenfolge</translation>
+        <translation>Eigenfolge</translation>
     </message>
     <message>
         <source>fragment</source>

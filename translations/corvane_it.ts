@@ -1421,7 +1421,7 @@ La base di dati è quella dell&apos;utente (come la usa la finestra), a meno che
     </message>
     <message>
         <source>own order</source>
-        <translation>ordine proprio</translation>
+        <translation>ordine ms.</translation>
     </message>
     <message>
         <source>fragment</source>

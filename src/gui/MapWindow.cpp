@@ -37,7 +37,8 @@ MapWindow::MapWindow(const ReadingSession& session, std::shared_ptr<const PoemMa
     auto* hint = new QLabel(tr("Wheel: zoom · drag: pan · hover: numbers · click: open the "
                                "laisse · arrow keys: move to a laisse · Return: open it"),
                             this);
-    hint->setEnabled(false);
+    // In the window's text colour: a disabled label's grey is too faint to read.
+    hint->setObjectName(QStringLiteral("MapHint"));
     // Under the map, on lines of its own: on a narrow screen it wraps rather
     // than widening the window.
     hint->setWordWrap(true);

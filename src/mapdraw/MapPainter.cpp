@@ -164,14 +164,20 @@ void MapPainter::paintLabel(QPainter& painter, const WitnessBand& band) const {
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(ink_.text);
+    // A caption longer than the label's room (a long siglum, a translation)
+    // ends with an ellipsis rather than being clipped; the band's hover text
+    // and its accessible name and description say it whole.
     const QRectF area(4, 0, MapLayout::LabelWidth - 10, MapLayout::BandHeight - 14);
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, band.siglum);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(band.siglum, Qt::ElideRight, int(area.width())));
     font.setPixelSize(9);
     font.setBold(false);
     painter.setFont(font);
-    painter.drawText(QRectF(4, MapLayout::OwnTrackTop - 4, MapLayout::LabelWidth - 8, 14),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     band.hasData ? MapTexts::tr("own order") : MapTexts::tr("fragment"));
+    const QRectF kind(4, MapLayout::OwnTrackTop - 4, MapLayout::LabelWidth - 8, 14);
+    painter.drawText(kind, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(
+                         band.hasData ? MapTexts::tr("own order") : MapTexts::tr("fragment"),
+                         Qt::ElideRight, int(kind.width())));
 }
 
 void MapPainter::paintStrip(QPainter& painter, int index) const {

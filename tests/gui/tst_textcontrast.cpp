@@ -3,9 +3,12 @@
 // usual palette and in dark and high-contrast ones, and the synopsis's
 // marked words over their grounds.
 #include "WindowFixture.h"
+#include "gui/MainMenuBar.h"
+#include "gui/MapWindow.h"
 #include "gui/TextContrast.h"
 #include "gui/VerseDocument.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,9 +105,15 @@ private Q_SLOTS:
         {
             test::WindowFixture fixture;
             auto window = fixture.open();
-            for (QWidget* control : window->findChildren<QWidget*>()) {
-                if (!control->isVisibleTo(window.get()))
-                    continue;
+            window->mainMenuBar()->FileMap()->trigger(); // its hint under the map too
+            QVERIFY(window->mapWindow());
+            QList<QWidget*> controls;
+            for (QWidget* root : {static_cast<QWidget*>(window.get()),
+                                  static_cast<QWidget*>(window->mapWindow())})
+                for (QWidget* control : root->findChildren<QWidget*>())
+                    if (control->window() == root && control->isVisibleTo(root))
+                        controls.append(control);
+            for (QWidget* control : std::as_const(controls)) {
                 QPalette::ColorRole text = QPalette::WindowText;
                 QPalette::ColorRole ground = QPalette::Window;
                 if (qobject_cast<QLineEdit*>(control)) {
