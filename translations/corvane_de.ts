@@ -2816,6 +2816,18 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
         <source>Folio images of %1</source>
         <translation>Blattbilder von %1</translation>
     </message>
+    <message>
+        <source>Facsimile of %1</source>
+        <translation>Faksimile von %1</translation>
+    </message>
+    <message>
+        <source>Folder or manifest of %1</source>
+        <translation>Ordner oder Manifest von %1</translation>
+    </message>
+    <message>
+        <source>Choose the folder or manifest of %1</source>
+        <translation>Ordner oder Manifest von %1 wählen</translation>
+    </message>
 </context>
 <context>
     <name>corvane::KwicTableModel</name>

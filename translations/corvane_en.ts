@@ -2816,6 +2816,18 @@ archive. The password is never given on the command line.
         <source>Folio images of %1</source>
         <translation>Folio images of %1</translation>
     </message>
+    <message>
+        <source>Facsimile of %1</source>
+        <translation>Facsimile of %1</translation>
+    </message>
+    <message>
+        <source>Folder or manifest of %1</source>
+        <translation>Folder or manifest of %1</translation>
+    </message>
+    <message>
+        <source>Choose the folder or manifest of %1</source>
+        <translation>Choose the folder or manifest of %1</translation>
+    </message>
 </context>
 <context>
     <name>corvane::KwicTableModel</name>

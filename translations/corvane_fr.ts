@@ -2816,6 +2816,18 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
         <source>Folio images of %1</source>
         <translation>Images des folios de %1</translation>
     </message>
+    <message>
+        <source>Facsimile of %1</source>
+        <translation>Fac-similé de %1</translation>
+    </message>
+    <message>
+        <source>Folder or manifest of %1</source>
+        <translation>Dossier ou manifeste de %1</translation>
+    </message>
+    <message>
+        <source>Choose the folder or manifest of %1</source>
+        <translation>Choisir le dossier ou le manifeste de %1</translation>
+    </message>
 </context>
 <context>
     <name>corvane::KwicTableModel</name>

@@ -2816,6 +2816,18 @@ archivio. La password non si indica mai sulla riga di comando.
         <source>Folio images of %1</source>
         <translation>Immagini delle carte di %1</translation>
     </message>
+    <message>
+        <source>Facsimile of %1</source>
+        <translation>Facsimile di %1</translation>
+    </message>
+    <message>
+        <source>Folder or manifest of %1</source>
+        <translation>Cartella o manifesto di %1</translation>
+    </message>
+    <message>
+        <source>Choose the folder or manifest of %1</source>
+        <translation>Scegliere la cartella o il manifesto di %1</translation>
+    </message>
 </context>
 <context>
     <name>corvane::KwicTableModel</name>

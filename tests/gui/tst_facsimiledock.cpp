@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QComboBox>
 #include <QTableWidget>
 #include <QLineEdit>
@@ -417,6 +418,17 @@ private Q_SLOTS:
             {u"P"_s, {FacsimileOrigin::Kind::Folder, u"/images/P"_s}},
             {u"T"_s, {FacsimileOrigin::Kind::Manifest, u"https://h/T/manifest.json"_s}}};
         QCOMPARE(dialog.chosen(), expected);
+        // Each row's controls name their witness to a screen reader.
+        for (QWidget* control : dialog.findChildren<QWidget*>()) {
+            if (!(control->focusPolicy() & Qt::TabFocus) ||
+                qobject_cast<QDialogButtonBox*>(control->parentWidget()))
+                continue; // OK and Cancel say enough
+            const QString name = QAccessible::queryAccessibleInterface(control)->text(
+                qobject_cast<QComboBox*>(control) ? QAccessible::Description : QAccessible::Name);
+            QVERIFY2(name.endsWith(u" of P"_s) || name.endsWith(u" of T"_s) ||
+                         name.endsWith(u" of L"_s),
+                     qPrintable(QString::fromLatin1(control->metaObject()->className()) + u' ' + name));
+        }
     }
 };
 
