@@ -27,15 +27,19 @@ MapView::MapView(QWidget* parent) : QAbstractScrollArea(parent) {
     followPalette();
 }
 
-void MapView::followPalette() {
-    const QPalette& shown = palette();
-    ink_ = MapInk{};
-    if (!IsLightPalette(shown)) {
-        ink_.ground = shown.color(QPalette::Base);
-        ink_.text = shown.color(QPalette::Text);
-        ink_.rule = shown.color(QPalette::Text);
-        ink_.separator = shown.color(QPalette::Mid);
+MapInk MapView::inkFor(const QPalette& palette) {
+    MapInk ink;
+    if (!IsLightPalette(palette)) {
+        ink.ground = palette.color(QPalette::Base);
+        ink.text = palette.color(QPalette::Text);
+        ink.rule = palette.color(QPalette::Text);
+        ink.separator = palette.color(QPalette::Mid);
     }
+    return ink;
+}
+
+void MapView::followPalette() {
+    ink_ = inkFor(palette());
     viewport()->update();
 }
 

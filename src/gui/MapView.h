@@ -70,6 +70,8 @@ public:
     // The colours it paints its ground, texts and rules with, the palette's
     // under a dark or high-contrast one, taken again when the palette changes.
     [[nodiscard]] const MapInk& ink() const { return ink_; }
+    // The ink for that palette: the designed one under a light palette.
+    [[nodiscard]] static MapInk inkFor(const QPalette& palette);
     void markCell(int band, qsizetype cell);
     bool openCell(int band, qsizetype cell);
 

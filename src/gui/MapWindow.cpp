@@ -96,9 +96,11 @@ QSize MapLegend::sizeHint() const {
 }
 
 void MapLegend::paintEvent(QPaintEvent*) {
+    // The map's ink, read at each paint so that a new palette is followed.
+    const MapInk ink = MapView::inkFor(palette());
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    MapPainter::paintLegend(painter, QRectF(rect()));
+    painter.fillRect(rect(), ink.ground);
+    MapPainter::paintLegend(painter, QRectF(rect()), true, ink);
 }
 
 } // namespace corvane

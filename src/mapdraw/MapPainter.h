@@ -50,7 +50,9 @@ public:
     // The legend in the area: colour keys and how to read the map. The key
     // of the current place only where one can be marked (on screen, not in
     // an export).
-    static void paintLegend(QPainter& painter, const QRectF& area, bool currentKey = true);
+    // Its texts in the ink's text colour (the designed one by default).
+    static void paintLegend(QPainter& painter, const QRectF& area, bool currentKey = true,
+                            const MapInk& ink = {});
     // Ruler and bands at their places, then the marks.
     void paintAll(QPainter& painter, const MapMarks& marks = {}) const;
 

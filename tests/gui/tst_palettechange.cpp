@@ -1,7 +1,7 @@
 // A dark, high-contrast palette set while the program runs is followed by the
-// views that paint their own colours: the map's ground, texts and rules, the
-// synopsis's tinted grounds, the search hits' highlight (the facsimile's
-// outlines: tst_facsimiledock). Each view is checked by what it paints, or
+// views that paint their own colours: the map's (and its legend's) ground,
+// texts and rules, the synopsis's tinted grounds, the search hits' highlight
+// (the facsimile's outlines: tst_facsimiledock). Each view is checked by what it paints, or
 // the colours it paints with, before, under and after the palette. The
 // palette is set on the view's window, as the application's reaches it (the
 // application passes its own on only once its event loop runs).
@@ -64,11 +64,16 @@ private Q_SLOTS:
         // The right margin under the ruler is ground, whatever the map holds.
         const QPoint ground(surface->width() - 2, 2);
         QCOMPARE(surface->grab().toImage().pixelColor(ground), QColor(Qt::white));
+        QWidget* legend = window->mapWindow()->findChild<QWidget*>(u"MapLegend"_s);
+        QVERIFY(legend);
+        const QPoint corner(legend->width() - 2, legend->height() - 2);
+        QCOMPARE(legend->grab().toImage().pixelColor(corner), QColor(Qt::white));
 
         window->mapWindow()->setPalette(highContrast());
         QCOMPARE(view->ink().ground, highContrast().color(QPalette::Base));
         QCOMPARE(surface->grab().toImage().pixelColor(ground), highContrast().color(QPalette::Base));
         QVERIFY(ContrastRatio(view->ink().text, view->ink().ground) >= MinimumTextContrast);
+        QCOMPARE(legend->grab().toImage().pixelColor(corner), highContrast().color(QPalette::Base));
 
         window->mapWindow()->setPalette(QPalette());
         QCOMPARE(surface->grab().toImage().pixelColor(ground), QColor(Qt::white));
