@@ -1,6 +1,7 @@
 // A dark, high-contrast palette set while the program runs is followed by the
 // views that paint their own colours: the map's (and its legend's) ground,
-// texts and rules, the synopsis's tinted grounds, the search hits' highlight
+// texts and rules, the tree of the tradition, the synopsis's tinted grounds,
+// the search hits' highlight
 // (the facsimile's outlines: tst_facsimiledock). Each view is checked by what it paints, or
 // the colours it paints with, before, under and after the palette. The
 // palette is set on the view's window, as the application's reaches it (the
@@ -13,6 +14,7 @@
 #include "gui/MapWindow.h"
 #include "gui/SynopsisWindow.h"
 #include "gui/TextContrast.h"
+#include "gui/TreeCanvas.h"
 #include "gui/VerseDocument.h"
 
 #include <QAction>
@@ -77,6 +79,18 @@ private Q_SLOTS:
 
         window->mapWindow()->setPalette(QPalette());
         QCOMPARE(surface->grab().toImage().pixelColor(ground), QColor(Qt::white));
+    }
+
+    void traditionTreeFollowsThePalette() {
+        TreeCanvas canvas;
+        canvas.resize(300, 200);
+        QCOMPARE(canvas.grab().toImage().pixelColor(5, 5), QColor(Qt::white));
+        canvas.setPalette(highContrast());
+        QCOMPARE(canvas.grab().toImage().pixelColor(5, 5), highContrast().color(QPalette::Base));
+        QVERIFY(ContrastRatio(canvas.ink().name, canvas.ink().ground) >= MinimumTextContrast);
+        QVERIFY(ContrastRatio(canvas.ink().caption, canvas.ink().ground) >= MinimumTextContrast);
+        canvas.setPalette(QPalette());
+        QCOMPARE(canvas.grab().toImage().pixelColor(5, 5), QColor(Qt::white));
     }
 
     void synopsisFollowsThePalette() {
