@@ -210,6 +210,8 @@ void FacsimileDock::finishLoading(quint64 request, const QString& siglum, const 
 }
 
 bool FacsimileDock::stepPage(int step) {
+    if (loading_)
+        return false; // pages_ still lists the folios of the page before
     qsizetype at = -1;
     for (qsizetype page = 0; page < pages_.size(); ++page)
         if (pages_.at(page).first == shownFolio_)
