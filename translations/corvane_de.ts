@@ -1402,7 +1402,7 @@ Die Datenbank ist die eigene des Benutzers (wie sie das Fenster verwendet), auß
     </message>
     <message>
         <source>own order</source>
-        <translation>eigene Reihenfolge</translation>
+        <translation>Eigenfolge</translation>
     </message>
     <message>
         <source>fragment</source>
@@ -2723,6 +2723,41 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
         <source>Loading folio %1 of %2…</source>
         <translation>Blatt %1 von %2 wird geladen…</translation>
     </message>
+    <message>
+        <source>The folio before (Page Up)</source>
+        <translation>Das Blatt davor (Bild auf)</translation>
+    </message>
+    <message>
+        <source>The folio after (Page Down)</source>
+        <translation>Das Blatt danach (Bild ab)</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::FacsimileView</name>
+    <message>
+        <source>Verse %1</source>
+        <translation>Vers %1</translation>
+    </message>
+    <message>
+        <source>Verse %1: %2</source>
+        <translation>Vers %1: %2</translation>
+    </message>
+    <message>
+        <source>outlined</source>
+        <translation>umrandet</translation>
+    </message>
+    <message>
+        <source>Facsimile</source>
+        <translation>Faksimile</translation>
+    </message>
+    <message>
+        <source>Facsimile of %1</source>
+        <translation>Faksimile von %1</translation>
+    </message>
+    <message>
+        <source>Its lines are read one by one: the arrow keys mark one, Return opens its verse. + and - zoom, Ctrl and the arrow keys pan, Page Up and Page Down turn the page.</source>
+        <translation>Seine Zeilen werden einzeln gelesen: Die Pfeiltasten markieren eine, Eingabe öffnet ihren Vers. + und - zoomen, Strg und die Pfeiltasten verschieben, Bild auf und Bild ab blättern um.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::FacsimilesDialog</name>
@@ -2761,6 +2796,18 @@ Archiv ergibt. Das Passwort wird nie auf der Befehlszeile angegeben.
     <message>
         <source>Folio images of %1</source>
         <translation>Blattbilder von %1</translation>
+    </message>
+    <message>
+        <source>Facsimile of %1</source>
+        <translation>Faksimile von %1</translation>
+    </message>
+    <message>
+        <source>Folder or manifest of %1</source>
+        <translation>Ordner oder Manifest von %1</translation>
+    </message>
+    <message>
+        <source>Choose the folder or manifest of %1</source>
+        <translation>Ordner oder Manifest von %1 wählen</translation>
     </message>
 </context>
 <context>

@@ -2723,6 +2723,41 @@ archive. The password is never given on the command line.
         <source>Loading folio %1 of %2…</source>
         <translation>Loading folio %1 of %2…</translation>
     </message>
+    <message>
+        <source>The folio before (Page Up)</source>
+        <translation>The folio before (Page Up)</translation>
+    </message>
+    <message>
+        <source>The folio after (Page Down)</source>
+        <translation>The folio after (Page Down)</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::FacsimileView</name>
+    <message>
+        <source>Verse %1</source>
+        <translation>Verse %1</translation>
+    </message>
+    <message>
+        <source>Verse %1: %2</source>
+        <translation>Verse %1: %2</translation>
+    </message>
+    <message>
+        <source>outlined</source>
+        <translation>outlined</translation>
+    </message>
+    <message>
+        <source>Facsimile</source>
+        <translation>Facsimile</translation>
+    </message>
+    <message>
+        <source>Facsimile of %1</source>
+        <translation>Facsimile of %1</translation>
+    </message>
+    <message>
+        <source>Its lines are read one by one: the arrow keys mark one, Return opens its verse. + and - zoom, Ctrl and the arrow keys pan, Page Up and Page Down turn the page.</source>
+        <translation>Its lines are read one by one: the arrow keys mark one, Return opens its verse. + and - zoom, Ctrl and the arrow keys pan, Page Up and Page Down turn the page.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::FacsimilesDialog</name>
@@ -2761,6 +2796,18 @@ archive. The password is never given on the command line.
     <message>
         <source>Folio images of %1</source>
         <translation>Folio images of %1</translation>
+    </message>
+    <message>
+        <source>Facsimile of %1</source>
+        <translation>Facsimile of %1</translation>
+    </message>
+    <message>
+        <source>Folder or manifest of %1</source>
+        <translation>Folder or manifest of %1</translation>
+    </message>
+    <message>
+        <source>Choose the folder or manifest of %1</source>
+        <translation>Choose the folder or manifest of %1</translation>
     </message>
 </context>
 <context>

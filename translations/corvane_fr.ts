@@ -2723,6 +2723,41 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
         <source>Loading folio %1 of %2…</source>
         <translation>Chargement du folio %1 de %2…</translation>
     </message>
+    <message>
+        <source>The folio before (Page Up)</source>
+        <translation>Le folio précédent (Page préc.)</translation>
+    </message>
+    <message>
+        <source>The folio after (Page Down)</source>
+        <translation>Le folio suivant (Page suiv.)</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::FacsimileView</name>
+    <message>
+        <source>Verse %1</source>
+        <translation>Vers %1</translation>
+    </message>
+    <message>
+        <source>Verse %1: %2</source>
+        <translation>Vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>outlined</source>
+        <translation>encadré</translation>
+    </message>
+    <message>
+        <source>Facsimile</source>
+        <translation>Fac-similé</translation>
+    </message>
+    <message>
+        <source>Facsimile of %1</source>
+        <translation>Fac-similé de %1</translation>
+    </message>
+    <message>
+        <source>Its lines are read one by one: the arrow keys mark one, Return opens its verse. + and - zoom, Ctrl and the arrow keys pan, Page Up and Page Down turn the page.</source>
+        <translation>Ses lignes se lisent une à une : les flèches en marquent une, Entrée ouvre son vers. + et - agrandissent ou réduisent, Ctrl et les flèches déplacent la page, Page préc. et Page suiv. tournent le folio.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::FacsimilesDialog</name>
@@ -2761,6 +2796,18 @@ archive. Le mot de passe n&apos;est jamais donné sur la ligne de commande.
     <message>
         <source>Folio images of %1</source>
         <translation>Images des folios de %1</translation>
+    </message>
+    <message>
+        <source>Facsimile of %1</source>
+        <translation>Fac-similé de %1</translation>
+    </message>
+    <message>
+        <source>Folder or manifest of %1</source>
+        <translation>Dossier ou manifeste de %1</translation>
+    </message>
+    <message>
+        <source>Choose the folder or manifest of %1</source>
+        <translation>Choisir le dossier ou le manifeste de %1</translation>
     </message>
 </context>
 <context>

@@ -1402,7 +1402,7 @@ La base di dati è quella dell&apos;utente (come la usa la finestra), a meno che
     </message>
     <message>
         <source>own order</source>
-        <translation>ordine proprio</translation>
+        <translation>ordine ms.</translation>
     </message>
     <message>
         <source>fragment</source>
@@ -2723,6 +2723,41 @@ archivio. La password non si indica mai sulla riga di comando.
         <source>Loading folio %1 of %2…</source>
         <translation>Caricamento della carta %1 di %2…</translation>
     </message>
+    <message>
+        <source>The folio before (Page Up)</source>
+        <translation>La carta precedente (Pag su)</translation>
+    </message>
+    <message>
+        <source>The folio after (Page Down)</source>
+        <translation>La carta seguente (Pag giù)</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::FacsimileView</name>
+    <message>
+        <source>Verse %1</source>
+        <translation>Verso %1</translation>
+    </message>
+    <message>
+        <source>Verse %1: %2</source>
+        <translation>Verso %1: %2</translation>
+    </message>
+    <message>
+        <source>outlined</source>
+        <translation>evidenziato</translation>
+    </message>
+    <message>
+        <source>Facsimile</source>
+        <translation>Facsimile</translation>
+    </message>
+    <message>
+        <source>Facsimile of %1</source>
+        <translation>Facsimile di %1</translation>
+    </message>
+    <message>
+        <source>Its lines are read one by one: the arrow keys mark one, Return opens its verse. + and - zoom, Ctrl and the arrow keys pan, Page Up and Page Down turn the page.</source>
+        <translation>Le sue righe si leggono una a una: le frecce ne segnano una, Invio apre il suo verso. + e - ingrandiscono e riducono, Ctrl e le frecce spostano la pagina, Pag su e Pag giù voltano la carta.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::FacsimilesDialog</name>
@@ -2761,6 +2796,18 @@ archivio. La password non si indica mai sulla riga di comando.
     <message>
         <source>Folio images of %1</source>
         <translation>Immagini delle carte di %1</translation>
+    </message>
+    <message>
+        <source>Facsimile of %1</source>
+        <translation>Facsimile di %1</translation>
+    </message>
+    <message>
+        <source>Folder or manifest of %1</source>
+        <translation>Cartella o manifesto di %1</translation>
+    </message>
+    <message>
+        <source>Choose the folder or manifest of %1</source>
+        <translation>Scegliere la cartella o il manifesto di %1</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace corvane {
@@ -81,6 +82,10 @@ bool FacsimileSource::openFolder(QString* error) {
             problems_.append(Tr::tr("%1: another image of folio %2 comes first").arg(info.filePath(),
                                                                                    folio.name));
     }
+    // The folder lists "10r" before "2r": the pages go in their own order.
+    std::stable_sort(folios_.begin(), folios_.end(), [](const Folio& one, const Folio& other) {
+        return FolioNameBefore(one.name, other.name);
+    });
     const QString zonesPath = folder.filePath(u"zones.txt"_s);
     if (QFileInfo::exists(zonesPath)) {
         ZonesFile zones;

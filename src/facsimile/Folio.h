@@ -44,4 +44,8 @@ struct Folio {
     [[nodiscard]] QString verseAt(QPoint point) const;
 };
 
+// Folio names in the order of the pages: the numbers compared as numbers
+// ("2r" before "10r", "12r" before "12v"), other letters regardless of case.
+[[nodiscard]] bool FolioNameBefore(QStringView one, QStringView other);
+
 } // namespace corvane

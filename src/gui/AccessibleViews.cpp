@@ -1,5 +1,7 @@
 #include "gui/AccessibleViews.h"
 
+#include "gui/FacsimileAccessible.h"
+#include "gui/FacsimileView.h"
 #include "gui/LogoCanvas.h"
 #include "gui/MapAccessible.h"
 #include "gui/MapView.h"
@@ -159,6 +161,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
         return new LogoInterface(logo);
     if (auto* map = qobject_cast<MapView*>(object))
         return MapAccessible::create(map);
+    if (auto* page = qobject_cast<FacsimileView*>(object))
+        return FacsimileAccessible::create(page);
     if (auto* canvas = qobject_cast<TreeCanvas*>(object))
         return new TreeCanvasInterface(canvas);
     return nullptr;

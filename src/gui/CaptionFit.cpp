@@ -1,7 +1,9 @@
 #include "gui/CaptionFit.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionToolButton>
@@ -79,6 +81,18 @@ int captionRoom(const QWidget* control) {
             ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
             .width();
     }
+    // A check box's or radio button's text stands beside its indicator.
+    if (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control)) {
+        const auto* button = static_cast<const QAbstractButton*>(control);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const bool check = qobject_cast<const QCheckBox*>(control) != nullptr;
+        return button->style()
+            ->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                             &option, button)
+            .width();
+    }
     if (const auto* button = qobject_cast<const QToolButton*>(control)) {
         QStyleOptionToolButton option;
         option.initFrom(button);
@@ -93,13 +107,32 @@ int captionRoom(const QWidget* control) {
     return control->width();
 }
 
+namespace {
+
+// A button shows its caption without the & that marks its shortcut letter
+// ("&&" shows one).
+QString shownText(const QWidget* control, const QString& text) {
+    if (!qobject_cast<const QAbstractButton*>(control) || !text.contains(u'&'))
+        return text;
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && i + 1 < text.size())
+            ++i;
+        shown.append(text.at(i));
+    }
+    return shown;
+}
+
+} // namespace
+
 bool captionFits(const QWidget* control, const QString& text) {
     if (const QLabel* label = wrappingLabel(control)) {
         const int room = captionRoom(control);
         const QSize size = wrappedSize(label, text, room);
         return size.width() <= room && size.height() <= label->contentsRect().height();
     }
-    return control->fontMetrics().horizontalAdvance(text) <= captionRoom(control);
+    return control->fontMetrics().horizontalAdvance(shownText(control, text)) <=
+           captionRoom(control);
 }
 
 bool fitCaption(QWidget* control) {

@@ -15,7 +15,8 @@ namespace corvane {
 // after the last character that fits their width.
 
 // The room for a caption inside control: its text area's width (for a
-// button, inside its frame, margins and menu arrow).
+// button, inside its frame, margins and menu arrow; for a check box, beside
+// its indicator).
 [[nodiscard]] int captionRoom(const QWidget* control);
 
 // Whether text, shown in control as control shows its caption, fits it.

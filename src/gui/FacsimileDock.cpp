@@ -2,8 +2,10 @@
 
 #include "facsimile/FacsimileLibrary.h"
 #include "gui/FacsimileView.h"
+#include "gui/FocusRing.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -22,6 +24,7 @@ QToolButton* button(QWidget* parent, const QString& name, const QString& text,
     made->setObjectName(name);
     made->setText(text);
     made->setToolTip(tip);
+    made->setAccessibleName(tip); // the symbols say little when spoken
     made->setAutoRaise(true);
     return made;
 }
@@ -32,6 +35,7 @@ QSlider* slider(QWidget* parent, const QString& name, const QString& tip) {
     made->setRange(-100, 100);
     made->setValue(0);
     made->setToolTip(tip);
+    made->setAccessibleName(tip);
     made->setMaximumWidth(90);
     return made;
 }
@@ -48,16 +52,22 @@ FacsimileDock::FacsimileDock(std::shared_ptr<FacsimileLibrary> library, QWidget*
     auto* bar = new QHBoxLayout;
     bar->setSpacing(2);
     view_ = new FacsimileView(panel);
+    FocusRing::install(view_);
     QToolButton* zoomOut = button(panel, QStringLiteral("FacsimileZoomOut"), QStringLiteral("−"), tr("Zoom out (-)"));
     QToolButton* zoomIn = button(panel, QStringLiteral("FacsimileZoomIn"), QStringLiteral("+"), tr("Zoom in (+)"));
     QToolButton* fitWidth = button(panel, QStringLiteral("FacsimileFitWidth"), tr("Width"), tr("Fit the width"));
     QToolButton* fitPage = button(panel, QStringLiteral("FacsimileFitPage"), tr("Page"), tr("Fit the page"));
     QToolButton* rotate = button(panel, QStringLiteral("FacsimileRotate"), QStringLiteral("⟳"), tr("Rotate by 90°"));
+    QToolButton* before = button(panel, QStringLiteral("FacsimilePageBefore"), QStringLiteral("◀"),
+                                 tr("The folio before (Page Up)"));
+    QToolButton* after = button(panel, QStringLiteral("FacsimilePageAfter"), QStringLiteral("▶"),
+                                tr("The folio after (Page Down)"));
     brightness_ = slider(panel, QStringLiteral("FacsimileBrightness"), tr("Brightness"));
     contrast_ = slider(panel, QStringLiteral("FacsimileContrast"), tr("Contrast"));
     for (QWidget* control : {static_cast<QWidget*>(zoomOut), static_cast<QWidget*>(zoomIn),
                              static_cast<QWidget*>(fitWidth), static_cast<QWidget*>(fitPage),
-                             static_cast<QWidget*>(rotate)})
+                             static_cast<QWidget*>(rotate), static_cast<QWidget*>(before),
+                             static_cast<QWidget*>(after)})
         bar->addWidget(control);
     bar->addSpacing(8);
     bar->addWidget(new QLabel(QStringLiteral("☀"), panel));
@@ -80,7 +90,10 @@ FacsimileDock::FacsimileDock(std::shared_ptr<FacsimileLibrary> library, QWidget*
     connect(rotate, &QToolButton::clicked, view_, &FacsimileView::rotateQuarter);
     connect(brightness_, &QSlider::valueChanged, view_, &FacsimileView::setBrightness);
     connect(contrast_, &QSlider::valueChanged, view_, &FacsimileView::setContrast);
+    connect(before, &QToolButton::clicked, this, [this] { stepPage(-1); });
+    connect(after, &QToolButton::clicked, this, [this] { stepPage(1); });
     connect(view_, &FacsimileView::verseClicked, this, &FacsimileDock::verseClicked);
+    connect(view_, &FacsimileView::pageStepRequested, this, &FacsimileDock::stepPage);
     view_->setMessage(tr("Look up a laisse to see its folio."));
 }
 
@@ -112,8 +125,12 @@ void FacsimileDock::showPlace(const QString& siglum, const QList<QStringList>& r
     for (const int row : selection)
         verses_.append(rows.value(row).value(2).trimmed());
     context_.clear();
-    for (const QStringList& row : rows)
+    QHash<QString, QString> texts;
+    for (const QStringList& row : rows) {
         context_.append(row.value(2).trimmed());
+        texts.insert(row.value(2).trimmed(), row.value(3).trimmed());
+    }
+    view_->setLineTexts(texts);
     if (folio == shownFolio_ && siglum == shownSiglum_) {
         view_->setHighlighted(verses_, context_); // the same page: no reloading
         return;
@@ -132,6 +149,7 @@ void FacsimileDock::startLoading(const QString& siglum, const QString& folio) {
     shownSiglum_ = siglum;
     shownFolio_ = folio;
     caption_->setText(tr("%1, fol. %2").arg(siglum, folio));
+    view_->setPageName(caption_->text());
     view_->setMessage(tr("Loading folio %1 of %2…").arg(folio, siglum));
     const quint64 request = ++request_;
     auto cancel = std::make_shared<std::atomic_bool>(false);
@@ -143,9 +161,13 @@ void FacsimileDock::startLoading(const QString& siglum, const QString& folio) {
         QImage image;
         QSize size;
         QList<QPair<QString, QRect>> zones;
+        QList<QPair<QString, QString>> pages;
         const std::shared_ptr<const FacsimileSource> source =
             library->source(siglum, &error, cancel.get());
         if (source) {
+            for (const Folio& each : source->folios())
+                pages.append({each.name, each.zones.isEmpty() ? QString()
+                                                              : each.zones.constFirst().verse});
             if (const Folio* found = source->folio(folio)) {
                 size = found->size;
                 for (const FolioZone& zone : found->zones)
@@ -161,7 +183,7 @@ void FacsimileDock::startLoading(const QString& siglum, const QString& folio) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [=] {
                 if (self)
-                    self->finishLoading(request, siglum, folio, image, size, zones, error);
+                    self->finishLoading(request, siglum, folio, image, size, zones, pages, error);
             },
             Qt::QueuedConnection);
     });
@@ -170,10 +192,12 @@ void FacsimileDock::startLoading(const QString& siglum, const QString& folio) {
 void FacsimileDock::finishLoading(quint64 request, const QString& siglum, const QString& folio,
                                   const QImage& image, QSize folioSize,
                                   const QList<QPair<QString, QRect>>& zones,
+                                  const QList<QPair<QString, QString>>& pages,
                                   const QString& error) {
     if (request != request_)
         return; // a newer place was asked for meanwhile
     loading_.reset();
+    pages_ = pages;
     if (image.isNull()) {
         view_->setMessage(error);
     } else {
@@ -181,7 +205,25 @@ void FacsimileDock::finishLoading(quint64 request, const QString& siglum, const 
         view_->setHighlighted(verses_, context_);
     }
     caption_->setText(tr("%1, fol. %2").arg(siglum, folio));
+    view_->setPageName(caption_->text());
     Q_EMIT folioShown();
+}
+
+bool FacsimileDock::stepPage(int step) {
+    if (loading_)
+        return false; // pages_ still lists the folios of the page before
+    qsizetype at = -1;
+    for (qsizetype page = 0; page < pages_.size(); ++page)
+        if (pages_.at(page).first == shownFolio_)
+            at = page;
+    if (at < 0 || step == 0)
+        return false;
+    for (qsizetype page = at + step; page >= 0 && page < pages_.size(); page += step)
+        if (!pages_.at(page).second.isEmpty()) {
+            Q_EMIT verseClicked(pages_.at(page).second);
+            return true;
+        }
+    return false;
 }
 
 } // namespace corvane

@@ -44,6 +44,10 @@ public:
     [[nodiscard]] QLabel* caption() const { return caption_; }
     [[nodiscard]] QString shownFolio() const { return shownFolio_; }
     [[nodiscard]] bool loading() const { return loading_ != nullptr; }
+    // Opens (verseClicked) the first line of the folio step folios before
+    // (-1) or after (1) the one shown, skipping folios without lines; false
+    // at either end.
+    bool stepPage(int step);
 
 Q_SIGNALS:
     void verseClicked(const QString& verse);
@@ -54,7 +58,8 @@ private:
     void startLoading(const QString& siglum, const QString& folio);
     void finishLoading(quint64 request, const QString& siglum, const QString& folio,
                        const QImage& image, QSize folioSize,
-                       const QList<QPair<QString, QRect>>& zones, const QString& error);
+                       const QList<QPair<QString, QRect>>& zones,
+                       const QList<QPair<QString, QString>>& pages, const QString& error);
     void cancelLoading();
 
     std::shared_ptr<FacsimileLibrary> library_;
@@ -69,6 +74,9 @@ private:
     QStringList context_;  // the verses of the rows
     QList<QStringList> rows_;
     QList<int> selection_;
+    // The shown witness's folios in order, each with the verse of its first
+    // line (empty when it has none).
+    QList<QPair<QString, QString>> pages_;
     quint64 request_ = 0;
     std::shared_ptr<std::atomic_bool> loading_; // the cancel flag of the load under way
 };

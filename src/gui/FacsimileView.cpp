@@ -1,5 +1,9 @@
 #include "gui/FacsimileView.h"
 
+#include "gui/AccessibleViews.h"
+#include "gui/FacsimileAccessible.h"
+#include "gui/TextContrast.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,10 +22,32 @@ constexpr double MaximumZoom = 16;
 } // namespace
 
 FacsimileView::FacsimileView(QWidget* parent) : QWidget(parent) {
+    InstallAccessibleViews();
     setObjectName(QStringLiteral("FacsimileView"));
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
     setAutoFillBackground(false);
+    followPalette();
+}
+
+void FacsimileView::followPalette() {
+    ink_ = Ink{};
+    const QPalette& shown = palette();
+    if (!IsLightPalette(shown)) {
+        const QColor mark = shown.color(QPalette::Highlight);
+        ink_.ground = shown.color(QPalette::Window);
+        ink_.message = shown.color(QPalette::WindowText);
+        ink_.outline = mark;
+        ink_.outlineFill = QColor(mark.red(), mark.green(), mark.blue(), 60);
+        ink_.context = QColor(mark.red(), mark.green(), mark.blue(), 28);
+    }
+    update();
+}
+
+void FacsimileView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        followPalette();
 }
 
 void FacsimileView::setImage(const QImage& image, QSize folioSize,
@@ -29,18 +55,27 @@ void FacsimileView::setImage(const QImage& image, QSize folioSize,
     image_ = image;
     folioSize_ = folioSize.isEmpty() ? QSizeF(image.size()) : QSizeF(folioSize);
     zones_ = zones;
+    markedZone_ = -1;
     message_.clear();
     shownStale_ = true;
     fitted_ = true;
     fit(lastFit_);
+    FacsimileAccessible::pageChanged(this);
 }
 
 void FacsimileView::setMessage(const QString& message) {
     image_ = QImage();
     shown_ = QPixmap();
     zones_.clear();
+    markedZone_ = -1;
     message_ = message;
     update();
+    FacsimileAccessible::pageChanged(this);
+}
+
+void FacsimileView::setPageName(const QString& name) {
+    pageName_ = name;
+    FacsimileAccessible::pageChanged(this);
 }
 
 void FacsimileView::setHighlighted(const QStringList& verses, const QStringList& context) {
@@ -99,6 +134,13 @@ void FacsimileView::fit(Fit how) {
     update();
 }
 
+void FacsimileView::panBy(QPointF offset) {
+    if (!hasImage())
+        return;
+    pan_ += offset;
+    update();
+}
+
 void FacsimileView::rotateQuarter() {
     rotation_ = (rotation_ + 90) % 360;
     fit(lastFit_);
@@ -151,9 +193,9 @@ void FacsimileView::bringIntoView(const QRectF& folioRect) {
 
 void FacsimileView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0x3a, 0x3a, 0x3a));
+    painter.fillRect(rect(), ink_.ground);
     if (!hasImage()) {
-        painter.setPen(QColor(0xee, 0xee, 0xee));
+        painter.setPen(ink_.message);
         painter.drawText(rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap,
                          message_);
         return;
@@ -164,18 +206,26 @@ void FacsimileView::paintEvent(QPaintEvent*) {
     painter.setTransform(folioToWidget());
     painter.drawPixmap(QRectF(QPointF(0, 0), folioSize_), shown_, QRectF(shown_.rect()));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x40, 0x80, 0xff, 28));
+    painter.setBrush(ink_.context);
     for (const auto& [verse, zone] : std::as_const(zones_))
         if (context_.contains(verse) && !highlighted_.contains(verse))
             painter.drawRect(zone);
-    QPen pen(QColor(0xd9, 0x30, 0x25));
+    QPen pen(ink_.outline);
     pen.setCosmetic(true);
     pen.setWidth(2);
     painter.setPen(pen);
-    painter.setBrush(QColor(0xff, 0xd0, 0x40, 60));
+    painter.setBrush(ink_.outlineFill);
     for (const auto& [verse, zone] : std::as_const(zones_))
         if (highlighted_.contains(verse))
             painter.drawRect(zone);
+    // The keyboard's line, in the palette's colour for what has the focus.
+    if (hasFocus() && markedZone_ >= 0 && markedZone_ < zones_.size()) {
+        QPen mark(palette().color(QPalette::Highlight), 3, Qt::DashLine);
+        mark.setCosmetic(true);
+        painter.setPen(mark);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(zones_.at(markedZone_).second);
+    }
 }
 
 void FacsimileView::wheelEvent(QWheelEvent* event) {
@@ -214,20 +264,6 @@ void FacsimileView::mouseReleaseEvent(QMouseEvent* event) {
             Q_EMIT verseClicked(verse);
             return;
         }
-}
-
-void FacsimileView::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        zoomIn();
-        break;
-    case Qt::Key_Minus:
-        zoomOut();
-        break;
-    default:
-        QWidget::keyPressEvent(event);
-    }
 }
 
 void FacsimileView::resizeEvent(QResizeEvent* event) {

@@ -40,6 +40,12 @@ FacsimilesDialog::FacsimilesDialog(const QStringList& witnesses,
         location->setObjectName(QStringLiteral("FacsimileLocation_") + siglum);
         location->setMinimumWidth(360);
         auto* choose = new QPushButton(tr("Choose…"), this);
+        // Read out of their grid, the controls say whose they are (a menu's
+        // name is the item it shows: its description says it, and the
+        // witness's label is its buddy).
+        kind->setAccessibleDescription(tr("Facsimile of %1").arg(siglum));
+        location->setAccessibleName(tr("Folder or manifest of %1").arg(siglum));
+        choose->setAccessibleName(tr("Choose the folder or manifest of %1").arg(siglum));
         if (const auto it = chosen.constFind(siglum); it != chosen.constEnd()) {
             kind->setCurrentIndex(it->kind == FacsimileOrigin::Kind::Folder ? FolderRow : ManifestRow);
             location->setText(it->location);
@@ -48,7 +54,9 @@ FacsimilesDialog::FacsimilesDialog(const QStringList& witnesses,
         connect(kind, &QComboBox::currentIndexChanged, location,
                 [location](int index) { location->setEnabled(index != NoneRow); });
         connect(choose, &QPushButton::clicked, this, [this, row] { browse(row); });
-        grid->addWidget(new QLabel(siglum, this), row, 0);
+        auto* label = new QLabel(siglum, this);
+        label->setBuddy(kind);
+        grid->addWidget(label, row, 0);
         grid->addWidget(kind, row, 1);
         grid->addWidget(location, row, 2);
         grid->addWidget(choose, row, 3);

@@ -1,6 +1,7 @@
 #include "gui/HighlightDelegate.h"
 
 #include "gui/ElideAround.h"
+#include "gui/TextContrast.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -27,6 +28,9 @@ void HighlightDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     item.text.clear();
     item.widget->style()->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
 
+    const auto [ground, ink] = matchColours(item.palette, item.state & QStyle::State_Selected);
+    const QString matchStart = QStringLiteral("<b style=\"background-color:%1; color:%2\">")
+                             .arg(ground.name(), ink.name());
     QString html;
     qsizetype done = 0;
     for (QPoint span : spans.value<QList<QPoint>>()) {
@@ -34,8 +38,7 @@ void HighlightDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         if (span.x() < done)
             continue;
         html += text.mid(done, span.x() - done).toHtmlEscaped();
-        html += QStringLiteral("<b style=\"background-color:#ffe08a; color:#101010\">") +
-                text.mid(span.x(), span.y()).toHtmlEscaped() + QStringLiteral("</b>");
+        html += matchStart + text.mid(span.x(), span.y()).toHtmlEscaped() + QStringLiteral("</b>");
         done = span.x() + span.y();
     }
     html += text.mid(done).toHtmlEscaped();
@@ -56,6 +59,14 @@ void HighlightDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setClipRect(context.clip);
     document.documentLayout()->draw(painter, context);
     painter->restore();
+}
+
+std::pair<QColor, QColor> HighlightDelegate::matchColours(const QPalette& palette, bool selected) {
+    if (IsLightPalette(palette))
+        return {QColor(0xff, 0xe0, 0x8a), QColor(0x10, 0x10, 0x10)};
+    if (selected)
+        return {palette.color(QPalette::Base), palette.color(QPalette::Text)};
+    return {palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText)};
 }
 
 } // namespace corvane

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QStyledItemDelegate>
+#include <utility>
 
 namespace corvane {
 
@@ -19,6 +21,14 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+
+    // The ground and text of a matched word in a cell of that palette: the
+    // designed pale yellow under a light palette, else the palette's own
+    // highlight (its plain text and ground in a selected row, which already
+    // shows the highlight). Read at each paint, so a palette set while the
+    // program runs is followed.
+    [[nodiscard]] static std::pair<QColor, QColor> matchColours(const QPalette& palette,
+                                                                bool selected);
 };
 
 } // namespace corvane

@@ -41,7 +41,9 @@ void MainWindow::connectFacsimile() {
         }
     });
     // A line zone opens its verse as any other way into a place does, so the
-    // history, the lists and the other views follow.
+    // history, the lists and the other views follow. A page holds the ends
+    // of other laisses and the lines of the folios around it are others':
+    // the laisse shown is the one that holds the verse.
     connect(facsimileDock_, &FacsimileDock::verseClicked, this, [this](const QString& verse) {
         // A line of the folio may be a verse of the laisse before or after.
         (void)session_.openVerse(session_.textSigla(), ReadNumber(verse));

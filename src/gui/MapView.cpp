@@ -1,6 +1,7 @@
 #include "gui/MapView.h"
 
 #include "gui/AccessibleViews.h"
+#include "gui/TextContrast.h"
 #include "mapdraw/MapLayout.h"
 #include "mapdraw/MapTexts.h"
 
@@ -23,6 +24,29 @@ MapView::MapView(QWidget* parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
     horizontalScrollBar()->setSingleStep(20);
     verticalScrollBar()->setSingleStep(int(MapLayout::BandHeight / 2));
+    followPalette();
+}
+
+MapInk MapView::inkFor(const QPalette& palette) {
+    MapInk ink;
+    if (!IsLightPalette(palette)) {
+        ink.ground = palette.color(QPalette::Base);
+        ink.text = palette.color(QPalette::Text);
+        ink.rule = palette.color(QPalette::Text);
+        ink.separator = palette.color(QPalette::Mid);
+    }
+    return ink;
+}
+
+void MapView::followPalette() {
+    ink_ = inkFor(palette());
+    viewport()->update();
+}
+
+void MapView::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        followPalette();
 }
 
 MapView::~MapView() = default;
@@ -143,12 +167,13 @@ void MapView::resizeEvent(QResizeEvent* event) {
 
 void MapView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), Qt::white);
+    painter.fillRect(viewport()->rect(), ink_.ground);
     if (!map_)
         return;
     painter.translate(0, -verticalScrollBar()->value());
     const MapLayout layout = currentLayout();
     MapPainter mapPainter(layout);
+    mapPainter.setInk(ink_);
     mapPainter.setStrips(strips_.get());
     mapPainter.paintAll(painter, marks_);
 }

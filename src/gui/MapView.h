@@ -2,6 +2,7 @@
 
 #include "map/PoemMap.h"
 #include "mapdraw/MapPainter.h"
+#include "gui/ViewKeys.h"
 
 #include <QAbstractScrollArea>
 #include <QRect>
@@ -65,6 +66,12 @@ public:
     [[nodiscard]] QRect bandRect(int band) const;
     [[nodiscard]] QRect cellRect(int band, qsizetype cell) const;
     [[nodiscard]] bool cellOpens(int band, qsizetype cell) const { return opens(band, cell); }
+
+    // The colours it paints its ground, texts and rules with, the palette's
+    // under a dark or high-contrast one, taken again when the palette changes.
+    [[nodiscard]] const MapInk& ink() const { return ink_; }
+    // The ink for that palette: the designed one under a light palette.
+    [[nodiscard]] static MapInk inkFor(const QPalette& palette);
     void markCell(int band, qsizetype cell);
     bool openCell(int band, qsizetype cell);
 
@@ -84,8 +91,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void followPalette();
     [[nodiscard]] double placesShown() const;
     [[nodiscard]] double plotWidth() const;
     void setFirstPlace(double first);
@@ -97,6 +106,7 @@ private:
     [[nodiscard]] std::pair<int, qsizetype> firstKeyCell() const;
     [[nodiscard]] qsizetype nearestCell(int band, double place) const;
     bool moveKeyCell(int key);
+    [[nodiscard]] ViewKeys makeKeys();
     void setKeyCell(int band, qsizetype cell);
     void showKeyCell();
 
@@ -113,6 +123,8 @@ private:
     double dragFirst_ = 0;
     int keyBand_ = -1;
     qsizetype keyCell_ = -1;
+    ViewKeys keys_ = makeKeys();
+    MapInk ink_;
 };
 
 } // namespace corvane

@@ -157,44 +157,30 @@ bool MapView::moveKeyCell(int key) {
     return true;
 }
 
+ViewKeys MapView::makeKeys() {
+    ViewKeys keys;
+    keys.zoomIn = [this] { zoomIn(); };
+    keys.zoomOut = [this] { zoomOut(); };
+    keys.whole = [this] { showWholePoem(); };
+    keys.pan = [this](int dx, int) { setFirstPlace(first_ + dx * placesShown() / 10); };
+    keys.move = [this](ViewKeys::Move where) {
+        static constexpr Qt::Key Keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                           Qt::Key_Down, Qt::Key_Home,  Qt::Key_End};
+        moveKeyCell(Keys[int(where)]);
+    };
+    // With no laisse marked yet, the first key marks one.
+    keys.open = [this] {
+        if (!openCell(keyBand_, keyCell_))
+            moveKeyCell(Qt::Key_Return);
+    };
+    return keys;
+}
+
 void MapView::keyPressEvent(QKeyEvent* event) {
-    const bool control = event->modifiers() & Qt::ControlModifier;
-    switch (event->key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        zoomIn();
-        break;
-    case Qt::Key_Minus:
-        zoomOut();
-        break;
-    case Qt::Key_0:
-        showWholePoem();
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        if (control)
-            setFirstPlace(first_ + (event->key() == Qt::Key_Left ? -1 : 1) * placesShown() / 10);
-        else
-            moveKeyCell(event->key());
-        break;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        moveKeyCell(event->key());
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (!openCell(keyBand_, keyCell_)) {
-            moveKeyCell(event->key());
-        }
-        break;
-    default:
+    if (keys_.handle(*event))
+        event->accept();
+    else
         QAbstractScrollArea::keyPressEvent(event);
-        return;
-    }
-    event->accept();
 }
 
 void MapView::focusInEvent(QFocusEvent* event) {

@@ -37,6 +37,7 @@ MapWindow::MapWindow(const ReadingSession& session, std::shared_ptr<const PoemMa
     auto* hint = new QLabel(tr("Wheel: zoom · drag: pan · hover: numbers · click: open the "
                                "laisse · arrow keys: move to a laisse · Return: open it"),
                             this);
+    // In the window's text colour: a disabled label's grey is too faint to read.
     hint->setObjectName(QStringLiteral("MapHint"));
     // Under the map, on lines of its own: on a narrow screen it wraps rather
     // than widening the window.
@@ -95,9 +96,11 @@ QSize MapLegend::sizeHint() const {
 }
 
 void MapLegend::paintEvent(QPaintEvent*) {
+    // The map's ink, read at each paint so that a new palette is followed.
+    const MapInk ink = MapView::inkFor(palette());
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    MapPainter::paintLegend(painter, QRectF(rect()));
+    painter.fillRect(rect(), ink.ground);
+    MapPainter::paintLegend(painter, QRectF(rect()), true, ink);
 }
 
 } // namespace corvane

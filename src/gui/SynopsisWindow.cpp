@@ -217,10 +217,6 @@ void SynopsisWindow::fillTable() {
         return;
     }
     const Synopsis& synopsis = *synopsis_;
-    const qsizetype baseAt = synopsis.columnOf(synopsis.base);
-    // The light grounds of the base column and the gaps are for light palettes;
-    // a dark or high-contrast one keeps its own (the legend and headings still say which is which).
-    const bool tinted = IsLightPalette(table_->palette());
     table_->setColumnCount(static_cast<int>(synopsis.columns.size()));
     table_->setRowCount(static_cast<int>(synopsis.rows.size()));
     for (qsizetype c = 0; c < synopsis.columns.size(); ++c) {
@@ -232,8 +228,6 @@ void SynopsisWindow::fillTable() {
             auto* item = new QTableWidgetItem;
             const qsizetype line = synopsis.rows.at(r).at(c);
             if (line < 0) {
-                if (tinted)
-                    item->setBackground(gapColour());
                 item->setData(Qt::AccessibleTextRole,
                               tr("%1: no verse here").arg(synopsis.columns.at(c).witness));
             } else {
@@ -248,12 +242,11 @@ void SynopsisWindow::fillTable() {
                 item->setData(VerseCellDelegate::VerseRole, QVariant::fromValue(cell));
                 item->setData(Qt::AccessibleTextRole,
                               spokenVerse(synopsis.columns.at(c).witness, cell));
-                if (c == baseAt && tinted)
-                    item->setBackground(baseColumnColour());
             }
             table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
+    tintCells();
     measureColumns();
     loadStrips();
 }
@@ -269,6 +262,34 @@ void SynopsisWindow::activateCell(int row, int column) {
     const SynopsisColumn& witness = synopsis_->columns.at(column);
     const SynopsisLine& verse = witness.lines.at(line);
     Q_EMIT verseActivated(witness.witness, verse.laisse, verse.verse);
+}
+
+// The light grounds of the base column and the gaps are for light palettes;
+// a dark or high-contrast one keeps its own (the legend and headings still
+// say which is which). Set again when the palette changes.
+void SynopsisWindow::tintCells() {
+    if (!synopsis_)
+        return;
+    // The window's own: a new one reaches the window before its children.
+    const bool tinted = IsLightPalette(palette());
+    const qsizetype baseAt = synopsis_->columnOf(synopsis_->base);
+    for (int r = 0; r < table_->rowCount(); ++r)
+        for (int c = 0; c < table_->columnCount(); ++c) {
+            QTableWidgetItem* item = table_->item(r, c);
+            const bool gap = synopsis_->rows.value(r).value(c) < 0;
+            if (!item)
+                continue;
+            if (tinted && (gap || c == baseAt))
+                item->setBackground(gap ? gapColour() : baseColumnColour());
+            else
+                item->setBackground(QBrush());
+        }
+}
+
+void SynopsisWindow::changeEvent(QEvent* event) {
+    ToolWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        tintCells();
 }
 
 // Each column's width on one line (its longest verse, its heading, or the

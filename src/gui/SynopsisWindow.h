@@ -94,6 +94,7 @@ private:
     void onBuilt();
     void fillTable();
     void activateCell(int row, int column);
+    void tintCells();
     void applyWrapping();
     void fitColumns();
     void fitHeadings();
@@ -103,6 +104,7 @@ private:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
 

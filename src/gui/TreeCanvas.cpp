@@ -1,6 +1,7 @@
 #include "gui/TreeCanvas.h"
 
 #include "gui/AccessibleViews.h"
+#include "gui/TextContrast.h"
 #include "treedraw/TreePainter.h"
 
 #include <QAccessible>
@@ -29,11 +30,26 @@ QSize TreeCanvas::sizeHint() const {
     return {560, int(height)};
 }
 
+// The palette is read at each paint, so a new one set while the program
+// runs is followed.
+TreePainter::Ink TreeCanvas::ink() const {
+    TreePainter::Ink ink;
+    if (!IsLightPalette(palette())) {
+        ink.ground = palette().color(QPalette::Base);
+        ink.branch = ink.name = ink.caption = palette().color(QPalette::Text);
+    }
+    return ink;
+}
+
 void TreeCanvas::paintEvent(QPaintEvent*) {
+    const TreePainter::Ink shown = ink();
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    if (tree_)
-        TreePainter(*tree_, caption_).paint(painter, QRectF(rect()));
+    painter.fillRect(rect(), shown.ground);
+    if (!tree_)
+        return;
+    TreePainter tree(*tree_, caption_);
+    tree.setInk(shown);
+    tree.paint(painter, QRectF(rect()));
 }
 
 } // namespace corvane

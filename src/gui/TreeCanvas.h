@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tradition/PhyloTree.h"
+#include "treedraw/TreePainter.h"
 
 #include <QWidget>
 #include <optional>
@@ -18,6 +19,9 @@ public:
     [[nodiscard]] const std::optional<PhyloTree>& tree() const { return tree_; }
     [[nodiscard]] const QString& caption() const { return caption_; }
     [[nodiscard]] QSize sizeHint() const override;
+    // What it paints with: the palette's colours under a dark or
+    // high-contrast one.
+    [[nodiscard]] TreePainter::Ink ink() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -44,13 +44,14 @@ void paintKey(QPainter& painter, const QRectF& box, int kind) {
 
 } // namespace
 
-void MapPainter::paintLegend(QPainter& painter, const QRectF& area, bool currentKey) {
+void MapPainter::paintLegend(QPainter& painter, const QRectF& area, bool currentKey,
+                             const MapInk& ink) {
     painter.save();
     QFont font = painter.font();
     font.setPixelSize(11);
     font.setBold(false);
     painter.setFont(font);
-    painter.setPen(MapStyle::Text);
+    painter.setPen(ink.text);
     const QFontMetricsF metrics(font);
     double x = area.left() + 8;
     double y = area.top() + 8;
@@ -76,7 +77,7 @@ void MapPainter::paintLegend(QPainter& painter, const QRectF& area, bool current
     painter.drawLine(QPointF(area.left() + 10, y + 14), QPointF(area.left() + 24, y));
     painter.drawLine(QPointF(area.left() + 10, y), QPointF(area.left() + 24, y + 14));
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(MapStyle::Text);
+    painter.setPen(ink.text);
     painter.drawText(QRectF(area.left() + 34, y - 2, area.width() - 42, area.bottom() - y),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, MapTexts::legendReading());
     painter.restore();

@@ -65,14 +65,14 @@ double niceStep(double minimum) {
 
 void MapPainter::paintRuler(QPainter& painter) const {
     const double base = MapLayout::RulerHeight - 6;
-    painter.setPen(MapStyle::Rule);
+    painter.setPen(ink_.rule);
     painter.drawLine(QPointF(layout_.plotLeft(), base), QPointF(layout_.plotRight(), base));
     const auto [first, last] = layout_.visiblePlaces();
     const double step = niceStep(70 / layout_.placeWidth());
     QFont font = painter.font();
     font.setPixelSize(10);
     painter.setFont(font);
-    painter.setPen(MapStyle::Text);
+    painter.setPen(ink_.text);
     for (double place = std::ceil((first + 1) / step) * step; place <= last; place += step) {
         const double x = layout_.x(place - 0.5);
         painter.drawLine(QPointF(x, base - 4), QPointF(x, base));
@@ -163,15 +163,21 @@ void MapPainter::paintLabel(QPainter& painter, const WitnessBand& band) const {
     font.setPixelSize(13);
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(MapStyle::Text);
+    painter.setPen(ink_.text);
+    // A caption longer than the label's room (a long siglum, a translation)
+    // ends with an ellipsis rather than being clipped; the band's hover text
+    // and its accessible name and description say it whole.
     const QRectF area(4, 0, MapLayout::LabelWidth - 10, MapLayout::BandHeight - 14);
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, band.siglum);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(band.siglum, Qt::ElideRight, int(area.width())));
     font.setPixelSize(9);
     font.setBold(false);
     painter.setFont(font);
-    painter.drawText(QRectF(4, MapLayout::OwnTrackTop - 4, MapLayout::LabelWidth - 8, 14),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     band.hasData ? MapTexts::tr("own order") : MapTexts::tr("fragment"));
+    const QRectF kind(4, MapLayout::OwnTrackTop - 4, MapLayout::LabelWidth - 8, 14);
+    painter.drawText(kind, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(
+                         band.hasData ? MapTexts::tr("own order") : MapTexts::tr("fragment"),
+                         Qt::ElideRight, int(kind.width())));
 }
 
 void MapPainter::paintStrip(QPainter& painter, int index) const {
@@ -194,7 +200,7 @@ void MapPainter::paintStrip(QPainter& painter, int index) const {
 void MapPainter::paintBand(QPainter& painter, int index) const {
     const WitnessBand& band = layout_.map().bands.at(index);
     painter.fillRect(QRectF(0, MapLayout::BandHeight - 1, layout_.width(), 1),
-                     QColor(0xe4, 0xe4, 0xe4));
+                     ink_.separator);
     paintLabel(painter, band);
     painter.save();
     painter.setClipRect(QRectF(layout_.plotLeft(), 0, layout_.plotRight() - layout_.plotLeft(),
@@ -219,7 +225,7 @@ void MapPainter::paintMarks(QPainter& painter, const MapMarks& marks) const {
         painter.fillRect(QRectF(left, 0, width, layout_.bandsHeight()), fill);
     }
     if (marks.band >= 0 && !marks.places.isEmpty()) {
-        painter.setPen(QPen(MapStyle::Text, 1.5));
+        painter.setPen(QPen(ink_.text, 1.5));
         const double top = layout_.bandTop(marks.band) + MapLayout::PlaceTrackTop - 2;
         const double left = layout_.x(marks.places.constFirst());
         const double right = layout_.x(marks.places.constLast() + 1);
@@ -230,7 +236,7 @@ void MapPainter::paintMarks(QPainter& painter, const MapMarks& marks) const {
     if (marks.hoverBand >= 0 && marks.hoverCell >= 0) {
         const WitnessBand& band = layout_.map().bands.at(marks.hoverBand);
         const MapCell& cell = band.cells.at(marks.hoverCell);
-        painter.setPen(QPen(MapStyle::Text, 1));
+        painter.setPen(QPen(ink_.text, 1));
         painter.setBrush(Qt::NoBrush);
         const double top = layout_.bandTop(marks.hoverBand);
         for (const MapCell* shown : {&cell, &band.cells.at(std::max(cell.ownSlot, 0))}) {

@@ -2,6 +2,7 @@
 
 #include "mapdraw/MapLayout.h"
 #include "mapdraw/MapStrips.h"
+#include "mapdraw/MapStyle.h"
 
 #include <QList>
 #include <QRectF>
@@ -19,6 +20,17 @@ struct MapMarks {
     qsizetype hoverCell = -1;
 };
 
+// The ground of the map and the colours of its texts and rules: the designed
+// ones (dark on white) in exports and under a light palette; a view under a
+// dark or high-contrast palette gives its palette's. The laisses keep their
+// colours and textures, which tell their kinds apart.
+struct MapInk {
+    QColor ground = MapStyle::Background;
+    QColor text = MapStyle::Text;
+    QColor rule = MapStyle::Rule;
+    QColor separator{0xe4, 0xe4, 0xe4}; // between the bands
+};
+
 // Draws the map with a QPainter onto any surface (a widget, an image, an SVG
 // generator), in the coordinates of the layout. Neighbouring cells of one
 // colour are drawn as one rectangle and only the visible places are visited,
@@ -29,6 +41,7 @@ public:
     // Strips to draw under the bands (none by default), each band's label
     // then marked with the witness's colour (WitnessColour).
     void setStrips(const MapStrips* strips) { strips_ = strips; }
+    void setInk(const MapInk& ink) { ink_ = ink; }
 
     void paintRuler(QPainter& painter) const;
     // One band, its top at y = 0.
@@ -37,7 +50,9 @@ public:
     // The legend in the area: colour keys and how to read the map. The key
     // of the current place only where one can be marked (on screen, not in
     // an export).
-    static void paintLegend(QPainter& painter, const QRectF& area, bool currentKey = true);
+    // Its texts in the ink's text colour (the designed one by default).
+    static void paintLegend(QPainter& painter, const QRectF& area, bool currentKey = true,
+                            const MapInk& ink = {});
     // Ruler and bands at their places, then the marks.
     void paintAll(QPainter& painter, const MapMarks& marks = {}) const;
 
@@ -50,6 +65,7 @@ private:
 
     const MapLayout& layout_;
     const MapStrips* strips_ = nullptr;
+    MapInk ink_;
 };
 
 } // namespace corvane

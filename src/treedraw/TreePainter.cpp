@@ -33,7 +33,7 @@ double TreePainter::height() const {
 
 void TreePainter::paint(QPainter& painter, const QRectF& area) const {
     painter.save();
-    painter.fillRect(area, Qt::white);
+    painter.fillRect(area, ink_.ground);
     const QList<qsizetype> leaves = tree_.leaves();
     if (tree_.root < 0 || leaves.isEmpty()) {
         painter.restore();
@@ -62,7 +62,7 @@ void TreePainter::paint(QPainter& painter, const QRectF& area) const {
     place(tree_.root);
 
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(QColor(0x33, 0x33, 0x33), 1.6));
+    painter.setPen(QPen(ink_.branch, 1.6));
     for (qsizetype i = 0; i < tree_.nodes.size(); ++i) {
         const TreeNode& n = tree_.nodes.at(i);
         if (n.leaf())
@@ -82,7 +82,7 @@ void TreePainter::paint(QPainter& painter, const QRectF& area) const {
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
         painter.drawRoundedRect(box, 3, 3);
-        painter.setPen(QColor(0x22, 0x22, 0x22));
+        painter.setPen(ink_.name);
         painter.drawText(QRectF(box.right() + 4, y[leaf] - 10, LabelWidth, 20),
                          Qt::AlignLeft | Qt::AlignVCenter, tree_.nodes.at(leaf).name);
     }
@@ -93,13 +93,13 @@ void TreePainter::paint(QPainter& painter, const QRectF& area) const {
     painter.setFont(font);
     const double footTop = area.top() + Margin + double(leaves.size()) * RowHeight + 8;
     const double bar = scaleLength(depth);
-    painter.setPen(QPen(QColor(0x33, 0x33, 0x33), 1.2));
+    painter.setPen(QPen(ink_.branch, 1.2));
     if (bar > 0) {
         painter.drawLine(QPointF(left, footTop + 6), QPointF(left + bar * perUnit, footTop + 6));
         painter.drawText(QRectF(left + bar * perUnit + 6, footTop - 2, 120, 16),
                          Qt::AlignLeft | Qt::AlignVCenter, QString::number(bar));
     }
-    painter.setPen(QColor(0x55, 0x55, 0x55));
+    painter.setPen(ink_.caption);
     painter.drawText(QRectF(left, footTop + 14, area.width() - 2 * Margin, 18),
                      Qt::AlignLeft | Qt::AlignVCenter, caption_);
     painter.restore();

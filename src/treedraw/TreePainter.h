@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <QColor>
+
 class QPainter;
 
 namespace corvane {
@@ -16,6 +18,16 @@ namespace corvane {
 // scale bar and a caption below.
 class TreePainter {
 public:
+    // Its ground and the colours of its branches and texts: the designed ones
+    // (dark on white) by default; a view under a dark or high-contrast
+    // palette gives its palette's.
+    struct Ink {
+        QColor ground{Qt::white};
+        QColor branch{0x33, 0x33, 0x33};
+        QColor name{0x22, 0x22, 0x22};
+        QColor caption{0x55, 0x55, 0x55};
+    };
+
     static constexpr double RowHeight = 26;
     static constexpr double Margin = 16;
     static constexpr double LabelWidth = 70;
@@ -27,10 +39,12 @@ public:
     // The height the tree needs at any width.
     [[nodiscard]] double height() const;
     void paint(QPainter& painter, const QRectF& area) const;
+    void setInk(const Ink& ink) { ink_ = ink; }
 
 private:
     const PhyloTree& tree_;
     QString caption_;
+    Ink ink_;
 };
 
 } // namespace corvane

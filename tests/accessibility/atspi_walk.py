@@ -4,7 +4,9 @@ screen reader would: finds the window, every designed control by its role and
 name, looks up a laisse by typing into the number field and pressing OK
 through AT-SPI, then reads the text list's rows back and compares them with
 the lines that `corvane-cli session` shows for the same lookup; last it opens
-the map from its menu item and reads its bands and the laisse looked up.
+the map from its menu item and reads its bands and the laisse looked up, and
+the facsimile panel, whose page lists its lines: pressing one opens its verse,
+which the page then marks as selected.
 
     atspi_walk.py --program build/default/bin/corvane --cli build/default/bin/corvane-cli
                   [--witness P] [--laisse 12] [--timeout 120] [--dump]
@@ -329,6 +331,37 @@ def read_the_map(pyatspi, by_name, args):
           (len(bands), band.name, laisse.name), flush=True)
 
 
+def read_the_facsimile(pyatspi, by_name, args):
+    """Opens the facsimile panel from its menu item and reads the page as a
+    screen reader does: a picture named by witness and folio whose children
+    are its lines; pressing a line opens its verse, which the page then
+    outlines (the line reads as selected)."""
+    press(pyatspi, by_name[("menu item", "Facsimile")])
+    app = by_name[("tree", "Text of the laisse")].getApplication()
+    prefix = "Facsimile of %s, " % args.witness
+
+    def page():  # docked in the window, or floating beside it
+        for index in range(app.childCount):
+            for obj in walk(app.getChildAtIndex(index), limit=3000):
+                if obj.getRoleName() == "image" and obj.name.startswith(prefix) and obj.childCount:
+                    return obj
+        return None
+    view = wait_for("the page of %s with its lines on the accessibility bus" % args.witness,
+                    page, 60)
+    lines = [view.getChildAtIndex(index) for index in range(view.childCount)]
+    names = [line.name for line in lines]
+    if args.dump:
+        print("facsimile lines: %s" % names)
+    if not all(name.startswith("Verse ") for name in names):
+        raise Failure("the page's lines are not all named by their verses: %s" % names[:5])
+    line = lines[-1]
+    press(pyatspi, line)
+    wait_for('the line "%s" to be opened and outlined' % line.name,
+             lambda: line.getState().contains(pyatspi.STATE_SELECTED), 20)
+    print('read the facsimile "%s": %d lines; opened "%s"' % (view.name, len(lines), line.name),
+          flush=True)
+
+
 def inner(args):
     launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], start_new_session=True,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -383,6 +416,7 @@ def inner(args):
         print("read back the %d verses of laisse %s of %s from the text list" %
               (len(expected), args.laisse, args.witness), flush=True)
         read_the_map(pyatspi, by_name, args)
+        read_the_facsimile(pyatspi, by_name, args)
         return 0
     except Failure as failure:
         output = ""

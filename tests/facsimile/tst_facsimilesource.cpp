@@ -89,6 +89,21 @@ private Q_SLOTS:
         QCOMPARE(source.noImageMessage(u"12v"_s), u"no image for folio 12v of T"_s);
     }
 
+    // A folder's folios come in the order of the pages, whatever the order of
+    // their file names: numbers as numbers, recto before verso.
+    void folderFoliosInPageOrder() {
+        QTemporaryDir dir;
+        for (const QString& name : {u"10r"_s, u"2v"_s, u"1R"_s, u"2r"_s, u"1v"_s, u"002bis"_s})
+            QVERIFY(page({40, 60}, Qt::red).save(dir.filePath(name + u".png"_s)));
+        FacsimileSource source(u"T"_s, {FacsimileOrigin::Kind::Folder, dir.path()});
+        QString error;
+        QVERIFY2(source.open(&error), qPrintable(error));
+        QStringList names;
+        for (const Folio& folio : source.folios())
+            names.append(folio.name);
+        QCOMPARE(names, (QStringList{u"1R"_s, u"1v"_s, u"002bis"_s, u"2r"_s, u"2v"_s, u"10r"_s}));
+    }
+
     void missingFolder() {
         FacsimileSource source(u"L"_s, {FacsimileOrigin::Kind::Folder, u"/nonexistent/L"_s});
         QString error;

@@ -5,6 +5,7 @@
 // control that takes the keyboard focus.
 #include "WindowDriver.h"
 #include "WindowFixture.h"
+#include "gui/FacsimileDock.h"
 #include "gui/KwicTableModel.h"
 #include "gui/KwicView.h"
 #include "gui/MainMenuBar.h"
@@ -316,7 +317,7 @@ private Q_SLOTS:
     void everyFocusableControlIsNamed_data() {
         QTest::addColumn<QString>("view");
         for (const char* view : {"window", "search panel", "notes panel", "map", "synopsis",
-                                 "tradition"})
+                                 "tradition", "facsimile panel"})
             QTest::newRow(view) << QString::fromLatin1(view);
     }
     void everyFocusableControlIsNamed() {
@@ -340,6 +341,9 @@ private Q_SLOTS:
         } else if (view == u"tradition"_s) {
             window->openTradition();
             shown = window->traditionWindow();
+        } else if (view == u"facsimile panel"_s) {
+            window->showFacsimile();
+            shown = window->facsimileDock();
         }
         QVERIFY(shown);
         QTRY_VERIFY(shown->isVisible());

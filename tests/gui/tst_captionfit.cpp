@@ -4,6 +4,8 @@
 
 #include "gui/CaptionFit.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -18,7 +20,7 @@ namespace {
 
 constexpr QChar Ellipsis = u'\u2026';
 
-enum Kind { Label, WrappingLabel, PushButton, MenuToolButton };
+enum Kind { Label, WrappingLabel, PushButton, MenuToolButton, CheckBox };
 
 std::unique_ptr<QWidget> make(Kind kind, const QString& text, QSize size) {
     std::unique_ptr<QWidget> control;
@@ -35,6 +37,9 @@ std::unique_ptr<QWidget> make(Kind kind, const QString& text, QSize size) {
     }
     case PushButton:
         control = std::make_unique<QPushButton>(text);
+        break;
+    case CheckBox:
+        control = std::make_unique<QCheckBox>(text);
         break;
     case MenuToolButton: {
         auto button = std::make_unique<QToolButton>();
@@ -82,6 +87,11 @@ private Q_SLOTS:
             << int(MenuToolButton) << u"Copie"_s << QSize(140, 22) << false;
         QTest::newRow("menu button: the arrow takes room")
             << int(MenuToolButton) << u"Copier la sélection entière"_s << QSize(120, 22) << true;
+        QTest::newRow("check box fits") << int(CheckBox) << u"Bilder"_s << QSize(140, 22) << false;
+        QTest::newRow("check box: the indicator takes room")
+            << int(CheckBox) << u"Images des pages"_s
+            << QSize(QFontMetrics(QApplication::font()).horizontalAdvance(u"Images des pages"_s) + 2, 22)
+            << true;
         QTest::newRow("wrapping label fits")
             << int(WrappingLabel) << LongSentence << QSize(447, 200) << false;
         QTest::newRow("wrapping label too short")

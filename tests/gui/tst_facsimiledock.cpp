@@ -1,7 +1,8 @@
 // The facsimile dock beside the reader, on the small data set (every verse on
 // folio 1r): it follows lookups, clicks in the text list and Back/Forward,
 // outlines the selected verses, opens the verse of a zone clicked,
-// says when a folio has no image, and leaves the designed controls in place.
+// says when a folio has no image, and leaves the designed controls in place;
+// from the keyboard and through the interfaces a screen reader queries.
 #include "WindowDriver.h"
 #include "WindowFixture.h"
 
@@ -13,7 +14,9 @@
 #include "gui/VerseCellDelegate.h"
 #include "synopsis/Synopsis.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QComboBox>
 #include <QTableWidget>
 #include <QLineEdit>
@@ -47,6 +50,21 @@ private:
         spy.clear();
     }
 
+    // The panel open on verse 2 of P (laisse 1), folio 1r shown.
+    FacsimileView* showVerseTwo() {
+        QSignalSpy shown(dock_, &FacsimileDock::folioShown);
+        window_->activateWindow();
+        if (!QTest::qWaitForWindowActive(window_.get()))
+            return nullptr;
+        window_->showFacsimile();
+        window_->manuscriptPU()->setCurrentIndex(0); // P
+        window_->laisseVersePU()->setCurrentIndex(ReadingSession::VerseMode);
+        lookUp(*window_, u"2"_s);
+        if (shown.count() == 0 && !shown.wait(20000))
+            return nullptr;
+        return dock_->view()->hasImage() ? dock_->view() : nullptr;
+    }
+
 private Q_SLOTS:
     void init() {
         fixture_ = std::make_unique<WindowFixture>();
@@ -57,7 +75,11 @@ private Q_SLOTS:
         page.fill(Qt::white);
         QPainter(&page).fillRect(zoneOf(1), Qt::black);
         QVERIFY(page.save(dir.filePath(u"images/P/1r.png"_s)));
-        QByteArray zones;
+        // Folios around it, one of them with a line: the page before and
+        // after skip those without.
+        for (const QString& other : {u"0v"_s, u"1v"_s, u"2r"_s})
+            QVERIFY(page.save(dir.filePath(u"images/P/%1.png"_s.arg(other))));
+        QByteArray zones = "2r 4 20,40,360,36\n";
         for (int verse = 1; verse <= 4; ++verse) {
             const QRect r = zoneOf(verse);
             zones += u"1r %1 %2,%3,%4,%5\n"_s.arg(verse).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toUtf8();
@@ -138,6 +160,148 @@ private Q_SLOTS:
         lookUp(*window_, u"1"_s);
         waitShown(shown);
         QCOMPARE(view->message(), u"no images for L"_s);
+    }
+
+    // The page from the keyboard alone: the arrow keys, Home and End mark a
+    // line (the verse looked up first), Return, Enter or Space open its
+    // verse in the laisse that holds it, Page Up and Page Down the first
+    // line of the folio before or after that has lines (1v has none).
+    void keyboardPaths_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("opened"); // laisse and verse shown
+        QTest::newRow("Return: the line looked up") << QStringList{u"Return"_s} << u"1 2"_s;
+        QTest::newRow("Up") << QStringList{u"Up"_s, u"Space"_s} << u"1 1"_s;
+        QTest::newRow("Left as Up, stops at the first")
+            << QStringList{u"Left"_s, u"Left"_s, u"Enter"_s} << u"1 1"_s;
+        QTest::newRow("Down: a line of the next laisse")
+            << QStringList{u"Down"_s, u"Return"_s} << u"2 3"_s;
+        QTest::newRow("End, Right stays") << QStringList{u"End"_s, u"Right"_s, u"Return"_s}
+                                          << u"2 4"_s;
+        QTest::newRow("Home") << QStringList{u"End"_s, u"Home"_s, u"Return"_s} << u"1 1"_s;
+        QTest::newRow("Page Down: the next folio with lines")
+            << QStringList{u"PgDown"_s} << u"2 4"_s;
+        QTest::newRow("Page Up at the first folio with lines")
+            << QStringList{u"PgUp"_s, u"Return"_s} << u"1 2"_s;
+    }
+    void keyboardPaths() {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, opened);
+        FacsimileView* view = showVerseTwo();
+        QVERIFY(view);
+        view->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(view->hasFocus());
+        QCOMPARE(view->markedZone(), 1);
+        for (const QString& key : std::as_const(keys))
+            QTest::keyClick(view, Qt::Key(QKeySequence(key)[0].key()));
+        const ReadingSession& session = window_->session();
+        QCOMPARE(session.textSelection().size(), 1);
+        QCOMPARE(session.textLaisse() + u' ' +
+                     session.textRows().at(session.textSelection().constFirst()).at(2),
+                 opened);
+    }
+
+    void zoomAndPanKeys() {
+        FacsimileView* view = showVerseTwo();
+        QVERIFY(view);
+        view->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(view->hasFocus());
+        const double fitted = view->zoom();
+        QTest::keyClick(view, Qt::Key_Plus);
+        QVERIFY(view->zoom() > fitted);
+        QTest::keyClick(view, Qt::Key_Minus);
+        QTest::keyClick(view, Qt::Key_Minus);
+        QVERIFY(view->zoom() < fitted);
+        QTest::keyClick(view, Qt::Key_0);
+        QCOMPARE(view->zoom(), fitted);
+        // Ctrl and an arrow show more of that side: the page moves the other way.
+        const QPointF centre = view->folioToWidget().map(QPointF(200, 130));
+        QTest::keyClick(view, Qt::Key_Right, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(view->folioToWidget().map(QPointF(200, 130)),
+                 centre - QPointF(view->width() / 10.0, view->height() / 10.0));
+        QCOMPARE(view->markedZone(), 1); // panning marks nothing else
+    }
+
+    // What a screen reader reads: the page named by its witness and folio,
+    // its lines as children named by their verses (with the text where the
+    // reader shows it), the outlined one selected; pressing a line opens it,
+    // focusing it marks it as the keys do.
+    void screenReaderReadsThePage() {
+        FacsimileView* view = showVerseTwo();
+        QVERIFY(view);
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(page);
+        QCOMPARE(page->role(), QAccessible::Graphic);
+        QCOMPARE(page->text(QAccessible::Name), u"Facsimile of P, fol. 1r"_s);
+        QVERIFY(!page->text(QAccessible::Description).isEmpty());
+        QStringList lines;
+        QList<bool> selected;
+        for (int index = 0; index < page->childCount(); ++index) {
+            QAccessibleInterface* line = page->child(index);
+            QCOMPARE(page->indexOfChild(line), index);
+            QCOMPARE(line->parent(), page);
+            QVERIFY(page->rect().contains(line->rect()));
+            lines.append(line->text(QAccessible::Name));
+            selected.append(line->state().selected);
+        }
+        QCOMPARE(lines, (QStringList{u"Verse 1: Verse 1 of P"_s, u"Verse 2: Verse 2 of P"_s,
+                                     u"Verse 3"_s, u"Verse 4"_s}));
+        QCOMPARE(selected, (QList<bool>{false, true, false, false}));
+        const QRect third = page->child(2)->rect();
+        QCOMPARE(page->childAt(third.center().x(), third.center().y()), page->child(2));
+
+        page->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(window_->session().textLaisse(), u"2"_s);
+        QCOMPARE(window_->session().textSelection(), QList<int>{0});
+        page->child(3)->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QTRY_VERIFY(view->hasFocus());
+        QCOMPARE(view->markedZone(), 3);
+        QVERIFY(page->child(3)->state().focused);
+        QTest::keyClick(view, Qt::Key_Up);
+        QVERIFY(page->child(2)->state().focused);
+        QVERIFY(!page->child(3)->state().focused);
+
+        // A witness without images: no lines, the message read instead.
+        QSignalSpy shown(dock_, &FacsimileDock::folioShown);
+        window_->manuscriptPU()->setCurrentIndex(2); // L
+        lookUp(*window_, u"1"_s);
+        waitShown(shown);
+        QCOMPARE(page->childCount(), 0);
+        QCOMPARE(page->text(QAccessible::Name), u"Facsimile of L, fol. 1r"_s);
+        QCOMPARE(page->text(QAccessible::Description), u"no images for L"_s);
+    }
+
+    // A dark, high-contrast palette set while the page is shown recolours
+    // its ground and the outlines in that palette's highlight; the designed
+    // palette brings the designed red back.
+    void outlinesFollowThePalette() {
+        FacsimileView* view = showVerseTwo();
+        QVERIFY(view);
+        const QRect outlined = view->zoneRect(1);
+        const auto outlinePixels = [&](const QColor& colour) {
+            const QImage shown = view->grab().toImage();
+            int count = 0;
+            for (int x = outlined.left(); x <= outlined.right(); ++x)
+                for (int y = outlined.top() - 2; y <= outlined.top() + 2; ++y)
+                    count += shown.pixelColor(x, y) == colour;
+            return count;
+        };
+        const QColor red = view->ink().outline;
+        QVERIFY(outlinePixels(red) > outlined.width() / 2);
+        // Set on the window as the application's palette reaches it (the
+        // application's own is not passed on before its event loop runs).
+        QPalette contrast = QApplication::palette();
+        contrast.setColor(QPalette::Window, Qt::black);
+        contrast.setColor(QPalette::WindowText, Qt::white);
+        contrast.setColor(QPalette::Base, Qt::black);
+        contrast.setColor(QPalette::Text, Qt::white);
+        contrast.setColor(QPalette::Highlight, QColor(0xff, 0xff, 0x00));
+        window_->setPalette(contrast);
+        QCOMPARE(view->grab().toImage().pixelColor(1, 1), QColor(Qt::black));
+        QVERIFY(outlinePixels(QColor(0xff, 0xff, 0x00)) > outlined.width() / 2);
+        QCOMPARE(outlinePixels(red), 0);
+        window_->setPalette(QPalette());
+        QVERIFY(outlinePixels(red) > outlined.width() / 2);
     }
 
     void viewControls() {
@@ -264,6 +428,17 @@ private Q_SLOTS:
             {u"P"_s, {FacsimileOrigin::Kind::Folder, u"/images/P"_s}},
             {u"T"_s, {FacsimileOrigin::Kind::Manifest, u"https://h/T/manifest.json"_s}}};
         QCOMPARE(dialog.chosen(), expected);
+        // Each row's controls name their witness to a screen reader.
+        for (QWidget* control : dialog.findChildren<QWidget*>()) {
+            if (!(control->focusPolicy() & Qt::TabFocus) ||
+                qobject_cast<QDialogButtonBox*>(control->parentWidget()))
+                continue; // OK and Cancel say enough
+            const QString name = QAccessible::queryAccessibleInterface(control)->text(
+                qobject_cast<QComboBox*>(control) ? QAccessible::Description : QAccessible::Name);
+            QVERIFY2(name.endsWith(u" of P"_s) || name.endsWith(u" of T"_s) ||
+                         name.endsWith(u" of L"_s),
+                     qPrintable(QString::fromLatin1(control->metaObject()->className()) + u' ' + name));
+        }
     }
 };
 
