@@ -158,7 +158,8 @@ void SearchDock::startIndexBuild() {
     if (window_)
         window_->removeEventFilter(this);
     builder_ = std::make_unique<IndexBuilder>(data_);
-    builder_->setKeptFile(keptIndex_, keptIdentity_);
+    // Kept by the query thread once the panel has the index (onBuildFinished).
+    builder_->setKeptFile(keptIndex_, keptIdentity_, false);
     connect(builder_.get(), &IndexBuilder::progressChanged, progress_, &QProgressBar::setValue);
     connect(builder_.get(), &QThread::finished, this, &SearchDock::onBuildFinished);
     progress_->setValue(0);
@@ -168,13 +169,22 @@ void SearchDock::startIndexBuild() {
 
 void SearchDock::onBuildFinished() {
     std::unique_ptr<SearchIndex> index = builder_->takeIndex();
+    const bool needsKeeping = builder_->needsKeeping();
     builder_.reset();
     progress_->hide();
     if (!index) {
         showMessage(tr("The search index could not be built."), true);
         return;
     }
-    runner_->setIndex(std::move(index));
+    // Searching comes first: the copy for other instances (seconds to write
+    // at scale) waits until no query does.
+    SearchRunner::IndexWork keep;
+    if (needsKeeping)
+        keep = [path = keptIndex_, identity = keptIdentity_](
+                   const SearchIndex& built, const std::function<bool()>& interrupted) {
+            return IndexBuilder::keep(built, path, identity, interrupted);
+        };
+    runner_->setIndex(std::move(index), std::move(keep));
     if (queryWaiting_)
         runQuery();
 }
