@@ -16,14 +16,27 @@ void FirstPaintProbe::attachIfAsked(QWidget* window) {
     window->installEventFilter(new FirstPaintProbe(quit, window));
 }
 
+namespace {
+
+void print(const char* what) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    std::printf("%s %lld\n", what,
+                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+void FirstPaintProbe::announce(const char* what) {
+    if (!qEnvironmentVariableIsEmpty("CORVANE_ANNOUNCE_FIRST_PAINT"))
+        print(what);
+}
+
 bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
-        timespec now{};
-        ::clock_gettime(CLOCK_REALTIME, &now);
-        std::printf("first-paint %lld\n",
-                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-        std::fflush(stdout);
+        print("first-paint");
         // After this paint has ended, as the program's own quit would be.
         if (quit_)
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);

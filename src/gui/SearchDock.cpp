@@ -1,5 +1,6 @@
 #include "gui/SearchDock.h"
 
+#include "gui/FirstPaintProbe.h"
 #include "gui/KwicView.h"
 #include "gui/NotesSearchRunner.h"
 #include "gui/SearchResultsTree.h"
@@ -111,6 +112,7 @@ void SearchDock::buildWidgets() {
     views_->addTab(kwic_, tr("&Keyword in context")); // Alt+K
     connect(kwic_, &KwicView::verseActivated, this, &SearchDock::verseActivated);
     column->addWidget(views_, 1);
+    connect(views_, &QTabWidget::currentChanged, this, &SearchDock::showKwicIfInFront);
     buildNotesScope(column);
 
     counts_ = new QLabel(panel);
@@ -185,6 +187,7 @@ void SearchDock::onBuildFinished() {
             return IndexBuilder::keep(built, path, identity, interrupted);
         };
     runner_->setIndex(std::move(index), std::move(keep));
+    FirstPaintProbe::announce("search-ready");
     if (queryWaiting_)
         runQuery();
 }
@@ -245,12 +248,24 @@ void SearchDock::showFirstPage(quint64 generation, const SearchResult& page) {
     counts_->setText(tr("%n verse(s) found so far; searching on…", "", int(page.hits.size())));
 }
 
+void SearchDock::showKwicIfInFront() {
+    if (!kwicStale_ || views_->currentWidget() != kwic_)
+        return;
+    kwicStale_ = false;
+    kwic_->showResult(std::exchange(kwicResult_, {}));
+}
+
 void SearchDock::showResult(quint64 generation, const SearchResult& result) {
     if (generation != runner_->generation())
         return; // a newer query was asked since
     searching_ = false;
     results_->showHits(result.hits);
-    kwic_->showResult(result);
+    // The concordance of a query of millions of verses takes seconds to
+    // build and sort: it is built when its tab is in front, not for every
+    // query typed while the verses are.
+    kwicResult_ = result;
+    kwicStale_ = true;
+    showKwicIfInFront();
     if (!result.error.isEmpty()) {
         showMessage(result.error, true);
         counts_->clear();

@@ -1,6 +1,10 @@
-// The search panel hands the index it built to its queries first and keeps
-// the copy for other instances afterwards, on the query thread, when no
-// query waits; the copy kept answers as the index built does.
+// What the search panel puts off so that searching comes first: it hands the
+// index it built to its queries and keeps the copy for other instances
+// afterwards, on the query thread, when no query waits (the copy kept
+// answers as the index built does); and it builds a result's concordance
+// only when the concordance's tab is in front.
+#include "gui/KwicTableModel.h"
+#include "gui/KwicView.h"
 #include "gui/SearchDock.h"
 #include "gui/SearchResultsTree.h"
 #include "search/IndexBuilder.h"
@@ -10,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace corvane;
@@ -93,7 +98,42 @@ private Q_SLOTS:
                                              std::pair{u"amis"_s, true}})
             QCOMPARE(answer(*opened, text, spelling), answer(*built, text, spelling));
     }
+
+    // A result shown while the verses are in front leaves the concordance
+    // as it was; bringing its tab to front shows the newest result's, the
+    // same as when the tab was in front all along.
+    void concordanceBuiltWhenInFront() {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"fewer than four fields"_s));
+        test::SearchFixture fixture;
+        SearchDock dock(fixture.data, nullptr, false);
+        dock.startIndexBuild();
+        QTRY_VERIFY_WITH_TIMEOUT(dock.indexReady(), 60000);
+        const auto ask = [&dock](const QString& text) {
+            dock.field()->setText(text);
+            QTest::keyClick(dock.field(), Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(!dock.searching(), 60000);
+        };
+        QCOMPARE(dock.views()->currentWidget(), dock.results());
+        ask(u"grant"_s);
+        QVERIFY(dock.results()->topLevelItemCount() > 0);
+        QCOMPARE(dock.kwic()->model()->rowCount(), 0);
+        ask(u"rolant"_s);
+        QCOMPARE(dock.kwic()->model()->rowCount(), 0);
+        dock.views()->setCurrentWidget(dock.kwic());
+        const int rows = dock.kwic()->model()->rowCount();
+        QCOMPARE(rows, 5); // P 3, T 1, V4 1: T's "Rollant" is another spelling
+        const QString lines = dock.kwic()->tableText(KwicTableFormat::Csv, false);
+        // In front, each result's concordance is there at once.
+        ask(u"grant"_s);
+        ask(u"rolant"_s);
+        QCOMPARE(dock.kwic()->model()->rowCount(), rows);
+        QCOMPARE(dock.kwic()->tableText(KwicTableFormat::Csv, false), lines);
+        // Switching back and forth does not lose it.
+        dock.views()->setCurrentWidget(dock.results());
+        dock.views()->setCurrentWidget(dock.kwic());
+        QCOMPARE(dock.kwic()->model()->rowCount(), rows);
+    }
 };
 
 QTEST_MAIN(SearchDockKeepTest)
-#include "tst_searchdock_keep.moc"
+#include "tst_searchdock_deferred.moc"
