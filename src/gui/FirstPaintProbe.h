@@ -10,7 +10,9 @@ namespace corvane {
 // shell can read before starting the program) and quits. With
 // CORVANE_ANNOUNCE_FIRST_PAINT set instead, it prints the line and the
 // program goes on: a driver from outside then knows that the window is up,
-// and later moments are announced the same way (announce()).
+// and later moments are announced the same way (announce()). With
+// CORVANE_REPORT_STALLS_MS=N set as well, every time the window's thread was
+// kept from its events for N milliseconds or more prints "stall <ms> <ns>".
 class FirstPaintProbe : public QObject {
     Q_OBJECT
 

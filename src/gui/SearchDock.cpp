@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -263,7 +264,15 @@ void SearchDock::showResult(quint64 generation, const SearchResult& result) {
     // The concordance of a query of millions of verses takes seconds to
     // build and sort: it is built when its tab is in front, not for every
     // query typed while the verses are.
-    kwicResult_ = result;
+    // The result this one replaces may own millions of verse records, which
+    // take a second or more to free: they are freed on a worker thread.
+    if (kwicResult_.verses)
+        QThreadPool::globalInstance()->start(
+            [old = std::make_shared<SearchResult>(std::exchange(kwicResult_, result))]() mutable {
+                old.reset();
+            });
+    else
+        kwicResult_ = result;
     kwicStale_ = true;
     showKwicIfInFront();
     if (!result.error.isEmpty()) {
