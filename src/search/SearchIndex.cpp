@@ -358,9 +358,23 @@ QList<TextSpan> SearchIndex::spans(const SearchHit& hit) {
 }
 
 QMap<QString, int> SearchResult::countsPerWitness() const {
+    // Hits come in runs of one witness (by laisse, then witness): one map
+    // update a run, not a hit, for a result of a million hits.
     QMap<QString, int> counts;
-    for (const SearchHit& hit : hits)
-        ++counts[hit.verse->witness];
+    const QString* run = nullptr;
+    int length = 0;
+    for (const SearchHit& hit : hits) {
+        if (run && *run == hit.verse->witness) {
+            ++length;
+            continue;
+        }
+        if (run)
+            counts[*run] += length;
+        run = &hit.verse->witness;
+        length = 1;
+    }
+    if (run)
+        counts[*run] += length;
     return counts;
 }
 
