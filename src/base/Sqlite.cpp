@@ -16,9 +16,11 @@ void Database::close() {
 bool Database::openInMemory() {
     close();
     // No mutex on the connection: one thread builds the index, then hands it
-    // over to the one thread that queries it.
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY |
-                      SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
+    // over to the one thread that queries it. The name makes the database
+    // one in memory; a file attached to it is a file (SQLITE_OPEN_MEMORY
+    // would open that in memory too).
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
+                      SQLITE_OPEN_PRIVATECACHE;
     return sqlite3_open_v2(":memory:", &db_, flags, nullptr) == SQLITE_OK;
 }
 

@@ -1,5 +1,6 @@
 #include "gui/SearchDock.h"
 
+#include "gui/FirstPaintProbe.h"
 #include "gui/KwicView.h"
 #include "gui/NotesSearchRunner.h"
 #include "gui/SearchResultsTree.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -101,6 +103,7 @@ void SearchDock::buildWidgets() {
     views_->addTab(kwic_, tr("&Keyword in context")); // Alt+K
     connect(kwic_, &KwicView::verseActivated, this, &SearchDock::verseActivated);
     column->addWidget(views_, 1);
+    connect(views_, &QTabWidget::currentChanged, this, &SearchDock::showKwicIfInFront);
     buildNotesScope(column);
 
     counts_ = new QLabel(panel);
@@ -148,7 +151,8 @@ void SearchDock::startIndexBuild() {
     if (window_)
         window_->removeEventFilter(this);
     builder_ = std::make_unique<IndexBuilder>(data_);
-    builder_->setKeptFile(keptIndex_, keptIdentity_);
+    // Kept by the query thread once the panel has the index (onBuildFinished).
+    builder_->setKeptFile(keptIndex_, keptIdentity_, false);
     connect(builder_.get(), &IndexBuilder::progressChanged, progress_, &QProgressBar::setValue);
     connect(builder_.get(), &QThread::finished, this, &SearchDock::onBuildFinished);
     progress_->setValue(0);
@@ -158,13 +162,23 @@ void SearchDock::startIndexBuild() {
 
 void SearchDock::onBuildFinished() {
     std::unique_ptr<SearchIndex> index = builder_->takeIndex();
+    const bool needsKeeping = builder_->needsKeeping();
     builder_.reset();
     progress_->hide();
     if (!index) {
         showMessage(tr("The search index could not be built."), true);
         return;
     }
-    runner_->setIndex(std::move(index));
+    // Searching comes first: the copy for other instances (seconds to write
+    // at scale) waits until no query does.
+    SearchRunner::IndexWork keep;
+    if (needsKeeping)
+        keep = [path = keptIndex_, identity = keptIdentity_](
+                   const SearchIndex& built, const std::function<bool()>& interrupted) {
+            return IndexBuilder::keep(built, path, identity, interrupted);
+        };
+    runner_->setIndex(std::move(index), std::move(keep));
+    FirstPaintProbe::announce("search-ready");
     if (queryWaiting_)
         runQuery();
 }
@@ -215,12 +229,32 @@ void SearchDock::showFirstPage(quint64 generation, const SearchResult& page) {
     counts_->setText(tr("%n verse(s) found so far; searching on…", "", int(page.hits.size())));
 }
 
+void SearchDock::showKwicIfInFront() {
+    if (!kwicStale_ || views_->currentWidget() != kwic_)
+        return;
+    kwicStale_ = false;
+    kwic_->showResult(std::exchange(kwicResult_, {}));
+}
+
 void SearchDock::showResult(quint64 generation, const SearchResult& result) {
     if (generation != runner_->generation())
         return; // a newer query was asked since
     searching_ = false;
     results_->showHits(result.hits);
-    kwic_->showResult(result);
+    // The concordance of a query of millions of verses takes seconds to
+    // build and sort: it is built when its tab is in front, not for every
+    // query typed while the verses are.
+    // The result this one replaces may own millions of verse records, which
+    // take a second or more to free: they are freed on a worker thread.
+    if (kwicResult_.verses)
+        QThreadPool::globalInstance()->start(
+            [old = std::make_shared<SearchResult>(std::exchange(kwicResult_, result))]() mutable {
+                old.reset();
+            });
+    else
+        kwicResult_ = result;
+    kwicStale_ = true;
+    showKwicIfInFront();
     if (!result.error.isEmpty()) {
         showMessage(result.error, true);
         counts_->clear();

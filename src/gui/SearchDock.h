@@ -104,6 +104,7 @@ private:
     void runQuery();
     void showFirstPage(quint64 generation, const SearchResult& page);
     void showResult(quint64 generation, const SearchResult& result);
+    void showKwicIfInFront();
     [[nodiscard]] SearchQuery currentQuery() const;
     void showMessage(const QString& text, bool error);
     void buildNotesScope(QVBoxLayout* column);
@@ -119,6 +120,8 @@ private:
     SearchRunner* runner_ = nullptr;
     bool queryWaiting_ = false;
     bool searching_ = false;
+    SearchResult kwicResult_; // for the concordance, until its tab is in front
+    bool kwicStale_ = false;
 
     QLineEdit* field_ = nullptr;
     QCheckBox* spelling_ = nullptr;

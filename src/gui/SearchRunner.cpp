@@ -24,7 +24,7 @@ SearchRunner::~SearchRunner() {
     delete thread_;
 }
 
-void SearchRunner::setIndex(std::unique_ptr<SearchIndex> index) {
+void SearchRunner::setIndex(std::unique_ptr<SearchIndex> index, IndexWork whenIdle) {
     // Shared with the query running, if any: the index lives until it ends.
     std::shared_ptr<const SearchIndex> shared(std::move(index));
     Search search;
@@ -33,6 +33,19 @@ void SearchRunner::setIndex(std::unique_ptr<SearchIndex> index) {
             return shared->search(query, feed);
         };
     setSearch(std::move(search));
+    IdleWork idle;
+    if (shared && whenIdle)
+        idle = [shared, whenIdle = std::move(whenIdle)](const std::function<bool()>& interrupted) {
+            return whenIdle(*shared, interrupted);
+        };
+    setIdleWork(std::move(idle));
+}
+
+void SearchRunner::setIdleWork(IdleWork work) {
+    const QMutexLocker lock(&mutex_);
+    idle_ = std::move(work);
+    ++idleSerial_;
+    wake_.wakeAll();
 }
 
 void SearchRunner::setSearch(Search search) {
@@ -64,15 +77,32 @@ void SearchRunner::work() {
         SearchQuery query;
         quint64 generation = 0;
         Search search;
+        IdleWork idle;
+        quint64 idleSerial = 0;
         {
             QMutexLocker lock(&mutex_);
-            while (!quitting_ && (!pending_ || !search_))
+            while (!quitting_ && !queryWaiting() && !idle_)
                 wake_.wait(&mutex_);
             if (quitting_)
                 return;
-            query = *std::exchange(pending_, std::nullopt);
-            generation = pendingGeneration_;
-            search = search_;
+            if (queryWaiting()) {
+                query = *std::exchange(pending_, std::nullopt);
+                generation = pendingGeneration_;
+                search = search_;
+            } else {
+                idle = idle_;
+                idleSerial = idleSerial_;
+            }
+        }
+        if (idle) {
+            const bool over = idle([this, idleSerial] {
+                const QMutexLocker lock(&mutex_);
+                return quitting_ || queryWaiting() || idleSerial_ != idleSerial;
+            });
+            const QMutexLocker lock(&mutex_);
+            if (over && idleSerial_ == idleSerial)
+                idle_ = nullptr;
+            continue;
         }
         bool paged = false;
         const SearchResult result = search(query, [&](const SearchResult& sofar) {

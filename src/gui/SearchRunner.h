@@ -23,7 +23,10 @@ namespace corvane {
 // it sent just before may still arrive, and its generation tells it apart.
 //
 // The index is only ever touched by that one thread once it is handed over:
-// SQLite's connection serves one thread at a time.
+// SQLite's connection serves one thread at a time. So work on the index that
+// can wait (writing the copy kept for other instances) runs there too, when
+// no query waits: a query asked meanwhile interrupts it, and it starts over
+// once the queries are done.
 class SearchRunner : public QObject {
     Q_OBJECT
 
@@ -35,10 +38,21 @@ public:
     // Stops the running query and waits for the thread.
     ~SearchRunner() override;
 
-    // Takes the index the queries are asked of.
-    void setIndex(std::unique_ptr<SearchIndex> index);
+    // Work done when no query waits; interrupted() turns true as soon as one
+    // does (or the runner ends). Returns false when it stopped for that and
+    // wants to run again later, true when it is over (done or failed).
+    using IdleWork = std::function<bool(const std::function<bool()>& interrupted)>;
+    // The same, with the index.
+    using IndexWork =
+        std::function<bool(const SearchIndex& index, const std::function<bool()>& interrupted)>;
+
+    // Takes the index the queries are asked of, and what to do with it once
+    // no query waits (see IdleWork).
+    void setIndex(std::unique_ptr<SearchIndex> index, IndexWork whenIdle = {});
     // Or anything else that answers them (the tests' slow search).
     void setSearch(Search search);
+    // Replaces any idle work not over yet.
+    void setIdleWork(IdleWork work);
     [[nodiscard]] bool ready() const;
 
     // Asks query, superseding every query asked before; its generation.
@@ -55,6 +69,7 @@ Q_SIGNALS:
 
 private:
     void work();
+    [[nodiscard]] bool queryWaiting() const { return pending_ && search_; }
     [[nodiscard]] bool current(quint64 generation) const { return generation_.load() == generation; }
 
     mutable QMutex mutex_;
@@ -63,6 +78,8 @@ private:
     quint64 pendingGeneration_ = 0;
     bool quitting_ = false;
     Search search_;
+    IdleWork idle_;
+    quint64 idleSerial_ = 0; // which idle work is the newest
     std::atomic<quint64> generation_{0};
     QThread* thread_ = nullptr;
 };

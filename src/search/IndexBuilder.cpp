@@ -58,18 +58,34 @@ IndexBuilder::buildNow(const LoadedData& data, const std::function<bool(int perc
     return index;
 }
 
-void IndexBuilder::setKeptFile(const QString& path, const QString& identity) {
+void IndexBuilder::setKeptFile(const QString& path, const QString& identity, bool keepBuilt) {
     keptFile_ = path;
     identity_ = identity;
+    keepBuilt_ = keepBuilt;
+}
+
+bool IndexBuilder::keep(const SearchIndex& index, const QString& path, const QString& identity,
+                        const std::function<bool()>& stopRequested) {
+    QString error;
+    if (index.save(path, identity, &error, stopRequested))
+        return true;
+    if (stopRequested && stopRequested())
+        return false;
+    qCWarning(lcSearch).noquote() << error;
+    return true;
 }
 
 std::unique_ptr<SearchIndex>
 IndexBuilder::openOrBuild(const LoadedData& data, const QString& path, const QString& identity,
                           bool keep, const std::function<bool(int percent)>& percent,
-                          const std::function<bool()>& stopRequested) {
+                          const std::function<bool()>& stopRequested, bool* opened) {
+    if (opened)
+        *opened = false;
     if (!path.isEmpty() && !identity.isEmpty() && QFileInfo::exists(path)) {
         QString error;
         if (std::unique_ptr<SearchIndex> index = SearchIndex::open(path, identity, data, &error)) {
+            if (opened)
+                *opened = true;
             if (percent)
                 (void)percent(100);
             return index;
@@ -77,24 +93,23 @@ IndexBuilder::openOrBuild(const LoadedData& data, const QString& path, const QSt
         qCWarning(lcSearch).noquote() << error;
     }
     std::unique_ptr<SearchIndex> index = buildNow(data, percent, stopRequested);
-    if (index && keep && !path.isEmpty() && !identity.isEmpty()) {
-        QString error;
-        if (!index->save(path, identity, &error, stopRequested))
-            qCWarning(lcSearch).noquote() << error;
-    }
+    if (index && keep && !path.isEmpty() && !identity.isEmpty())
+        (void)IndexBuilder::keep(*index, path, identity, stopRequested);
     return index;
 }
 
 void IndexBuilder::run() {
     if (!data_)
         return;
+    bool opened = false;
     index_ = openOrBuild(
-        *data_, keptFile_, identity_, true,
+        *data_, keptFile_, identity_, keepBuilt_,
         [this](int percent) {
             Q_EMIT progressChanged(percent);
             return !isInterruptionRequested();
         },
-        [this] { return isInterruptionRequested(); });
+        [this] { return isInterruptionRequested(); }, &opened);
+    needsKeeping_ = index_ && !opened && !keepBuilt_ && !keptFile_.isEmpty() && !identity_.isEmpty();
 }
 
 } // namespace corvane

@@ -8,9 +8,12 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <deque>
 #include <optional>
-#include <algorithm>
+#include <thread>
 
 namespace corvane {
 
@@ -20,11 +23,17 @@ namespace {
 // verses' places in the list the index keeps: a hit is read back as an id and
 // its matched words, and its record comes from memory, not from SQLite. The
 // ids follow the order hits are listed in, so a search needs no sorting.
-constexpr const char* Schema = R"(
+// Each table is built in a database of its own, on a thread of its own (a
+// connection serves one thread at a time); an index opened from a file has
+// both in one.
+constexpr const char* WordsSchema = R"(
 CREATE VIRTUAL TABLE verse_words USING fts5(words, tokenize='corvane', content='', columnsize=0);
+CREATE VIRTUAL TABLE verse_words_vocabulary USING fts5vocab(verse_words, row);
+)";
+
+constexpr const char* SpellingSchema = R"(
 CREATE VIRTUAL TABLE verse_spelling USING fts5(words, tokenize='corvane spelling', content='',
                                                columnsize=0);
-CREATE VIRTUAL TABLE verse_words_vocabulary USING fts5vocab(verse_words, row);
 CREATE VIRTUAL TABLE verse_spelling_vocabulary USING fts5vocab(verse_spelling, row);
 )";
 
@@ -35,6 +44,70 @@ ORDER BY rowid)";
 constexpr const char* SpellingQuery = R"(
 SELECT rowid, corvane_hits(verse_spelling) FROM verse_spelling WHERE verse_spelling MATCH ?1
 ORDER BY rowid)";
+
+// The spelling folds of each folded word in a verse, single spaces between
+// them. They apply to each word on its own, and a text of millions of words
+// has some tens of thousands of distinct ones: each is folded once.
+class Speller {
+public:
+    QByteArrayView spell(QByteArrayView folded) {
+        spelled_.clear();
+        for (qsizetype from = 0; from < folded.size();) {
+            qsizetype to = folded.indexOf(' ', from);
+            if (to < 0)
+                to = folded.size();
+            const QByteArrayView word = folded.sliced(from, to - from);
+            // A view for the lookup: no copy of a word already seen.
+            auto found = spellingOf_.constFind(QByteArray::fromRawData(word.data(), word.size()));
+            if (found == spellingOf_.constEnd())
+                found = spellingOf_.insert(word.toByteArray(),
+                                           Folding::spelling(QString::fromUtf8(word)).toUtf8());
+            if (!spelled_.isEmpty())
+                spelled_.append(' ');
+            spelled_.append(*found);
+            from = to + 1;
+        }
+        return spelled_;
+    }
+
+private:
+    QByteArray spelled_;
+    QHash<QByteArray, QByteArray> spellingOf_;
+};
+
+bool openTable(sqlite::Database& db, const char* schema) {
+    return db.openInMemory() && RegisterFtsExtension(db.handle()) &&
+           db.exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;") && db.exec(schema);
+}
+
+// Inserts each verse's words, as words() gives them, into table in one
+// transaction; asks go on() every so many verses and tells done how far it is.
+bool insertVerses(sqlite::Database& db, const char* insert, qsizetype count,
+                  const std::function<QByteArrayView(qsizetype id)>& words,
+                  const std::function<bool()>& goOn, std::atomic<qint64>& done) {
+    sqlite::Statement statement(db, insert);
+    if (!statement.isValid() || !db.exec("BEGIN")) {
+        qCWarning(lcSearch) << "cannot fill the search index:" << db.errorMessage();
+        return false;
+    }
+    for (qsizetype id = 0; id < count; ++id) {
+        statement.bind(1, id);
+        statement.bind(2, words(id));
+        (void)statement.step();
+        if (statement.failed()) {
+            qCWarning(lcSearch) << "cannot fill the search index:" << db.errorMessage();
+            return false;
+        }
+        statement.reset();
+        if (id % 1024 == 0) {
+            done.store(id, std::memory_order_relaxed);
+            if (!goOn())
+                return false;
+        }
+    }
+    done.store(count, std::memory_order_relaxed);
+    return db.exec("COMMIT");
+}
 
 qint64 witnessMask(const QStringList& witnesses) {
     if (witnesses.isEmpty())
@@ -58,8 +131,10 @@ SearchIndex::~SearchIndex() = default;
 std::unique_ptr<SearchIndex> SearchIndex::make(qsizetype count, const FoldedOf& folded,
                                                const ProgressFn& progress) {
     std::unique_ptr<SearchIndex> index(new SearchIndex);
-    if (!index->create()) {
-        qCWarning(lcSearch) << "cannot create the search index:" << index->db_->errorMessage();
+    index->spellingDb_ = std::make_unique<sqlite::Database>();
+    if (!openTable(*index->db_, WordsSchema) || !openTable(*index->spellingDb_, SpellingSchema)) {
+        qCWarning(lcSearch) << "cannot create the search index:" << index->db_->errorMessage()
+                            << index->spellingDb_->errorMessage();
         return nullptr;
     }
     if (!index->fill(count, folded, progress))
@@ -116,59 +191,42 @@ void SearchIndex::setTable(VerseTable table) {
     table_ = std::make_shared<const VerseTable>(std::move(table));
 }
 
-bool SearchIndex::create() {
-    return db_->openInMemory() && RegisterFtsExtension(db_->handle()) &&
-           db_->exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;") && db_->exec(Schema);
-}
-
 bool SearchIndex::fill(qsizetype count, const FoldedOf& foldedOf, const ProgressFn& progress) {
-    sqlite::Statement words(*db_, "INSERT INTO verse_words(rowid, words) VALUES(?1, ?2)");
-    sqlite::Statement spelling(*db_, "INSERT INTO verse_spelling(rowid, words) VALUES(?1, ?2)");
-    if (!words.isValid() || !spelling.isValid() || !db_->exec("BEGIN")) {
-        qCWarning(lcSearch) << "cannot fill the search index:" << db_->errorMessage();
-        return false;
-    }
+    // The two tables fill at once, the spelling one on a thread of its own;
+    // progress is asked here, for the slower of the two.
+    std::atomic<bool> stop{false};
+    std::atomic<qint64> wordsDone{0};
+    std::atomic<qint64> spellingDone{0};
+    const auto goOn = [&] { return !stop.load(std::memory_order_relaxed); };
+    bool spellingFilled = false;
+    std::thread spelling([&] {
+        QByteArray scratch;
+        Speller speller;
+        spellingFilled = insertVerses(
+            *spellingDb_, "INSERT INTO verse_spelling(rowid, words) VALUES(?1, ?2)", count,
+            [&](qsizetype id) { return speller.spell(foldedOf(id, scratch)); }, goOn,
+            spellingDone);
+        if (!spellingFilled)
+            stop = true;
+    });
     QByteArray scratch;
-    QByteArray spelled;
-    // The spelling folds apply to each folded word on its own, and a text of
-    // millions of words has some tens of thousands of distinct ones: each is
-    // folded once.
-    QHash<QByteArray, QByteArray> spellingOf;
-    for (qsizetype id = 0; id < count; ++id) {
-        const QByteArrayView folded = foldedOf(id, scratch);
-        spelled.clear();
-        for (qsizetype from = 0; from < folded.size();) {
-            qsizetype to = folded.indexOf(' ', from);
-            if (to < 0)
-                to = folded.size();
-            const QByteArrayView word = folded.sliced(from, to - from);
-            // A view for the lookup: no copy of a word already seen.
-            auto found = spellingOf.constFind(QByteArray::fromRawData(word.data(), word.size()));
-            if (found == spellingOf.constEnd())
-                found = spellingOf.insert(word.toByteArray(),
-                                          Folding::spelling(QString::fromUtf8(word)).toUtf8());
-            if (!spelled.isEmpty())
-                spelled.append(' ');
-            spelled.append(*found);
-            from = to + 1;
-        }
-        words.bind(1, id);
-        words.bind(2, folded);
-        spelling.bind(1, id);
-        spelling.bind(2, QByteArrayView(spelled));
-
-        for (sqlite::Statement* statement : {&words, &spelling}) {
-            (void)statement->step();
-            if (statement->failed()) {
-                qCWarning(lcSearch) << "cannot fill the search index:" << db_->errorMessage();
-                return false;
-            }
-            statement->reset();
-        }
-        if (progress && id % 1024 == 0 && !progress(id, count))
-            return false;
+    const auto report = [&] {
+        if (progress && !progress(std::min(wordsDone.load(), spellingDone.load()), count))
+            stop = true;
+        return goOn();
+    };
+    const bool wordsFilled = insertVerses(
+        *db_, "INSERT INTO verse_words(rowid, words) VALUES(?1, ?2)", count,
+        [&](qsizetype id) { return foldedOf(id, scratch); }, report, wordsDone);
+    if (!wordsFilled)
+        stop = true;
+    // The spelling table may lag: its progress is still told, a stop still heard.
+    while (spellingDone.load() < count && goOn()) {
+        (void)report();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return db_->exec("COMMIT");
+    spelling.join();
+    return wordsFilled && spellingFilled && goOn();
 }
 
 QList<VerseRecord> SearchIndex::records(const std::vector<qint64>& ids) const {
@@ -182,8 +240,9 @@ QList<VerseRecord> SearchIndex::records(const std::vector<qint64>& ids) const {
 }
 
 bool SearchIndex::readVocabularies() const {
-    const auto read = [&](const char* sql, std::vector<QByteArray>& words) {
-        sqlite::Statement select(*db_, sql);
+    const auto read = [&](const sqlite::Database& db, const char* sql,
+                          std::vector<QByteArray>& words) {
+        sqlite::Statement select(db, sql);
         if (!select.isValid())
             return false;
         while (select.step())
@@ -191,17 +250,19 @@ bool SearchIndex::readVocabularies() const {
         std::sort(words.begin(), words.end());
         return !select.failed();
     };
-    return read("SELECT term FROM verse_words_vocabulary", wordsVocabulary_) &&
-           read("SELECT term FROM verse_spelling_vocabulary", spellingVocabulary_);
+    return read(*db_, "SELECT term FROM verse_words_vocabulary", wordsVocabulary_) &&
+           read(spellingDatabase(), "SELECT term FROM verse_spelling_vocabulary",
+                spellingVocabulary_);
 }
 
 SearchResult SearchIndex::search(const SearchQuery& query, const SearchFeed& feed) const {
     SearchResult result;
     if (query.text.trimmed().isEmpty())
         return result;
-    sqlite::Statement select(*db_, query.spelling ? SpellingQuery : WordsQuery);
+    const sqlite::Database& db = query.spelling ? spellingDatabase() : *db_;
+    sqlite::Statement select(db, query.spelling ? SpellingQuery : WordsQuery);
     if (!select.isValid()) {
-        qCWarning(lcSearch) << "cannot prepare a search:" << db_->errorMessage();
+        qCWarning(lcSearch) << "cannot prepare a search:" << db.errorMessage();
         result.error = QueryErrorMessage({});
         return result;
     }
@@ -211,7 +272,7 @@ SearchResult SearchIndex::search(const SearchQuery& query, const SearchFeed& fee
             vocabularyRead_ = readVocabularies();
             if (!vocabularyRead_)
                 qCWarning(lcSearch) << "cannot read the search index's words:"
-                                    << db_->errorMessage();
+                                    << db_->errorMessage() << spellingDatabase().errorMessage();
         });
         if (!vocabularyRead_) {
             result.error = QueryErrorMessage({});
@@ -242,7 +303,7 @@ SearchResult SearchIndex::search(const SearchQuery& query, const SearchFeed& fee
     const qint64 mask = witnessMask(query.witnesses);
     std::optional<sqlite::ProgressCheck> check;
     if (feed)
-        check.emplace(*db_, [&] {
+        check.emplace(db, [&] {
             if (!pendingIds.empty() && (result.hits.isEmpty() || pendingIds.size() >= 4096))
                 flush();
             return feed(result);
@@ -270,7 +331,7 @@ SearchResult SearchIndex::search(const SearchQuery& query, const SearchFeed& fee
         }
         switch (budget.exceeded) {
         case QueryBudget::Exceeded::No:
-            result.error = QueryErrorMessage(db_->errorMessage());
+            result.error = QueryErrorMessage(db.errorMessage());
             break;
         case QueryBudget::Exceeded::Terms:
             result.error = QueryTooLargeMessage(MaxTerms);
@@ -297,9 +358,23 @@ QList<TextSpan> SearchIndex::spans(const SearchHit& hit) {
 }
 
 QMap<QString, int> SearchResult::countsPerWitness() const {
+    // Hits come in runs of one witness (by laisse, then witness): one map
+    // update a run, not a hit, for a result of a million hits.
     QMap<QString, int> counts;
-    for (const SearchHit& hit : hits)
-        ++counts[hit.verse->witness];
+    const QString* run = nullptr;
+    int length = 0;
+    for (const SearchHit& hit : hits) {
+        if (run && *run == hit.verse->witness) {
+            ++length;
+            continue;
+        }
+        if (run)
+            counts[*run] += length;
+        run = &hit.verse->witness;
+        length = 1;
+    }
+    if (run)
+        counts[*run] += length;
     return counts;
 }
 

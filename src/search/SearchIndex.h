@@ -54,8 +54,8 @@ struct SearchResult {
 // found so far (often: a few times a millisecond); false stops the search.
 using SearchFeed = std::function<bool(const SearchResult& sofar)>;
 
-// The full-text index of every verse of every witness: an in-memory SQLite
-// database with two FTS5 tables over the same verses, one of the words with
+// The full-text index of every verse of every witness: in-memory SQLite
+// databases with two FTS5 tables over the same verses, one of the words with
 // their markings removed and their case and diacritics folded, one of the
 // same words after the Old French spelling folds. Built once from the loaded
 // data (on any thread), then queried by one thread at a time. Queries are
@@ -113,7 +113,6 @@ private:
     SearchIndex();
     // The folded words of a verse by id; scratch may hold them.
     using FoldedOf = std::function<QByteArrayView(qsizetype id, QByteArray& scratch)>;
-    [[nodiscard]] bool create();
     [[nodiscard]] bool fill(qsizetype count, const FoldedOf& folded, const ProgressFn& progress);
     [[nodiscard]] bool readVocabularies() const;
     void setTable(VerseTable table);
@@ -121,8 +120,16 @@ private:
     make(qsizetype count, const FoldedOf& folded, const ProgressFn& progress);
     [[nodiscard]] QList<VerseRecord> records(const std::vector<qint64>& ids) const;
 
+    // The table of folded words, and of their spelling folds in a database
+    // of its own (built beside the other) or, when spellingDb_ is null (an
+    // index opened from a file), in the same.
     std::unique_ptr<sqlite::Database> db_;
-    QByteArray image_; // the database of an index opened from a file
+    std::unique_ptr<sqlite::Database> spellingDb_;
+    [[nodiscard]] const sqlite::Database& spellingDatabase() const {
+        return spellingDb_ ? *spellingDb_ : *db_;
+    }
+    // The file an index was opened from, mapped: its database is read there.
+    std::shared_ptr<const QByteArray> image_;
     // The verses by id, the order hits are listed in: their places (what the
     // index of the loaded data keeps), or whole records (an index built from
     // records in memory).

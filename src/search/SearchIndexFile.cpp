@@ -23,6 +23,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,11 +45,20 @@ QByteArray seal(QByteArray trailer, qint64 databaseSize, qint32 identitySize) {
     return trailer;
 }
 
-// The whole file, when it is the user's own regular file (not a link).
-std::optional<QByteArray> readOwnFile(const QString& path, QString* errorString) {
+// path as an SQL string literal.
+QByteArray quoted(const QString& path) {
+    QByteArray bytes = path.toUtf8();
+    bytes.replace('\'', "''");
+    return '\'' + bytes + '\'';
+}
+
+// The whole file mapped in memory, when it is the user's own regular file
+// (not a link): the pages the file cache holds already are shared, not copied.
+// The file is only ever replaced by a rename, never rewritten in place.
+std::shared_ptr<const QByteArray> mapOwnFile(const QString& path, QString* errorString) {
     const auto fail = [&](const QString& why) {
         *errorString = why;
-        return std::nullopt;
+        return nullptr;
     };
     const QByteArray name = QFile::encodeName(path);
     const int fd = RetryOnInterrupt([&] { return ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); });
@@ -65,18 +75,59 @@ std::optional<QByteArray> readOwnFile(const QString& path, QString* errorString)
         return fail(QStringLiteral("not a regular file"));
     if (info.st_uid != ::geteuid())
         return fail(QStringLiteral("the file belongs to another user"));
-    QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = RetryOnInterrupt(
-            [&] { return ::read(fd, bytes.data() + done, std::size_t(bytes.size() - done)); });
-        if (got < 0)
-            return fail(SystemErrorText(errno));
-        if (got == 0)
-            return fail(QStringLiteral("the file is shorter than it was"));
-        done += got;
+    if (info.st_size == 0)
+        return std::make_shared<const QByteArray>();
+    const auto size = std::size_t(info.st_size);
+    // Private and writable: SQLite, told the database is read-only, never
+    // writes, and a write would not reach the file.
+    void* pages = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (pages == MAP_FAILED)
+        return fail(SystemErrorText(errno));
+    // The bytes are the mapping's, which the array's owner unmaps.
+    auto* bytes = new QByteArray(QByteArray::fromRawData(static_cast<const char*>(pages),
+                                                         qsizetype(size)));
+    return std::shared_ptr<const QByteArray>(bytes, [pages, size](const QByteArray* array) {
+        delete array;
+        ::munmap(pages, size);
+    });
+}
+
+// The spelling table, built in a database of its own, copied into the kept
+// file beside the other: an empty table made there, then its rows replaced by
+// those of the built one (FTS5 keeps a table in these three ordinary tables).
+bool copySpellingTable(sqlite::Database& db, const QString& path,
+                       const std::function<bool()>& stopped, QString* why) {
+    const QByteArray attach = "ATTACH " + quoted(path) + " AS kept";
+    if (!db.exec(attach.constData())) {
+        *why = db.errorMessage();
+        return false;
     }
-    return bytes;
+    bool copied = false;
+    {
+        const sqlite::ProgressCheck check(db, [&] { return !stopped(); });
+        copied =
+            db.exec("PRAGMA kept.journal_mode=OFF; BEGIN;"
+                    "CREATE VIRTUAL TABLE kept.verse_spelling USING fts5(words, "
+                    "tokenize='corvane spelling', content='', columnsize=0);"
+                    "CREATE VIRTUAL TABLE kept.verse_spelling_vocabulary "
+                    "USING fts5vocab(verse_spelling, row);"
+                    "DELETE FROM kept.verse_spelling_data; DELETE FROM kept.verse_spelling_idx;"
+                    "DELETE FROM kept.verse_spelling_config;"
+                    "INSERT INTO kept.verse_spelling_data SELECT * FROM main.verse_spelling_data;"
+                    "INSERT INTO kept.verse_spelling_idx SELECT * FROM main.verse_spelling_idx;"
+                    "INSERT INTO kept.verse_spelling_config "
+                    "SELECT * FROM main.verse_spelling_config;"
+                    "COMMIT;");
+        if (!copied)
+            *why = stopped() ? QStringLiteral("stopped") : db.errorMessage();
+    }
+    if (!copied)
+        (void)db.exec("ROLLBACK");
+    if (!db.exec("DETACH kept") && copied) {
+        *why = db.errorMessage();
+        return false;
+    }
+    return copied;
 }
 
 } // namespace
@@ -91,6 +142,7 @@ bool SearchIndex::save(const QString& path, const QString& identity, QString* er
     };
     if (!table_)
         return fail(QStringLiteral("it holds no places of a data set"));
+    QString why;
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
     if (!file.open())
         return fail(file.errorString());
@@ -134,6 +186,8 @@ bool SearchIndex::save(const QString& path, const QString& identity, QString* er
         if (!copy.exec("COMMIT"))
             return fail(copy.errorMessage());
     }
+    if (spellingDb_ && !copySpellingTable(*spellingDb_, file.fileName(), stopped, &why))
+        return fail(why);
     // The seal covers the database and the identity as written.
     QFile written(file.fileName());
     if (!written.open(QIODevice::ReadWrite))
@@ -176,7 +230,7 @@ std::unique_ptr<SearchIndex> SearchIndex::open(const QString& path, const QStrin
             *errorString = QStringLiteral("the search index in %1 is not used: %2").arg(path, reason);
         return nullptr;
     };
-    std::optional<QByteArray> bytes = readOwnFile(path, &why);
+    const std::shared_ptr<const QByteArray> bytes = mapOwnFile(path, &why);
     if (!bytes)
         return fail(why);
     if (bytes->size() < TrailerSize || !bytes->endsWith(QByteArrayView(Magic, sizeof Magic)))
@@ -195,12 +249,11 @@ std::unique_ptr<SearchIndex> SearchIndex::open(const QString& path, const QStrin
         return fail(QStringLiteral("it was made from another archive"));
 
     std::unique_ptr<SearchIndex> index(new SearchIndex);
-    bytes->truncate(databaseSize);
-    index->image_ = std::move(*bytes);
+    index->image_ = bytes;
     if (!index->db_->openInMemory() ||
         sqlite3_deserialize(index->db_->handle(), "main",
-                            reinterpret_cast<unsigned char*>(index->image_.data()), databaseSize,
-                            databaseSize, SQLITE_DESERIALIZE_READONLY) != SQLITE_OK ||
+                            reinterpret_cast<unsigned char*>(const_cast<char*>(bytes->constData())),
+                            databaseSize, databaseSize, SQLITE_DESERIALIZE_READONLY) != SQLITE_OK ||
         !RegisterFtsExtension(index->db_->handle()))
         return fail(index->db_->errorMessage());
 

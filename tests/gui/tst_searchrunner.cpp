@@ -6,6 +6,7 @@
 
 #include <QTest>
 #include <QThread>
+#include <atomic>
 #include <mutex>
 
 using namespace corvane;
@@ -187,6 +188,57 @@ private Q_SLOTS:
         QTRY_COMPARE(pages.count(), 1);
         runner.reset();
         QCOMPARE(fake->stoppedQueries(), QStringList{u"slow"_s});
+    }
+
+    // Idle work (writing the kept index) runs only while no query waits: a
+    // query asked meanwhile interrupts it and is answered, then the work
+    // starts over and runs to its end; a query asked after it is over runs
+    // as ever.
+    void idleWorkYieldsToQueries() {
+        auto fake = std::make_shared<FakeSearch>();
+        SearchRunner runner;
+        runner.setSearch(answeredBy(fake));
+        Received received(runner);
+        const auto& finished = received.finished;
+        std::atomic<int> starts{0};
+        std::atomic<int> interruptions{0};
+        std::atomic<bool> done{false};
+        runner.setIdleWork([&](const std::function<bool()>& interrupted) {
+            if (++starts == 1) {
+                while (!interrupted())
+                    QThread::msleep(1);
+                ++interruptions;
+                return false; // again later
+            }
+            done = true;
+            return true;
+        });
+        QTRY_COMPARE(starts.load(), 1);
+        const quint64 asked = runner.run(query(u"abc"_s));
+        QTRY_VERIFY(resultOf(finished, asked));
+        QCOMPARE(resultOf(finished, asked)->hits.size(), 3);
+        QCOMPARE(interruptions.load(), 1);
+        QTRY_VERIFY(done.load());
+        QCOMPARE(starts.load(), 2);
+        const quint64 after = runner.run(query(u"ab"_s));
+        QTRY_VERIFY(resultOf(finished, after));
+        QCOMPARE(starts.load(), 2);
+    }
+
+    // The runner's end interrupts idle work still running.
+    void destroyedWhileIdleWorkRuns() {
+        auto runner = std::make_unique<SearchRunner>();
+        std::atomic<int> state{0}; // 1 running, 2 interrupted
+        runner->setIdleWork([&](const std::function<bool()>& interrupted) {
+            state = 1;
+            while (!interrupted())
+                QThread::msleep(1);
+            state = 2;
+            return false;
+        });
+        QTRY_COMPARE(state.load(), 1);
+        runner.reset();
+        QCOMPARE(state.load(), 2);
     }
 
     // With a real index the runner gives what the index gives.
