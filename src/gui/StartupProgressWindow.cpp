@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace corvane {
 
@@ -49,8 +50,18 @@ void StartupProgressWindow::report(const StartupProgress& progress) {
     showIfDue();
 }
 
+void StartupProgressWindow::setPaused(bool paused) {
+    paused_ = paused;
+    if (paused) {
+        hiddenForMessage_ = isVisible();
+        hide();
+    } else if (std::exchange(hiddenForMessage_, false)) {
+        show();
+    }
+}
+
 void StartupProgressWindow::showIfDue() {
-    if (!isHidden() || elapsed() < delayMs_)
+    if (paused_ || !isHidden() || elapsed() < delayMs_)
         return;
     // No main window exists yet to stand over: the middle of the screen is
     // where the user looks for the program just started.

@@ -34,6 +34,10 @@ public:
     // Shows the window if the delay has passed (a timer calls it at the delay,
     // for a step that reports nothing for long).
     void showIfDue();
+    // While start-up shows a message, the window steps aside (hidden, and
+    // not shown when its delay passes), so it never covers the message.
+    void setPaused(bool paused);
+    [[nodiscard]] bool paused() const { return paused_; }
 
     [[nodiscard]] QLabel* label() const { return label_; }
     [[nodiscard]] QProgressBar* bar() const { return bar_; }
@@ -55,6 +59,8 @@ private:
     QProgressBar* bar_ = nullptr;
     QPushButton* stop_ = nullptr;
     StartupTotal total_;
+    bool paused_ = false;
+    bool hiddenForMessage_ = false;
 };
 
 } // namespace corvane

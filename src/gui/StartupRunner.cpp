@@ -34,8 +34,13 @@ StartupOutcome StartupRunner::run(const Job& job) {
             this,
             [this, message] {
                 // Once stopping, the user has asked to quit: nothing more to say.
-                if (!stopping_)
-                    showMessage_(message);
+                if (stopping_)
+                    return;
+                if (progress_)
+                    progress_->setPaused(true);
+                showMessage_(message);
+                if (progress_)
+                    progress_->setPaused(false);
             },
             Qt::BlockingQueuedConnection);
     };

@@ -80,6 +80,42 @@ private Q_SLOTS:
         QCOMPARE(window.isVisible(), true); // it goes with start-up
     }
 
+    // A message start-up has to show is never covered by the progress window:
+    // it steps aside while the message is up, and comes back after.
+    void progressStepsAsideForAMessage() {
+        ThisApp app;
+        int windows = 0;
+        bool covered = false;
+        bool paused = false;
+        StartupRunner runner(
+            app,
+            [&](const QString&) {
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    if (auto* progress = qobject_cast<StartupProgressWindow*>(widget)) {
+                        ++windows;
+                        covered = covered || progress->isVisible();
+                        paused = progress->paused();
+                    }
+            },
+            0);
+        bool shownBefore = false;
+        QTimer::singleShot(100, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* progress = qobject_cast<StartupProgressWindow*>(widget))
+                    shownBefore = shownBefore || progress->isVisible();
+        });
+        const StartupOutcome outcome = runner.run([](ThisApp&, const MessageSink& showMessage) {
+            QThread::msleep(300); // past the delay: the window is up
+            showMessage(QStringLiteral("a message"));
+            return StartupOutcome::DataMissing;
+        });
+        QCOMPARE(outcome, StartupOutcome::DataMissing);
+        QVERIFY(shownBefore);
+        QCOMPARE(windows, 1);
+        QVERIFY(paused);
+        QVERIFY(!covered);
+    }
+
     void messagesAreShownHereInOrder() {
         ThisApp app;
         QStringList shown;
