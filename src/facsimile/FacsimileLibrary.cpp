@@ -36,7 +36,10 @@ QMap<QString, FacsimileOrigin> FacsimileLibrary::parseSettings(QByteArrayView te
             continue;
         const QList<QStringView> fields = line.split(u'\t');
         QString problem;
-        if (fields.size() != 3 || fields.at(0).trimmed().isEmpty() || fields.at(2).isEmpty())
+        // A carriage return left inside the line (not the one of a CRLF end)
+        // would not survive being written back: the line is malformed.
+        if (fields.size() != 3 || fields.at(0).trimmed().isEmpty() || fields.at(2).isEmpty() ||
+            line.contains(u'\r'))
             problem = Tr::tr("%1 line %2: siglum, folder or manifest, and location expected, apart "
                          "by tabs")
                           .arg(fileName)
@@ -64,8 +67,10 @@ QByteArray FacsimileLibrary::settingsText(const QMap<QString, FacsimileOrigin>& 
     QString text;
     for (auto it = origins.cbegin(); it != origins.cend(); ++it) {
         // A tab or line end would make another field or line when read back.
-        if (it.key().contains(u'\t') || it.key().contains(u'\n') ||
-            it.value().location.contains(u'\t') || it.value().location.contains(u'\n'))
+        const auto unwritable = [](const QString& field) {
+            return field.contains(u'\t') || field.contains(u'\n') || field.contains(u'\r');
+        };
+        if (unwritable(it.key()) || unwritable(it.value().location))
             continue;
         text += it.key() + u'\t' +
                 (it.value().kind == FacsimileOrigin::Kind::Folder ? u"folder"_s : u"manifest"_s) +

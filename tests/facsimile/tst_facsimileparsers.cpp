@@ -239,15 +239,19 @@ private Q_SLOTS:
     void settingsRoundTrip() {
         QStringList problems;
         const QMap<QString, FacsimileOrigin> read = FacsimileLibrary::parseSettings(
-            "P\tfolder\t/images/P\nT\tmanifest\thttps://h/T/manifest.json\r\nL\tzip\t/x\nC folder /y\n# V4\tfolder\t/z\n",
+            "P\tfolder\t/images/P\nT\tmanifest\thttps://h/T/manifest.json\r\nL\tzip\t/x\nC folder /y\n# V4\tfolder\t/z\n"
+            "O\tmanifest\thttp://h\r\r\r\n",
             u"Facsimiles.txt"_s, &problems);
         QCOMPARE(read.size(), 2);
         QCOMPARE(read.value(u"P"_s), (FacsimileOrigin{FacsimileOrigin::Kind::Folder, u"/images/P"_s}));
         QCOMPARE(read.value(u"T"_s), (FacsimileOrigin{FacsimileOrigin::Kind::Manifest, u"https://h/T/manifest.json"_s}));
         QCOMPARE(problems, (QStringList{u"Facsimiles.txt line 3: \"zip\" is neither folder nor manifest"_s,
-                                        u"Facsimiles.txt line 4: siglum, folder or manifest, and location expected, apart by tabs"_s}));
+                                        u"Facsimiles.txt line 4: siglum, folder or manifest, and location expected, apart by tabs"_s,
+                                        u"Facsimiles.txt line 6: siglum, folder or manifest, and location expected, apart by tabs"_s}));
+        // What cannot be written back faithfully is not written.
         QMap<QString, FacsimileOrigin> withTab = read;
         withTab.insert(u"O"_s, {FacsimileOrigin::Kind::Folder, u"/a\tb"_s});
+        withTab.insert(u"V4"_s, {FacsimileOrigin::Kind::Manifest, u"http://h\r"_s});
         QCOMPARE(FacsimileLibrary::parseSettings(FacsimileLibrary::settingsText(withTab), u"f"_s, &problems), read);
     }
 };
