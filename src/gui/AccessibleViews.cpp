@@ -1,5 +1,6 @@
 #include "gui/AccessibleViews.h"
 
+#include "gui/AccessibleChildren.h"
 #include "gui/FacsimileAccessible.h"
 #include "gui/FacsimileView.h"
 #include "gui/LogoCanvas.h"
@@ -9,7 +10,6 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QHash>
 #include <mutex>
 
 namespace corvane {
@@ -84,12 +84,6 @@ class TreeCanvasInterface : public QAccessibleWidget {
 public:
     explicit TreeCanvasInterface(TreeCanvas* canvas)
         : QAccessibleWidget(canvas, QAccessible::Graphic) {}
-    ~TreeCanvasInterface() override {
-        for (const QAccessible::Id id : std::as_const(nodes_))
-            QAccessible::deleteAccessibleInterface(id);
-    }
-    TreeCanvasInterface(const TreeCanvasInterface&) = delete;
-    TreeCanvasInterface& operator=(const TreeCanvasInterface&) = delete;
 
     [[nodiscard]] int childCount() const override { return int(order().size()); }
     [[nodiscard]] QAccessibleInterface* child(int index) const override {
@@ -97,18 +91,13 @@ public:
         if (index < 0 || index >= nodes.size())
             return nullptr;
         const qsizetype node = nodes.at(index);
-        if (const auto found = nodes_.constFind(node); found != nodes_.constEnd())
-            if (QAccessibleInterface* made = QAccessible::accessibleInterface(*found))
-                return made;
-        auto* made = new TreeNodeInterface(const_cast<TreeCanvasInterface*>(this), node);
-        nodes_.insert(node, QAccessible::registerAccessibleInterface(made));
-        return made;
+        return nodes_.get(node, [this, node] {
+            return new TreeNodeInterface(const_cast<TreeCanvasInterface*>(this), node);
+        });
     }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
-        for (int index = 0; index < childCount(); ++index)
-            if (this->child(index) == child)
-                return index;
-        return -1;
+        const std::optional<qsizetype> node = nodes_.keyOf(child);
+        return node ? int(order().indexOf(*node)) : -1;
     }
     [[nodiscard]] QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
@@ -142,7 +131,7 @@ private:
         return nodes;
     }
 
-    mutable QHash<qsizetype, QAccessible::Id> nodes_;
+    mutable AccessibleChildren<qsizetype> nodes_;
 };
 
 // A logo is a link to the project's home page: a screen reader presses it.

@@ -1,9 +1,9 @@
 #include "gui/FacsimileAccessible.h"
 
+#include "gui/AccessibleChildren.h"
 #include "gui/FacsimileView.h"
 
 #include <QAccessibleWidget>
-#include <QHash>
 #include <QWindow>
 
 namespace corvane {
@@ -108,35 +108,22 @@ private:
 class PageInterface : public QAccessibleWidget {
 public:
     explicit PageInterface(FacsimileView* view) : QAccessibleWidget(view, QAccessible::Graphic) {}
-    ~PageInterface() override {
-        for (const QAccessible::Id id : std::as_const(lines_))
-            QAccessible::deleteAccessibleInterface(id);
-    }
-    PageInterface(const PageInterface&) = delete;
-    PageInterface& operator=(const PageInterface&) = delete;
 
     [[nodiscard]] FacsimileView* view() const { return static_cast<FacsimileView*>(widget()); }
 
     [[nodiscard]] int childCount() const override {
         return view()->hasImage() ? int(view()->zones().size()) : 0;
     }
-    // The line interfaces are made once and kept, as assistive technology
-    // holds on to their identifiers.
     [[nodiscard]] QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount())
             return nullptr;
-        if (const auto found = lines_.constFind(index); found != lines_.constEnd())
-            if (QAccessibleInterface* made = QAccessible::accessibleInterface(*found))
-                return made;
-        auto* made = new LineInterface(const_cast<PageInterface*>(this), index);
-        lines_.insert(index, QAccessible::registerAccessibleInterface(made));
-        return made;
+        return lines_.get(index, [this, index] {
+            return new LineInterface(const_cast<PageInterface*>(this), index);
+        });
     }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
-        for (auto line = lines_.constBegin(); line != lines_.constEnd(); ++line)
-            if (QAccessible::accessibleInterface(line.value()) == child)
-                return line.key() < childCount() ? line.key() : -1;
-        return -1;
+        const std::optional<int> line = lines_.keyOf(child);
+        return line && *line < childCount() ? *line : -1;
     }
     [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint local = view()->mapFromGlobal(QPoint(x, y));
@@ -166,7 +153,7 @@ public:
     }
 
 private:
-    mutable QHash<int, QAccessible::Id> lines_;
+    mutable AccessibleChildren<int> lines_;
 };
 
 } // namespace

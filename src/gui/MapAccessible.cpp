@@ -1,10 +1,10 @@
 #include "gui/MapAccessible.h"
 
+#include "gui/AccessibleChildren.h"
 #include "gui/MapView.h"
 #include "mapdraw/MapTexts.h"
 
 #include <QAccessibleWidget>
-#include <QHash>
 #include <QPointer>
 #include <QWindow>
 
@@ -15,6 +15,8 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 class MapInterface;
+
+using MapPart = std::pair<int, qsizetype>; // a band, and one of its cells or -1
 
 // A band or one of its cells; both read the view's map live, so that a new
 // map never leaves them showing an old one (an index past its end is
@@ -157,13 +159,6 @@ class MapInterface : public QAccessibleWidget {
 public:
     explicit MapInterface(MapView* view) : QAccessibleWidget(view, QAccessible::Chart) {}
 
-    ~MapInterface() override {
-        for (const QAccessible::Id id : std::as_const(parts_))
-            QAccessible::deleteAccessibleInterface(id);
-    }
-    MapInterface(const MapInterface&) = delete;
-    MapInterface& operator=(const MapInterface&) = delete;
-
     [[nodiscard]] MapView* view() const { return static_cast<MapView*>(widget()); }
 
     [[nodiscard]] int childCount() const override {
@@ -173,10 +168,8 @@ public:
         return index >= 0 && index < childCount() ? part(index, -1) : nullptr;
     }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
-        for (int band = 0; band < childCount(); ++band)
-            if (part(band, -1) == child)
-                return band;
-        return -1;
+        const std::optional<MapPart> part = whichPart(child);
+        return part && part->second < 0 && part->first < childCount() ? part->first : -1;
     }
     [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override {
         for (int band = 0; band < childCount(); ++band)
@@ -196,22 +189,22 @@ public:
         return {};
     }
 
-    // The interface of a band (cell -1) or of one of its cells, made once
-    // and kept, as assistive technology holds on to the identifiers.
+    // The interface of a band (cell -1) or of one of its cells.
     [[nodiscard]] QAccessibleInterface* part(int band, qsizetype cell) const {
-        const qint64 key = (qint64(band) << 32) | quint32(cell + 1);
-        if (const auto found = parts_.constFind(key); found != parts_.constEnd())
-            if (QAccessibleInterface* made = QAccessible::accessibleInterface(*found))
-                return made;
-        QAccessibleInterface* made = cell < 0
-                                         ? static_cast<QAccessibleInterface*>(new BandInterface(this, band))
-                                         : new CellInterface(this, band, cell);
-        parts_.insert(key, QAccessible::registerAccessibleInterface(made));
-        return made;
+        return parts_.get({band, cell}, [this, band, cell]() -> QAccessibleInterface* {
+            if (cell < 0)
+                return new BandInterface(this, band);
+            return new CellInterface(this, band, cell);
+        });
+    }
+
+    // Which band (cell -1) or cell an interface of this map is.
+    [[nodiscard]] std::optional<MapPart> whichPart(const QAccessibleInterface* part) const {
+        return parts_.keyOf(part);
     }
 
 private:
-    mutable QHash<qint64, QAccessible::Id> parts_;
+    mutable AccessibleChildren<MapPart> parts_;
 };
 
 QWindow* MapPartInterface::window() const {
@@ -249,10 +242,10 @@ QAccessibleInterface* BandInterface::child(int index) const {
 }
 
 int BandInterface::indexOfChild(const QAccessibleInterface* child) const {
-    for (int cell = 0; cell < childCount(); ++cell)
-        if (map_->part(band_, cell) == child)
-            return cell;
-    return -1;
+    const std::optional<MapPart> part = map_->whichPart(child);
+    return part && part->first == band_ && part->second >= 0 && part->second < childCount()
+               ? int(part->second)
+               : -1;
 }
 
 QAccessibleInterface* BandInterface::childAt(int x, int y) const {
