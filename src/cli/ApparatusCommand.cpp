@@ -3,9 +3,9 @@
 #include "apparatus/ApparatusBuilder.h"
 #include "apparatuspdf/ApparatusExport.h"
 #include "base/NumberText.h"
+#include "cli/CliTr.h"
 #include "cli/CommandOptions.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace corvane {
@@ -13,11 +13,6 @@ namespace corvane {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Translated in the context "CorvaneCli", shared with the other files of its kind.
-struct Tr {
-    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
-};
 
 // The name messages carry and the command line types.
 const QString& command() {

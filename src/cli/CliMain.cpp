@@ -1,6 +1,7 @@
 #include "cli/CliMain.h"
 
 #include "base/QuitOnSignal.h"
+#include "cli/CliTr.h"
 #include "startup/RunFolder.h"
 #include "startup/ThisApp.h"
 
@@ -14,11 +15,6 @@ namespace corvane {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Translated in the context "CorvaneCli", shared with the other files of its kind.
-struct Tr {
-    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
-};
 
 const QCommandLineOption& dataOption() {
     static const QCommandLineOption option(

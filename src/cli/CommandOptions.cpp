@@ -1,23 +1,13 @@
 #include "cli/CommandOptions.h"
 
+#include "cli/CliTr.h"
 #include "concordance/Concordance.h"
 #include "startup/WitnessRegistry.h"
 #include "synopsis/SynopsisBuilder.h"
 
-#include <QCoreApplication>
-
 namespace corvane {
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// Translated in the context "CorvaneCli", shared with the other files of its kind.
-struct Tr {
-    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
-};
-
-} // namespace
 
 QString CommandOptions::message(const QString& command, const QString& text) {
     //: A command's message: the command's name, then the message

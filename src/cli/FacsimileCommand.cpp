@@ -1,13 +1,13 @@
 #include "cli/FacsimileCommand.h"
 
 #include "base/JsonWriter.h"
+#include "cli/CliTr.h"
 #include "cli/CommandOptions.h"
 #include "facsimile/FacsimileLibrary.h"
 #include "facsimile/VerseLines.h"
 #include "facsimile/VerseStrip.h"
 #include "startup/StartupPaths.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
 
@@ -16,11 +16,6 @@ namespace corvane {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Translated in the context "CorvaneCli", shared with the other files of its kind.
-struct Tr {
-    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
-};
 
 // The sources named on the command line, in their order.
 QList<FacsimileOrigin> givenOrigins(const QCommandLineParser& parser) {

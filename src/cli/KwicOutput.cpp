@@ -1,23 +1,17 @@
 #include "cli/KwicOutput.h"
 
 #include "base/JsonWriter.h"
+#include "cli/CliTr.h"
 #include "cli/CommandOptions.h"
 #include "concordance/ConcordanceCounts.h"
 #include "concordance/ConcordanceSort.h"
 #include "concordance/ConcordanceTable.h"
-
-#include <QCoreApplication>
 
 namespace corvane {
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Translated in the context "CorvaneCli", shared with the other files of its kind.
-struct Tr {
-    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
-};
 
 const QCommandLineOption& kwicOption() {
     static const QCommandLineOption option(

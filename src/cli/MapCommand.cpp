@@ -1,9 +1,9 @@
 #include "cli/MapCommand.h"
 
+#include "cli/CliTr.h"
 #include "cli/CommandOptions.h"
 #include "map/MapBuilder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace corvane {
@@ -11,11 +11,6 @@ namespace corvane {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Translated in the context "CorvaneCli", shared with the other files of its kind.
-struct Tr {
-    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
-};
 
 const QCommandLineOption& formatOption() {
     static const QCommandLineOption option(

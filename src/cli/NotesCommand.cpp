@@ -1,24 +1,18 @@
 #include "cli/NotesCommand.h"
 
 #include "base/NumberText.h"
+#include "cli/CliTr.h"
 #include "cli/CommandOptions.h"
 #include "notes/NotesDatabase.h"
 #include "notes/NotesExchange.h"
 #include "notes/VerseText.h"
 #include "startup/LoadedData.h"
 
-#include <QCoreApplication>
-
 namespace corvane {
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Translated in the context "CorvaneCli", shared with the other files of its kind.
-struct Tr {
-    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
-};
 
 const QStringList& actions() {
     static const QStringList list{u"add"_s,    u"list"_s,   u"remove"_s,

@@ -1,5 +1,6 @@
 #include "cli/PrintCommand.h"
 
+#include "cli/CliTr.h"
 #include "cli/CommandOptions.h"
 #include "concordance/ConcordanceSort.h"
 #include "map/MapBuilder.h"
@@ -20,11 +21,6 @@ namespace corvane {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Translated in the context "CorvaneCli", shared with the other files of its kind.
-struct Tr {
-    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
-};
 
 const QStringList& kinds() {
     static const QStringList names{u"laisse"_s, u"synopsis"_s, u"concordance"_s, u"map"_s};

@@ -1,6 +1,7 @@
 #include "cli/SearchCommand.h"
 
 #include "base/JsonWriter.h"
+#include "cli/CliTr.h"
 #include "cli/CommandOptions.h"
 #include "cli/KwicOutput.h"
 #include "base/QuitOnSignal.h"
@@ -8,20 +9,9 @@
 #include "startup/ThisApp.h"
 #include "search/SearchIndex.h"
 
-#include <QCoreApplication>
-
 namespace corvane {
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// Translated in the context "CorvaneCli", shared with the other files of its kind.
-struct Tr {
-    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
-};
-
-} // namespace
 
 QString SearchCommand::name() const {
     return u"search"_s;

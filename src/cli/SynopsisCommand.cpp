@@ -1,5 +1,6 @@
 #include "cli/SynopsisCommand.h"
 
+#include "cli/CliTr.h"
 #include "cli/CommandOptions.h"
 #include "startup/LoadedData.h"
 #include "synopsis/SynopsisBuilder.h"
@@ -7,20 +8,9 @@
 #include "synopsis/SynopsisJson.h"
 #include "synopsis/SynopsisTei.h"
 
-#include <QCoreApplication>
-
 namespace corvane {
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// Translated in the context "CorvaneCli", shared with the other files of its kind.
-struct Tr {
-    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
-};
-
-} // namespace
 
 QString SynopsisCommand::name() const {
     return u"synopsis"_s;

@@ -1,22 +1,13 @@
 #include "cli/TraditionCommand.h"
 
+#include "cli/CliTr.h"
 #include "cli/CommandOptions.h"
 
-#include <QCoreApplication>
 #include <QSaveFile>
 
 namespace corvane {
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// Translated in the context "CorvaneCli", shared with the other files of its kind.
-struct Tr {
-    Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
-};
-
-} // namespace
 
 QString TraditionCommand::name() const {
     return u"tradition"_s;
