@@ -24,7 +24,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -180,81 +179,11 @@ PrevNextLaisse* MainWindow::prevNextLaisse(int index) const {
     return index >= 0 && index < int(prevNextLaisse_.size()) ? prevNextLaisse_.at(index) : nullptr;
 }
 
-// The window opens within the free area of its screen, a stored size
-// included. Before the window is shown its frame is not known; once shown,
-// the fit is made again with it.
-void MainWindow::fitToScreen() {
-    const QRect wanted = geometry();
-    const QRect fitted = fittedToScreen(wanted);
-    if (fitted != wanted)
-        setGeometry(fitted);
-}
-
-QRect MainWindow::fittedToScreen(QRect wanted) const {
-    QScreen* screen = QGuiApplication::screenAt(wanted.center());
-    if (!screen)
-        screen = QGuiApplication::screenAt(wanted.topLeft());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return wanted;
-    const QRect frame = frameGeometry();
-    const QRect now = geometry();
-    const QMargins margins(now.left() - frame.left(), now.top() - frame.top(),
-                           frame.right() - now.right(), frame.bottom() - now.bottom());
-    return fitWithin(wanted, screen->availableGeometry(), margins);
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (shownOnce_)
-        return;
-    shownOnce_ = true;
-    fitToScreen();
-    // A frame known already was fitted with; else it is waited for.
-    framedOnce_ = frameGeometry() != geometry();
-    if (!framedOnce_)
-        watchForFrame();
-    // A place restored before the list had its size is brought into view now.
-    if (!session_.textSelection().isEmpty())
-        mainLB_->showRow(session_.textSelection().constFirst());
-}
-
-// A window manager frames the window only after it is shown, and places it
-// where it was asked, its title bar above: on a screen smaller than the
-// window that is above the screen's top edge. Once the frame is known the
-// window is fitted again, frame included; later moves are the reader's.
-// Some managers frame the window without moving it, so no move event tells
-// of the frame: it is also looked for a few times after the window is shown.
-void MainWindow::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    fitOnceFramed();
-}
-
-bool MainWindow::fitOnceFramed() {
-    if (!shownOnce_ || framedOnce_)
-        return true;
-    if (frameGeometry() == geometry())
-        return false;
-    framedOnce_ = true;
-    fitToScreen();
-    return true;
-}
-
-void MainWindow::watchForFrame() {
-    auto* watch = new QTimer(this);
-    watch->setInterval(FrameWatchInterval);
-    int tries = FrameWatchTries;
-    connect(watch, &QTimer::timeout, this, [this, watch, tries]() mutable {
-        if (fitOnceFramed() || --tries <= 0)
-            watch->deleteLater();
-    });
-    watch->start();
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
     saveState();
     QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        stopFrameWatch();
 }
 
 void MainWindow::saveState() {

@@ -17,6 +17,7 @@ class QDockWidget;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class QToolButton;
 
 namespace corvane {
@@ -200,6 +201,7 @@ private:
     // nothing is left to wait for.
     bool fitOnceFramed();
     void watchForFrame();
+    void stopFrameWatch();
     // Without a data set (MainWindowNoData.cpp).
     [[nodiscard]] QString missingDataText() const;
     void explainMissingData();
@@ -257,6 +259,7 @@ private:
     // is no frame to wait for.
     static constexpr int FrameWatchInterval = 50; // ms
     static constexpr int FrameWatchTries = 60;
+    QTimer* frameWatch_ = nullptr; // while the frame is looked for
     static constexpr int NotesGap = 8; // between the window and the notes panel beside it
     AnchorLayout* layout_ = nullptr;
 
