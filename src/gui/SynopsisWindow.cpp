@@ -23,7 +23,6 @@
 #include <QPromise>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStyle>
 #include <QTableWidget>
 #include <QThreadPool>
 #include <QToolButton>
@@ -333,26 +332,8 @@ void SynopsisWindow::fitColumns() {
 // The header sizes itself to its headings on one line each; wrapped at the
 // columns' shared widths they need more, or the siglum on top is cut off.
 void SynopsisWindow::fitHeadings() {
-    QHeaderView* header = table_->horizontalHeader();
-    if (!wrap_->isChecked()) {
-        header->setMinimumHeight(0);
-        return;
-    }
-    QFont bold = header->font();
-    bold.setBold(true); // the widest a heading is drawn: the base witness's
-    const QFontMetrics metrics(bold);
-    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    int height = 0;
-    for (int c = 0; c < table_->columnCount(); ++c) {
-        const QTableWidgetItem* heading = table_->horizontalHeaderItem(c);
-        if (!heading)
-            continue;
-        const QRect room(0, 0, std::max(1, table_->columnWidth(c) - 2 * margin), QWIDGETSIZE_MAX);
-        height = std::max(height, metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap,
-                                                       heading->text())
-                                      .height());
-    }
-    header->setMinimumHeight(height + 2 * margin);
+    const int height = wrap_->isChecked() ? headingsHeight_.of(*table_) : 0;
+    table_->horizontalHeader()->setMinimumHeight(height);
 }
 
 // The columns follow the table's width (the window's, and a vertical scroll

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/HeadingsHeight.h"
 #include "gui/ToolWindow.h"
 #include "synopsis/Synopsis.h"
 #include "synopsis/SynopsisBuilder.h"
@@ -125,6 +126,7 @@ private:
     QTableWidget* table_ = nullptr;
     bool fitting_ = false;
     QList<int> oneLineWidths_; // per column: its longest verse, or its heading, on one line
+    HeadingsHeight headingsHeight_;
 
     std::shared_ptr<FacsimileLibrary> facsimiles_;
     QCheckBox* images_ = nullptr; // shown once there are facsimiles
