@@ -1,6 +1,7 @@
 #include "gui/FacsimileAccessible.h"
 
 #include "gui/AccessibleChildren.h"
+#include "gui/AccessibleItem.h"
 #include "gui/FacsimileView.h"
 
 #include <QAccessibleWidget>
@@ -10,14 +11,12 @@ namespace corvane {
 
 namespace {
 
-using namespace Qt::Literals::StringLiterals;
-
 class PageInterface;
 
 // One outlined line. It reads the view's zones live, so that a new page
 // never leaves it naming a line of the old one (an index past the end is
 // simply no longer valid).
-class LineInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+class LineInterface : public AccessibleItem<QAccessibleInterface> {
 public:
     LineInterface(QAccessibleInterface* page, int zone) : page_(page), zone_(zone) {}
 
@@ -74,33 +73,13 @@ public:
         return state;
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
-
-    [[nodiscard]] QStringList actionNames() const override {
-        return isValid() ? QStringList{pressAction(), setFocusAction()} : QStringList();
-    }
-
-    void doAction(const QString& name) override {
-        if (!isValid())
-            return;
-        if (name == pressAction())
-            (void)view()->openZone(zone_);
-        else if (name == setFocusAction()) {
-            view()->setFocus(Qt::OtherFocusReason);
-            view()->markZone(zone_);
-        }
-    }
-
-    [[nodiscard]] QStringList keyBindingsForAction(const QString& name) const override {
-        if (name == pressAction())
-            return {u"Return"_s, u"Space"_s};
-        return {};
-    }
-
 private:
+    void open() override { (void)view()->openZone(zone_); }
+    void focus() override {
+        view()->setFocus(Qt::OtherFocusReason);
+        view()->markZone(zone_);
+    }
+
     QAccessibleInterface* page_;
     int zone_;
 };

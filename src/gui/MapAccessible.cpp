@@ -1,6 +1,7 @@
 #include "gui/MapAccessible.h"
 
 #include "gui/AccessibleChildren.h"
+#include "gui/AccessibleItem.h"
 #include "gui/MapView.h"
 #include "mapdraw/MapTexts.h"
 
@@ -38,10 +39,10 @@ protected:
     int band_;
 };
 
-class CellInterface : public MapPartInterface, public QAccessibleActionInterface {
+class CellInterface : public AccessibleItem<MapPartInterface> {
 public:
     CellInterface(const MapInterface* map, int band, qsizetype cell)
-        : MapPartInterface(map, band), cell_(cell) {}
+        : AccessibleItem(map, band), cell_(cell) {}
 
     [[nodiscard]] bool isValid() const override {
         return band() && cell_ < band()->cells.size();
@@ -85,35 +86,14 @@ public:
         return state;
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                    : nullptr;
-    }
-
-    [[nodiscard]] QStringList actionNames() const override {
-        if (!isValid() || !view()->cellOpens(band_, cell_))
-            return {};
-        return {pressAction(), setFocusAction()};
-    }
-
-    void doAction(const QString& name) override {
-        if (!isValid())
-            return;
-        if (name == pressAction())
-            view()->openCell(band_, cell_);
-        else if (name == setFocusAction()) {
-            view()->setFocus(Qt::OtherFocusReason);
-            view()->markCell(band_, cell_);
-        }
-    }
-
-    [[nodiscard]] QStringList keyBindingsForAction(const QString& name) const override {
-        if (name == pressAction())
-            return {u"Return"_s, u"Space"_s};
-        return {};
-    }
-
 private:
+    [[nodiscard]] bool opens() const override { return view()->cellOpens(band_, cell_); }
+    void open() override { view()->openCell(band_, cell_); }
+    void focus() override {
+        view()->setFocus(Qt::OtherFocusReason);
+        view()->markCell(band_, cell_);
+    }
+
     qsizetype cell_;
 };
 

@@ -101,6 +101,11 @@ private Q_SLOTS:
         QVERIFY(laisse);
         QCOMPARE(laisse->parent(), bandFace);
         QCOMPARE(bandFace->indexOfChild(laisse), cell);
+        // Only a part's own children have an index in it.
+        QCOMPARE(map->indexOfChild(laisse), -1);
+        QCOMPARE(bandFace->indexOfChild(bandFace), -1);
+        QCOMPARE(map->child((band + 1) % map->childCount())->indexOfChild(laisse), -1);
+        QCOMPARE(map->indexOfChild(nullptr), -1);
         QCOMPARE(laisse->role(), QAccessible::ListItem);
         const QString name = laisse->text(QAccessible::Name);
         for (const QString& part : std::as_const(said))
@@ -261,13 +266,17 @@ private Q_SLOTS:
         QVERIFY(face);
         QCOMPARE(face->text(QAccessible::Name), u"Neighbour-joining"_s);
         QStringList names;
-        for (int i = 0; i < face->childCount(); ++i)
+        for (int i = 0; i < face->childCount(); ++i) {
             names.append(face->child(i)->text(QAccessible::Name));
+            QCOMPARE(face->indexOfChild(face->child(i)), i);
+        }
         QCOMPARE(names, (QStringList{u"Root, over T, L, P"_s, u"Group of T, L, branch 0.2000"_s,
                                      u"Witness T, branch 0.3000"_s, u"Witness L, branch 0.4000"_s,
                                      u"Witness P, branch 0.1000"_s}));
+        QAccessibleInterface* leaf = face->child(4);
         canvas.setTree(std::nullopt, {});
         QCOMPARE(face->childCount(), 0);
+        QCOMPARE(face->indexOfChild(leaf), -1); // a node of the tree no longer shown
     }
 
     // Reached with Tab, every control of the window looks different: the focus shows.
