@@ -4,9 +4,9 @@
 
 namespace corvane {
 
-// The translation context of the command line's texts outside a class,
-// "CorvaneCli": every file of corvane-cli names it through this one struct,
-// so that lupdate files each text under the context the program asks for.
+// The translation context "CorvaneCli" of the command line's texts outside a
+// class: one struct for every file that uses it, so that lupdate files each
+// text under the context the program asks for.
 struct Tr {
     Q_DECLARE_TR_FUNCTIONS(CorvaneCli)
 };
