@@ -21,6 +21,8 @@ public:
 
     // One hit as its line of JSON.
     [[nodiscard]] static QString hitJson(const SearchHit& hit);
+    // The same, appended to line.
+    static void appendHitJson(QString& line, const SearchHit& hit);
 };
 
 } // namespace corvane
