@@ -63,6 +63,11 @@ QString SearchCommand::checkArguments(const QCommandLineParser& parser) const {
          KwicOutput::checkArguments(parser)});
 }
 
+DataScope SearchCommand::dataScopeFor(const QCommandLineParser& parser) const {
+    Q_UNUSED(parser);
+    return DataScope::Search;
+}
+
 int SearchCommand::run(const CliContext& context) const {
     if (!context.data) {
         context.out << ErrorJson(Tr::tr("No data set was loaded.")) << u'\n';

@@ -9,7 +9,7 @@
 namespace corvane {
 
 ManuscriptObj::ManuscriptObj(const QString& siglum, const QString& manuscriptsFolder,
-                             LoadProblems* problems)
+                             LoadProblems* problems, WitnessFiles files)
     : MySigla(siglum) {
     const QDir folder(QDir(manuscriptsFolder).filePath(siglum));
     TextFi = folder.filePath(QStringLiteral("Texte.txt"));
@@ -19,8 +19,10 @@ ManuscriptObj::ManuscriptObj(const QString& siglum, const QString& manuscriptsFo
         return;
     }
 
-    IndexDicFiller::Load(folder.filePath(QStringLiteral("LV.txt")), problems, LVdic);
-    IndexDicFiller::Load(folder.filePath(QStringLiteral("VL.txt")), problems, VLdic);
+    if (files == WitnessFiles::All) {
+        IndexDicFiller::Load(folder.filePath(QStringLiteral("LV.txt")), problems, LVdic);
+        IndexDicFiller::Load(folder.filePath(QStringLiteral("VL.txt")), problems, VLdic);
+    }
     // One buffer feeds both directions: each dictionary still sees the records
     // in file order, so the later record wins in each, and a faulty line is
     // reported once.
