@@ -113,8 +113,10 @@ int SearchCommand::run(const CliContext& context) const {
         appendHitJson(lines, result.hits.at(i));
         lines += u'\n';
         if (lines.size() >= Chunk) {
-            context.out << lines;
-            lines.resize(0); // keeps its room
+            // Copied as a view: the stream sharing the string would take
+            // its room away at the next write.
+            context.out << QStringView(lines);
+            lines.resize(0);
         }
     }
     context.out << lines;

@@ -26,8 +26,11 @@ ManuscriptObj::ManuscriptObj(const QString& siglum, const QString& manuscriptsFo
     // One buffer feeds both directions: each dictionary still sees the records
     // in file order, so the later record wins in each, and a faulty line is
     // reported once.
-    IndexDicFiller::Load(folder.filePath(QStringLiteral("MV.txt")), problems, EMVdic, &MEVdic);
-    IndexDicFiller::Load(folder.filePath(QStringLiteral("ML.txt")), problems, EMLdic, &MELdic);
+    const bool both = files == WitnessFiles::All;
+    IndexDicFiller::Load(folder.filePath(QStringLiteral("MV.txt")), problems, EMVdic,
+                         both ? &MEVdic : nullptr);
+    IndexDicFiller::Load(folder.filePath(QStringLiteral("ML.txt")), problems, EMLdic,
+                         both ? &MELdic : nullptr);
 }
 
 } // namespace corvane

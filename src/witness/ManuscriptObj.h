@@ -9,9 +9,9 @@
 namespace corvane {
 
 // Which index files of a witness are read: all four, or only the two that
-// map it to the reference edition (MV.txt and ML.txt), all a search of the
-// texts looks up; LV.txt and VL.txt, the larger, are then left unread and
-// their dictionaries empty.
+// map it to the reference edition (MV.txt and ML.txt), and those only one
+// way, from the witness to the reference (EMVdic, EMLdic): all a search of
+// the texts looks up. The other dictionaries are then left empty.
 enum class WitnessFiles { All, ReferenceMaps };
 
 // One witness (manuscript) in memory: its siglum, the path of its text file

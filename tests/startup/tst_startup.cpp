@@ -212,9 +212,9 @@ private Q_SLOTS:
                  QStringLiteral("2"));
     }
 
-    // A run that only searches loads the texts and the maps to the reference
-    // edition, the same as a full load gives them, and leaves the rest (and
-    // the problems of the rest) unread.
+    // A run that only searches loads the texts and the maps from each witness
+    // to the reference edition, the same as a full load gives them, and
+    // leaves the rest (and the problems of the rest) unread.
     void searchScopeLoadsWhatASearchReads_data() {
         QTest::addColumn<bool>("searchOnly");
         QTest::newRow("everything") << false;
@@ -245,13 +245,14 @@ private Q_SLOTS:
             QCOMPARE(loaded->TextFi, full.TextFi);
             QCOMPARE(loaded->EMLdic, full.EMLdic);
             QCOMPARE(loaded->EMVdic, full.EMVdic);
-            QCOMPARE(loaded->MELdic, full.MELdic);
-            QCOMPARE(loaded->MEVdic, full.MEVdic);
-            QCOMPARE(loaded->LVdic.isEmpty(), searchOnly);
-            QCOMPARE(loaded->VLdic.isEmpty(), searchOnly);
-            if (!searchOnly) {
-                QCOMPARE(loaded->LVdic, full.LVdic);
-                QCOMPARE(loaded->VLdic, full.VLdic);
+            for (const auto& [part, whole] :
+                 {std::pair{&loaded->LVdic, &full.LVdic}, std::pair{&loaded->VLdic, &full.VLdic},
+                  std::pair{&loaded->MELdic, &full.MELdic},
+                  std::pair{&loaded->MEVdic, &full.MEVdic}}) {
+                QVERIFY(!whole->isEmpty());
+                QCOMPARE(part->isEmpty(), searchOnly);
+                if (!searchOnly)
+                    QCOMPARE(*part, *whole);
             }
         }
         app.Close();
