@@ -33,6 +33,8 @@ void Checksum64::addStripe(const char* bytes) {
 }
 
 void Checksum64::add(QByteArrayView bytes) {
+    if (bytes.isEmpty())
+        return; // (its data may be null, which memcpy must never see)
     const char* at = bytes.data();
     qsizetype left = bytes.size();
     length_ += quint64(left);
