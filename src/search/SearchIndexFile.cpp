@@ -4,10 +4,10 @@
 // word tables, the verse places and each text's line starts) followed by a
 // seal: the identity of the archive the data came from and a checksum of
 // everything before it (Checksum64: the file lies in the user's private
-// runtime folder, and the seal guards against damage and stale files). A file is used only when it is the user's own
-// regular file, its seal is whole and names the same archive, and its
-// places and line starts agree with the texts; otherwise the caller builds
-// the index afresh.
+// runtime folder, and the seal guards against damage and stale files). A
+// file is used only when it is the user's own regular file, its seal is
+// whole and names the same archive, and its places and line starts agree
+// with the texts; otherwise the caller builds the index afresh.
 #include "search/SearchIndex.h"
 
 #include "base/Checksum64.h"

@@ -43,8 +43,7 @@ std::shared_ptr<const LoadedData> LoadedData::load(const QString& dataFolder,
 std::shared_ptr<const LoadedData> LoadedData::load(const QString& dataFolder,
                                                    const MessageSink& showMessage,
                                                    WitnessLoader& witnesses,
-                                                   StartupReporter* reporter,
-                                                   DataScope scope) {
+                                                   StartupReporter* reporter, DataScope scope) {
     auto data = emptyData(dataFolder);
     // Witness problems are only collected, never shown while loading, so the
     // tables' messages keep their place while the witnesses load beside them.

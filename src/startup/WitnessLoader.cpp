@@ -36,8 +36,7 @@ WitnessLoader::WitnessLoader(QString manuscriptsFolder, QList<qsizetype> readyAf
 
 WitnessLoader::WitnessLoader(QString manuscriptsFolder, StartupReporter* reporter,
                              WitnessFiles files)
-    : WitnessLoader(std::move(manuscriptsFolder), noneToWaitFor(Sigla().size()), reporter,
-                    files) {
+    : WitnessLoader(std::move(manuscriptsFolder), noneToWaitFor(Sigla().size()), reporter, files) {
     extractionEnded();
 }
 

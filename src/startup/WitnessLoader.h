@@ -29,8 +29,8 @@ public:
     // readyAfter: for each siglum of Sigla(), the index of the last archive
     // entry its folder depends on, or -1 when none does. reporter may be null.
     // files: which of each witness's index files are read.
-    WitnessLoader(QString manuscriptsFolder, QList<qsizetype> readyAfter,
-                  StartupReporter* reporter, WitnessFiles files = WitnessFiles::All);
+    WitnessLoader(QString manuscriptsFolder, QList<qsizetype> readyAfter, StartupReporter* reporter,
+                  WitnessFiles files = WitnessFiles::All);
     // Every witness ready at once: for a folder extracted earlier.
     WitnessLoader(QString manuscriptsFolder, StartupReporter* reporter,
                   WitnessFiles files = WitnessFiles::All);

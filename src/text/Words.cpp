@@ -28,8 +28,7 @@ bool isWordCharacter(char32_t ch) {
 namespace {
 
 // Calls found(begin, end) with each run of word characters of the cleaned text.
-template <typename Found>
-void forEachRun(const QString& text, Found found) {
+template <typename Found> void forEachRun(const QString& text, Found found) {
     qsizetype i = 0;
     while (i < text.size()) {
         qsizetype units = 0;
@@ -81,8 +80,8 @@ QList<TextSpan> wordPlaces(const QString& original) {
         // A run with a letter or digit of ASCII keeps it when folded: only
         // the others need folding to tell whether they are a word.
         const QStringView run = QStringView(text).sliced(begin, end - begin);
-        const bool plain = std::any_of(run.begin(), run.end(),
-                                       [](QChar c) { return c.unicode() < 0x80; });
+        const bool plain =
+            std::any_of(run.begin(), run.end(), [](QChar c) { return c.unicode() < 0x80; });
         if (plain || !foldCaseAndDiacritics(run).isEmpty())
             places.append(placeOf(cleaned, begin, end));
     });

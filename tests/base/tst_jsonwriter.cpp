@@ -71,8 +71,7 @@ private Q_SLOTS:
         QTest::newRow("one digit") << qint64(7) << u"7"_s;
         QTest::newRow("ten") << qint64(10) << u"10"_s;
         QTest::newRow("negative") << qint64(-305) << u"-305"_s;
-        QTest::newRow("largest") << std::numeric_limits<qint64>::max()
-                                 << u"9223372036854775807"_s;
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max() << u"9223372036854775807"_s;
         QTest::newRow("smallest") << std::numeric_limits<qint64>::min()
                                   << u"-9223372036854775808"_s;
     }

@@ -233,7 +233,8 @@ private Q_SLOTS:
         QCOMPARE(app.LoadData(data, [&](const QString& m) { messages.append(m); }),
                  StartupOutcome::Ready);
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.first().contains(QStringLiteral("ML.txt:2")), qPrintable(messages.first()));
+        QVERIFY2(messages.first().contains(QStringLiteral("ML.txt:2")),
+                 qPrintable(messages.first()));
         QCOMPARE(messages.first().contains(QStringLiteral("VL.txt")), !searchOnly);
         QCOMPARE(app.data()->ManuscriptDic.size(), 7);
         QCOMPARE(app.data()->Correspondances.size(), searchOnly ? 0 : 1);
