@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <iterator>
 
 namespace corvane {
 
@@ -9,10 +10,21 @@ using namespace Qt::Literals::StringLiterals;
 
 QString JsonWriter::quoted(QStringView text) {
     QString out;
-    out.reserve(text.size() + 2);
+    appendQuoted(out, text);
+    return out;
+}
+
+void JsonWriter::appendQuoted(QString& out, QStringView text) {
     out += u'"';
-    for (const QChar c : text) {
-        switch (c.unicode()) {
+    // Runs that need no escape are appended whole.
+    const QChar* run = text.begin();
+    for (const QChar* at = text.begin(); at != text.end(); ++at) {
+        const char16_t c = at->unicode();
+        if (c >= 0x20 && c != u'"' && c != u'\\')
+            continue;
+        out.append(run, at - run);
+        run = at + 1;
+        switch (c) {
         case u'"':
             out += u"\\\""_s;
             break;
@@ -35,14 +47,26 @@ QString JsonWriter::quoted(QStringView text) {
             out += u"\\t"_s;
             break;
         default:
-            if (c.unicode() < 0x20)
-                out += u"\\u"_s + QString::number(c.unicode(), 16).rightJustified(4, u'0');
-            else
-                out += c;
+            out += u"\\u"_s + QString::number(c, 16).rightJustified(4, u'0');
         }
     }
+    out.append(run, text.end() - run);
     out += u'"';
-    return out;
+}
+
+void JsonWriter::appendNumber(QString& out, qint64 number) {
+    // Digits from the last; the magnitude as unsigned, so the smallest
+    // number has one too.
+    char16_t digits[24];
+    char16_t* first = std::end(digits);
+    quint64 magnitude = number < 0 ? 0 - quint64(number) : quint64(number);
+    do {
+        *--first = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (number < 0)
+        *--first = u'-';
+    out.append(reinterpret_cast<const QChar*>(first), std::end(digits) - first);
 }
 
 void JsonWriter::beforeItem() {
@@ -91,20 +115,21 @@ JsonWriter& JsonWriter::endArray() {
 
 JsonWriter& JsonWriter::key(QStringView name) {
     beforeItem();
-    text_ += quoted(name) + u": "_s;
+    appendQuoted(text_, name);
+    text_ += u": "_s;
     afterKey_ = true;
     return *this;
 }
 
 JsonWriter& JsonWriter::value(QStringView text) {
     beforeItem();
-    text_ += quoted(text);
+    appendQuoted(text_, text);
     return *this;
 }
 
 JsonWriter& JsonWriter::value(qint64 number) {
     beforeItem();
-    text_ += QString::number(number);
+    appendNumber(text_, number);
     return *this;
 }
 

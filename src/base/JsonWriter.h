@@ -28,6 +28,10 @@ public:
 
     // The text as a JSON string literal, quotes included.
     [[nodiscard]] static QString quoted(QStringView text);
+    // The same, and a number as value() writes it, appended to out: for
+    // writers of many lines of a fixed form, with no text made per item.
+    static void appendQuoted(QString& out, QStringView text);
+    static void appendNumber(QString& out, qint64 number);
 
 private:
     void beforeItem();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "startup/LoadedData.h"
+
 #include <QCommandLineParser>
 #include <QString>
 #include <QTextStream>
@@ -8,7 +10,6 @@
 
 namespace corvane {
 
-struct LoadedData;
 class ThisApp;
 
 // Where corvane-cli takes its data from.
@@ -66,6 +67,13 @@ public:
     [[nodiscard]] virtual bool loadsDataFor(const QCommandLineParser& parser) const {
         Q_UNUSED(parser);
         return loadsData();
+    }
+
+    // What of the data set start-up loads for this run: a command that
+    // reads only part of it says which.
+    [[nodiscard]] virtual DataScope dataScopeFor(const QCommandLineParser& parser) const {
+        Q_UNUSED(parser);
+        return DataScope::Everything;
     }
 
     // Whether the command draws text (with the system's fonts), which needs a

@@ -197,6 +197,7 @@ int RunCli(const QStringList& arguments, QTextStream& in, QTextStream& out, QTex
     // needed, and gone after the data (declared before it).
     RunFolder privateFolder;
     ThisApp app;
+    app.setDataScope(command.dataScopeFor(*request->arguments));
     StartupOutcome outcome = StartupOutcome::Quit;
     switch (request->source) {
     case CliRequest::Source::DataFolder:

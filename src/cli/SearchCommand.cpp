@@ -53,6 +53,11 @@ QString SearchCommand::checkArguments(const QCommandLineParser& parser) const {
          KwicOutput::checkArguments(parser)});
 }
 
+DataScope SearchCommand::dataScopeFor(const QCommandLineParser& parser) const {
+    Q_UNUSED(parser);
+    return DataScope::Search;
+}
+
 int SearchCommand::run(const CliContext& context) const {
     if (!context.data) {
         context.out << ErrorJson(Tr::tr("No data set was loaded.")) << u'\n';
@@ -88,36 +93,56 @@ int SearchCommand::run(const CliContext& context) const {
     }
     if (KwicOutput::requested(context.arguments))
         return KwicOutput::write(context.arguments, result, context.out);
+    // The lines are gathered and written a few tens of kilobytes at a time.
+    constexpr qsizetype Chunk = 1 << 15;
+    QString lines;
+    lines.reserve(Chunk + 1024);
     for (qsizetype i = 0; i < result.hits.size(); ++i) {
         if (i % 4096 == 0 && QuitOnSignal::received() != 0)
             return QuitOnSignal::exitCode();
-        context.out << hitJson(result.hits.at(i)) << u'\n';
+        appendHitJson(lines, result.hits.at(i));
+        lines += u'\n';
+        if (lines.size() >= Chunk) {
+            // Copied as a view: the stream sharing the string would take
+            // its room away at the next write.
+            context.out << QStringView(lines);
+            lines.resize(0);
+        }
     }
+    context.out << lines;
     context.out.flush();
     return 0;
 }
 
 QString SearchCommand::hitJson(const SearchHit& hit) {
-    JsonWriter json;
-    json.beginObject()
-        .key(u"witness")
-        .value(hit.verse->witness)
-        .key(u"folio")
-        .value(hit.verse->folio)
-        .key(u"laisse")
-        .value(hit.verse->laisse)
-        .key(u"reference")
-        .value(hit.verse->reference)
-        .key(u"verse")
-        .value(hit.verse->verse)
-        .key(u"text")
-        .value(hit.verse->text)
-        .key(u"spans")
-        .beginArray();
-    for (const TextSpan& span : SearchIndex::spans(hit))
-        json.beginArray().value(span.start).value(span.length).endArray();
-    json.endArray().endObject();
-    return json.text();
+    QString line;
+    appendHitJson(line, hit);
+    return line;
+}
+
+void SearchCommand::appendHitJson(QString& line, const SearchHit& hit) {
+    // The form JsonWriter gives, written straight into the line: tens of
+    // thousands of hits are a few hundred thousand fields.
+    const VerseRecord& verse = *hit.verse;
+    const std::pair<QStringView, const QString*> fields[] = {
+        {u"{\"witness\": ", &verse.witness}, {u", \"folio\": ", &verse.folio},
+        {u", \"laisse\": ", &verse.laisse},  {u", \"reference\": ", &verse.reference},
+        {u", \"verse\": ", &verse.verse},    {u", \"text\": ", &verse.text}};
+    for (const auto& [before, field] : fields) {
+        line += before;
+        JsonWriter::appendQuoted(line, *field);
+    }
+    line += u", \"spans\": ["_s;
+    bool first = true;
+    for (const TextSpan& span : SearchIndex::spans(hit)) {
+        line += first ? u"["_s : u", ["_s;
+        first = false;
+        JsonWriter::appendNumber(line, span.start);
+        line += u", "_s;
+        JsonWriter::appendNumber(line, span.length);
+        line += u']';
+    }
+    line += u"]}"_s;
 }
 
 } // namespace corvane

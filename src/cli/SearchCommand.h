@@ -17,10 +17,14 @@ public:
     [[nodiscard]] QString details() const override;
     void addArguments(QCommandLineParser& parser) const override;
     [[nodiscard]] QString checkArguments(const QCommandLineParser& parser) const override;
+    // The texts and their maps to the reference edition are all it reads.
+    [[nodiscard]] DataScope dataScopeFor(const QCommandLineParser& parser) const override;
     int run(const CliContext& context) const override;
 
     // One hit as its line of JSON.
     [[nodiscard]] static QString hitJson(const SearchHit& hit);
+    // The same, appended to line.
+    static void appendHitJson(QString& line, const SearchHit& hit);
 };
 
 } // namespace corvane

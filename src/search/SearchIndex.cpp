@@ -7,7 +7,6 @@
 #include "text/Folding.h"
 
 #include <QHash>
-#include <QSet>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -345,15 +344,14 @@ SearchResult SearchIndex::search(const SearchQuery& query, const SearchFeed& fee
 }
 
 QList<TextSpan> SearchIndex::spans(const SearchHit& hit) {
-    const QList<Folding::Word> words = Folding::words(hit.verse->text);
-    QSet<qsizetype> matched;
-    for (const MatchedTokens& range : hit.matched)
-        for (int i = range.first; i < range.first + range.count; ++i)
-            matched.insert(i);
+    // Only the words' places: their folds were the index's business.
+    const QList<TextSpan> words = Folding::wordPlaces(hit.verse->text);
     QList<TextSpan> spans;
     for (qsizetype i = 0; i < words.size(); ++i)
-        if (matched.contains(i))
-            spans.append({words.at(i).start, words.at(i).length});
+        if (std::any_of(hit.matched.begin(), hit.matched.end(), [i](const MatchedTokens& run) {
+                return i >= run.first && i < run.first + run.count;
+            }))
+            spans.append(words.at(i));
     return spans;
 }
 

@@ -2,19 +2,20 @@
 // of the command line beside a running window answers at once instead of
 // reading every text. The file is the index's SQLite database (its two
 // word tables, the verse places and each text's line starts) followed by a
-// seal: the identity of the archive the data came from and a hash of
-// everything before it. A file is used only when it is the user's own
-// regular file, its seal is whole and names the same archive, and its
-// places and line starts agree with the texts; otherwise the caller builds
-// the index afresh.
+// seal: the identity of the archive the data came from and a checksum of
+// everything before it (Checksum64: the file lies in the user's private
+// runtime folder, and the seal guards against damage and stale files). A
+// file is used only when it is the user's own regular file, its seal is
+// whole and names the same archive, and its places and line starts agree
+// with the texts; otherwise the caller builds the index afresh.
 #include "search/SearchIndex.h"
 
+#include "base/Checksum64.h"
 #include "base/Sqlite.h"
 #include "base/SystemCall.h"
 #include "startup/LoadedData.h"
 #include "startup/WitnessRegistry.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -31,18 +32,20 @@ namespace corvane {
 
 namespace {
 
-constexpr char Magic[8] = {'C', 'V', 'S', 'R', 'C', 'H', '0', '1'};
-// After the database and the identity: the hash, the two sizes, the magic.
-constexpr qsizetype HashSize = 20;
-constexpr qsizetype TrailerSize = HashSize + 8 + 4 + sizeof Magic;
+// The magic names the seal's form: a file sealed another way (an older
+// program's) is not a sealed index to this one, and is built afresh.
+constexpr char Magic[8] = {'C', 'V', 'S', 'R', 'C', 'H', '0', '2'};
+// After the database and the identity: the checksum, the two sizes, the magic.
+constexpr qsizetype ChecksumSize = 8;
+constexpr qsizetype TrailerSize = ChecksumSize + 8 + 4 + sizeof Magic;
 
-QByteArray seal(QByteArray trailer, qint64 databaseSize, qint32 identitySize) {
-    char sizes[12];
-    qToLittleEndian<qint64>(databaseSize, sizes);
-    qToLittleEndian<qint32>(identitySize, sizes + 8);
-    trailer.append(sizes, sizeof sizes);
-    trailer.append(Magic, sizeof Magic);
-    return trailer;
+QByteArray seal(quint64 checksum, qint64 databaseSize, qint32 identitySize) {
+    char bytes[TrailerSize];
+    qToLittleEndian<quint64>(checksum, bytes);
+    qToLittleEndian<qint64>(databaseSize, bytes + ChecksumSize);
+    qToLittleEndian<qint32>(identitySize, bytes + ChecksumSize + 8);
+    std::memcpy(bytes + ChecksumSize + 12, Magic, sizeof Magic);
+    return QByteArray(bytes, TrailerSize);
 }
 
 // path as an SQL string literal.
@@ -78,9 +81,10 @@ std::shared_ptr<const QByteArray> mapOwnFile(const QString& path, QString* error
     if (info.st_size == 0)
         return std::make_shared<const QByteArray>();
     const auto size = std::size_t(info.st_size);
-    // Private and writable: SQLite, told the database is read-only, never
-    // writes, and a write would not reach the file.
-    void* pages = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    // Read-only: SQLite, told the database is read-only, never writes. (A
+    // writable private mapping would be copied page by page as it is
+    // populated: the whole file once more in memory.)
+    void* pages = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
     if (pages == MAP_FAILED)
         return fail(SystemErrorText(errno));
     // The bytes are the mapping's, which the array's owner unmaps.
@@ -194,7 +198,7 @@ bool SearchIndex::save(const QString& path, const QString& identity, QString* er
         return fail(written.errorString());
     // Read back in pieces: the database of a large data set is hundreds of
     // megabytes, which a window holding its index must not hold twice.
-    QCryptographicHash hash(QCryptographicHash::Sha1);
+    Checksum64 checksum;
     QByteArray piece;
     while (!written.atEnd()) {
         if (stopped())
@@ -202,12 +206,12 @@ bool SearchIndex::save(const QString& path, const QString& identity, QString* er
         piece = written.read(1 << 20);
         if (piece.isEmpty())
             return fail(written.errorString());
-        hash.addData(piece);
+        checksum.add(piece);
     }
     const qint64 databaseSize = written.size();
     const QByteArray identityBytes = identity.toUtf8();
-    hash.addData(identityBytes);
-    const QByteArray trailer = seal(hash.result(), databaseSize, qint32(identityBytes.size()));
+    checksum.add(identityBytes);
+    const QByteArray trailer = seal(checksum.result(), databaseSize, qint32(identityBytes.size()));
     if (written.write(identityBytes) != identityBytes.size() ||
         written.write(trailer) != trailer.size() || !written.flush())
         return fail(written.errorString());
@@ -241,9 +245,9 @@ std::unique_ptr<SearchIndex> SearchIndex::open(const QString& path, const QStrin
     if (databaseSize <= 0 || identitySize < 0 ||
         databaseSize + identitySize + TrailerSize != bytes->size())
         return fail(QStringLiteral("it is cut short or damaged"));
-    const QByteArrayView hashed(bytes->constData(), databaseSize + identitySize);
-    if (seal(QCryptographicHash::hash(hashed, QCryptographicHash::Sha1), databaseSize,
-             identitySize) != bytes->sliced(databaseSize + identitySize))
+    const QByteArrayView sealed(bytes->constData(), databaseSize + identitySize);
+    if (seal(Checksum64::of(sealed), databaseSize, identitySize) !=
+        bytes->sliced(databaseSize + identitySize))
         return fail(QStringLiteral("it is damaged"));
     if (QString::fromUtf8(bytes->sliced(databaseSize, identitySize)) != identity)
         return fail(QStringLiteral("it was made from another archive"));

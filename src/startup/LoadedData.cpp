@@ -43,13 +43,14 @@ std::shared_ptr<const LoadedData> LoadedData::load(const QString& dataFolder,
 std::shared_ptr<const LoadedData> LoadedData::load(const QString& dataFolder,
                                                    const MessageSink& showMessage,
                                                    WitnessLoader& witnesses,
-                                                   StartupReporter* reporter) {
+                                                   StartupReporter* reporter, DataScope scope) {
     auto data = emptyData(dataFolder);
     // Witness problems are only collected, never shown while loading, so the
     // tables' messages keep their place while the witnesses load beside them.
     if (reporter)
         reporter->report(StartupPhase::LoadingTables, 0, 1);
-    TreatDataOrig(data->CorrespondancesFolder, data->Correspondances, showMessage);
+    if (scope == DataScope::Everything)
+        TreatDataOrig(data->CorrespondancesFolder, data->Correspondances, showMessage);
     if (reporter)
         reporter->report(StartupPhase::LoadingTables, 1, 1);
     witnesses.finish(*data);

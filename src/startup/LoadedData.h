@@ -14,6 +14,12 @@ namespace corvane {
 class StartupReporter;
 class WitnessLoader;
 
+// What start-up loads of a data set: all of it, or only what a search of the
+// texts reads (each witness's text and its maps to the reference edition; no
+// line lists of the laisses, no correspondence tables), for a command-line
+// run that answers one search and ends.
+enum class DataScope { Everything, Search };
+
 // The data set as start-up loaded it from an extracted "Data" folder: the
 // witnesses, their descriptions and the correspondence tables, with the
 // problems met on the way. Built once, then shared read-only (const) by the
@@ -44,7 +50,7 @@ struct LoadedData {
     // tables meanwhile). reporter (may be null) hears of the tables.
     [[nodiscard]] static std::shared_ptr<const LoadedData>
     load(const QString& dataFolder, const MessageSink& showMessage, WitnessLoader& witnesses,
-         StartupReporter* reporter = nullptr);
+         StartupReporter* reporter = nullptr, DataScope scope = DataScope::Everything);
 
     // The "Manuscripts" folder of a "Data" folder, as load() names it.
     [[nodiscard]] static QString manuscriptsFolderOf(const QString& dataFolder);

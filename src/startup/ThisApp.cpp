@@ -172,7 +172,7 @@ StartupOutcome ThisApp::OpenThis(const QString& archive, const StartupPaths& pat
         reporter_.report(StartupPhase::Extracting, 0, entries.size(), archiveName);
         witnesses = std::make_unique<WitnessLoader>(
             LoadedData::manuscriptsFolderOf(dataFolder),
-            WitnessLoader::readiness(entries, QStringLiteral("Data")), &reporter_);
+            WitnessLoader::readiness(entries, QStringLiteral("Data")), &reporter_, witnessFiles());
         extraction =
             UnzipData(archive, workFolder, DataPW, QStringLiteral("Data"),
                       [&](qsizetype index, qsizetype count, const QString&) {
@@ -197,7 +197,7 @@ StartupOutcome ThisApp::OpenThis(const QString& archive, const StartupPaths& pat
         }
     } else {
         witnesses = std::make_unique<WitnessLoader>(LoadedData::manuscriptsFolderOf(dataFolder),
-                                                    &reporter_);
+                                                    &reporter_, witnessFiles());
     }
     lock->endStartup();
     lock_ = std::move(lock);
@@ -228,7 +228,8 @@ StartupOutcome ThisApp::OpenThis(const QString& archive, const StartupPaths& pat
 
 StartupOutcome ThisApp::LoadData(const QString& dataFolder, const MessageSink& showMessage,
                                  const LoadProblems& archiveProblems) {
-    WitnessLoader witnesses(LoadedData::manuscriptsFolderOf(dataFolder), &reporter_);
+    WitnessLoader witnesses(LoadedData::manuscriptsFolderOf(dataFolder), &reporter_,
+                            witnessFiles());
     return loadData(dataFolder, showMessage, archiveProblems, witnesses);
 }
 
@@ -243,7 +244,7 @@ StartupOutcome ThisApp::loadData(const QString& dataFolder, const MessageSink& s
         return StartupOutcome::DataMissing;
     }
 
-    data_ = LoadedData::load(DataFolder, showMessage, witnesses, &reporter_);
+    data_ = LoadedData::load(DataFolder, showMessage, witnesses, &reporter_, scope_);
     if (reporter_.stopRequested()) {
         data_.reset();
         Close();

@@ -63,6 +63,9 @@ public:
     [[nodiscard]] StartupOutcome LoadData(const QString& dataFolder, const MessageSink& showMessage,
                                           const LoadProblems& archiveProblems = {});
 
+    // What of the data set start-up loads; set it before OpenThis or LoadData.
+    void setDataScope(DataScope scope) { scope_ = scope; }
+
     // Start-up's progress goes to sink (from start-up's threads, one call at
     // a time); set it before OpenThis.
     void setProgressSink(ProgressSink sink) { reporter_.setSink(std::move(sink)); }
@@ -94,6 +97,10 @@ private:
                                           WitnessLoader& witnesses);
 
     StartupReporter reporter_;
+    DataScope scope_ = DataScope::Everything;
+    [[nodiscard]] WitnessFiles witnessFiles() const {
+        return scope_ == DataScope::Search ? WitnessFiles::ReferenceMaps : WitnessFiles::All;
+    }
     std::unique_ptr<InstanceLock> lock_;
     QString workFolder_; // holds the extracted "Data" while lock_ is held
     QString identity_;   // of the archive the data came from

@@ -26,16 +26,17 @@ bool onTheWay(const QStringList& entry, const QStringList& witness) {
 } // namespace
 
 WitnessLoader::WitnessLoader(QString manuscriptsFolder, QList<qsizetype> readyAfter,
-                             StartupReporter* reporter)
+                             StartupReporter* reporter, WitnessFiles files)
     : folder_(std::move(manuscriptsFolder)), sigla_(Sigla()), readyAfter_(std::move(readyAfter)),
-      reporter_(reporter), witnesses_(std::size_t(sigla_.size())),
+      reporter_(reporter), files_(files), witnesses_(std::size_t(sigla_.size())),
       problems_(std::size_t(sigla_.size())) {
     Q_ASSERT(readyAfter_.size() == sigla_.size());
     thread_ = std::thread(&WitnessLoader::run, this);
 }
 
-WitnessLoader::WitnessLoader(QString manuscriptsFolder, StartupReporter* reporter)
-    : WitnessLoader(std::move(manuscriptsFolder), noneToWaitFor(Sigla().size()), reporter) {
+WitnessLoader::WitnessLoader(QString manuscriptsFolder, StartupReporter* reporter,
+                             WitnessFiles files)
+    : WitnessLoader(std::move(manuscriptsFolder), noneToWaitFor(Sigla().size()), reporter, files) {
     extractionEnded();
 }
 
@@ -73,7 +74,7 @@ void WitnessLoader::run() {
         if (reporter_)
             reporter_->report(StartupPhase::LoadingWitnesses, i, total, sigla_.at(i));
         witnesses_[std::size_t(i)] = std::make_shared<const ManuscriptObj>(
-            sigla_.at(i), folder_, &problems_[std::size_t(i)]);
+            sigla_.at(i), folder_, &problems_[std::size_t(i)], files_);
     }
     if (reporter_)
         reporter_->report(StartupPhase::LoadingWitnesses, total, total);

@@ -28,10 +28,12 @@ class WitnessLoader {
 public:
     // readyAfter: for each siglum of Sigla(), the index of the last archive
     // entry its folder depends on, or -1 when none does. reporter may be null.
-    WitnessLoader(QString manuscriptsFolder, QList<qsizetype> readyAfter,
-                  StartupReporter* reporter);
+    // files: which of each witness's index files are read.
+    WitnessLoader(QString manuscriptsFolder, QList<qsizetype> readyAfter, StartupReporter* reporter,
+                  WitnessFiles files = WitnessFiles::All);
     // Every witness ready at once: for a folder extracted earlier.
-    WitnessLoader(QString manuscriptsFolder, StartupReporter* reporter);
+    WitnessLoader(QString manuscriptsFolder, StartupReporter* reporter,
+                  WitnessFiles files = WitnessFiles::All);
     ~WitnessLoader(); // waits for the thread; what it loaded is dropped
     WitnessLoader(const WitnessLoader&) = delete;
     WitnessLoader& operator=(const WitnessLoader&) = delete;
@@ -58,6 +60,7 @@ private:
     const QStringList sigla_;
     const QList<qsizetype> readyAfter_;
     StartupReporter* reporter_;
+    const WitnessFiles files_;
 
     std::mutex mutex_;
     std::condition_variable changed_;

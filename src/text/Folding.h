@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/TextSpan.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -67,5 +69,9 @@ enum class Spelling { Off, On };
 // "Rol\ant" or "ver1|se", do not cut it.
 [[nodiscard]] QList<Word> words(const QString& original, Spelling spelling = Spelling::Off,
                                 WordEnd lastWordEnd = WordEnd::Whole);
+
+// The places of the words words() gives, without folding them: where a
+// search's matched words stand in the text it shows.
+[[nodiscard]] QList<TextSpan> wordPlaces(const QString& original);
 
 } // namespace corvane::Folding

@@ -11,8 +11,12 @@ namespace corvane {
 
 namespace {
 
-// Consecutive lines are read with one call; a run is cut at this size so that
-// a list naming a whole long text does not pull it into memory at once.
+// Lines near each other are read with one call, the lines between them
+// included when they are fewer bytes than this: a call costs as much as
+// copying some kilobytes, and a search's hits are often a few lines apart.
+constexpr qint64 MaxGap = 8 * 1024;
+// A run is cut at this size so that a list naming a whole long text does not
+// pull it into memory at once.
 constexpr qint64 MaxSpan = 1024 * 1024;
 
 // The bytes from a line's start to the next line's start, without the line
@@ -89,7 +93,8 @@ bool LineIndex::readEach(const QString& textFile, const std::vector<qint64>& wan
     for (auto first = numbers.cbegin(); first != numbers.cend();) {
         const qint64 from = start(*first);
         auto last = first;
-        while (std::next(last) != numbers.cend() && *std::next(last) == *last + 1 &&
+        while (std::next(last) != numbers.cend() &&
+               start(*std::next(last)) - start(*last + 1) <= MaxGap &&
                start(*std::next(last) + 1) - from <= MaxSpan)
             ++last;
         span.resize(start(*last + 1) - from);

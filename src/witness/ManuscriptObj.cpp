@@ -9,7 +9,7 @@
 namespace corvane {
 
 ManuscriptObj::ManuscriptObj(const QString& siglum, const QString& manuscriptsFolder,
-                             LoadProblems* problems)
+                             LoadProblems* problems, WitnessFiles files)
     : MySigla(siglum) {
     const QDir folder(QDir(manuscriptsFolder).filePath(siglum));
     TextFi = folder.filePath(QStringLiteral("Texte.txt"));
@@ -19,13 +19,18 @@ ManuscriptObj::ManuscriptObj(const QString& siglum, const QString& manuscriptsFo
         return;
     }
 
-    IndexDicFiller::Load(folder.filePath(QStringLiteral("LV.txt")), problems, LVdic);
-    IndexDicFiller::Load(folder.filePath(QStringLiteral("VL.txt")), problems, VLdic);
+    if (files == WitnessFiles::All) {
+        IndexDicFiller::Load(folder.filePath(QStringLiteral("LV.txt")), problems, LVdic);
+        IndexDicFiller::Load(folder.filePath(QStringLiteral("VL.txt")), problems, VLdic);
+    }
     // One buffer feeds both directions: each dictionary still sees the records
     // in file order, so the later record wins in each, and a faulty line is
     // reported once.
-    IndexDicFiller::Load(folder.filePath(QStringLiteral("MV.txt")), problems, EMVdic, &MEVdic);
-    IndexDicFiller::Load(folder.filePath(QStringLiteral("ML.txt")), problems, EMLdic, &MELdic);
+    const bool both = files == WitnessFiles::All;
+    IndexDicFiller::Load(folder.filePath(QStringLiteral("MV.txt")), problems, EMVdic,
+                         both ? &MEVdic : nullptr);
+    IndexDicFiller::Load(folder.filePath(QStringLiteral("ML.txt")), problems, EMLdic,
+                         both ? &MELdic : nullptr);
 }
 
 } // namespace corvane

@@ -8,6 +8,12 @@
 
 namespace corvane {
 
+// Which index files of a witness are read: all four, or only the two that
+// map it to the reference edition (MV.txt and ML.txt), and those only one
+// way, from the witness to the reference (EMVdic, EMLdic): all a search of
+// the texts looks up. The other dictionaries are then left empty.
+enum class WitnessFiles { All, ReferenceMaps };
+
 // One witness (manuscript) in memory: its siglum, the path of its text file
 // and six dictionaries read once from its four index files (LV.txt, VL.txt,
 // MV.txt, ML.txt), each kept compactly (IndexDic.h). Keys and values are the field texts exactly as
@@ -25,7 +31,7 @@ public:
     // stop loading (a missing folder or index file, a line with fewer than two
     // fields, which is skipped) are appended to *problems when given.
     ManuscriptObj(const QString& siglum, const QString& manuscriptsFolder,
-                  LoadProblems* problems = nullptr);
+                  LoadProblems* problems = nullptr, WitnessFiles files = WitnessFiles::All);
 
     QString TextFi; // Texte.txt of the witness folder; set even if it does not exist
     Dic LVdic;      // laisse -> comma-separated line positions in Texte.txt

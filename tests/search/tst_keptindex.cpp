@@ -101,7 +101,10 @@ private Q_SLOTS:
         QTest::newRow("another archive") << u"identity"_s << u"another archive"_s;
         QTest::newRow("cut short") << u"cut"_s << u"not a sealed index"_s;
         QTest::newRow("a byte of the database altered") << u"flip-database"_s << u"damaged"_s;
-        QTest::newRow("a byte of the seal altered") << u"flip-seal"_s << u"damaged"_s;
+        QTest::newRow("a byte of the seal's checksum altered") << u"flip-seal"_s << u"damaged"_s;
+        QTest::newRow("a byte of the identity altered") << u"flip-identity"_s << u"damaged"_s;
+        // A file an older program sealed another way is built afresh.
+        QTest::newRow("sealed the older way") << u"older"_s << u"not a sealed index"_s;
         QTest::newRow("sizes in the seal altered") << u"flip-size"_s << u"cut short or damaged"_s;
         QTest::newRow("empty") << u"empty"_s << u"not a sealed index"_s;
         QTest::newRow("a link to a sound index") << u"link"_s << u"Too many levels|link"_s;
@@ -122,8 +125,14 @@ private Q_SLOTS:
             bytes.chop(7);
         else if (spoil == u"flip-database")
             bytes[bytes.size() / 3] = char(bytes.at(bytes.size() / 3) ^ 0x20);
+        // The seal's last 28 bytes: the checksum (8), the two sizes (8 and
+        // 4), the magic (8); the identity just before them.
         else if (spoil == u"flip-seal")
+            bytes[bytes.size() - 25] = char(bytes.at(bytes.size() - 25) ^ 0x01);
+        else if (spoil == u"flip-identity")
             bytes[bytes.size() - 30] = char(bytes.at(bytes.size() - 30) ^ 0x01);
+        else if (spoil == u"older")
+            bytes = bytes.chopped(8) + "CVSRCH01";
         else if (spoil == u"flip-size")
             bytes[bytes.size() - 20] = char(bytes.at(bytes.size() - 20) ^ 0x01);
         else if (spoil == u"empty")

@@ -212,6 +212,53 @@ private Q_SLOTS:
                  QStringLiteral("2"));
     }
 
+    // A run that only searches loads the texts and the maps from each witness
+    // to the reference edition, the same as a full load gives them, and
+    // leaves the rest (and the problems of the rest) unread.
+    void searchScopeLoadsWhatASearchReads_data() {
+        QTest::addColumn<bool>("searchOnly");
+        QTest::newRow("everything") << false;
+        QTest::newRow("what a search reads") << true;
+    }
+    void searchScopeLoadsWhatASearchReads() {
+        QFETCH(bool, searchOnly);
+        QTemporaryDir tree;
+        test::writeSmallDataSet(tree.path());
+        QVERIFY(QFile::remove(tree.filePath(QStringLiteral("Data/Manuscripts/T/VL.txt"))));
+        writeFile(tree.path(), QStringLiteral("Data/Manuscripts/L/ML.txt"), "1\t1\nbroken\n2\t2\n");
+        const QString data = tree.filePath(QStringLiteral("Data"));
+        QStringList messages;
+        ThisApp app;
+        app.setDataScope(searchOnly ? DataScope::Search : DataScope::Everything);
+        QCOMPARE(app.LoadData(data, [&](const QString& m) { messages.append(m); }),
+                 StartupOutcome::Ready);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(QStringLiteral("ML.txt:2")),
+                 qPrintable(messages.first()));
+        QCOMPARE(messages.first().contains(QStringLiteral("VL.txt")), !searchOnly);
+        QCOMPARE(app.data()->ManuscriptDic.size(), 7);
+        QCOMPARE(app.data()->Correspondances.size(), searchOnly ? 0 : 1);
+        const QString manuscripts = LoadedData::manuscriptsFolderOf(data);
+        for (const QString& siglum : {QStringLiteral("P"), QStringLiteral("L")}) {
+            const ManuscriptObj full(siglum, manuscripts);
+            const ManuscriptObj* loaded = app.data()->manuscript(siglum);
+            QVERIFY(loaded);
+            QCOMPARE(loaded->TextFi, full.TextFi);
+            QCOMPARE(loaded->EMLdic, full.EMLdic);
+            QCOMPARE(loaded->EMVdic, full.EMVdic);
+            for (const auto& [part, whole] :
+                 {std::pair{&loaded->LVdic, &full.LVdic}, std::pair{&loaded->VLdic, &full.VLdic},
+                  std::pair{&loaded->MELdic, &full.MELdic},
+                  std::pair{&loaded->MEVdic, &full.MEVdic}}) {
+                QVERIFY(!whole->isEmpty());
+                QCOMPARE(part->isEmpty(), searchOnly);
+                if (!searchOnly)
+                    QCOMPARE(*part, *whole);
+            }
+        }
+        app.Close();
+    }
+
     // A table of one line of 50 MB (written here) is refused with its reason
     // in the message; the witnesses and the other tables load.
     void aTableOfOneLongLineIsSkippedWithItsReason() {

@@ -94,6 +94,10 @@ private Q_SLOTS:
             << u"espe\u0301e"_s << QList<WordRow>{{0, 6, u"espee"_s}};
         QTest::newRow("digits are words")
             << u"vers 12"_s << QList<WordRow>{{0, 4, u"vers"_s}, {5, 2, u"12"_s}};
+        QTest::newRow("combining mark alone is no word")
+            << u"a \u0301 b"_s << QList<WordRow>{{0, 1, u"a"_s}, {4, 1, u"b"_s}};
+        QTest::newRow("letters beyond ASCII only")
+            << u"œuvre ÉTÉ"_s << QList<WordRow>{{0, 5, u"oeuvre"_s}, {6, 3, u"ete"_s}};
         QTest::newRow("only markings") << u"\\ | =4="_s << QList<WordRow>{};
         QTest::newRow("empty") << QString() << QList<WordRow>{};
     }
@@ -107,6 +111,11 @@ private Q_SLOTS:
             QVERIFY(word.spelling.isEmpty());
         }
         QCOMPARE(found, words);
+        // The places alone are those of the words.
+        QList<TextSpan> places;
+        for (const auto& [start, length, folded] : words)
+            places.append({start, length});
+        QCOMPARE(Folding::wordPlaces(original), places);
     }
 
     void wordsWithSpelling() {

@@ -129,6 +129,18 @@ void TestLineIndex::sameLinesAsReadingFromTheTop() {
     for (qint64 n = 1; n <= count; n += 2)
         odd.append(rows.at(n - 1));
     QCOMPARE(index->read(path, numbers(1, count, 2)), std::optional<Rows>(odd));
+    // Lines a few apart are read with those between them, lines far apart
+    // alone: each wanted line, and only those, whatever the gaps.
+    for (const qint64 step : {3, 7, 250}) {
+        Rows spaced;
+        QSet<qint64> wanted = numbers(2, count, step);
+        if (count > 0)
+            wanted.insert(count);
+        for (qint64 n = 1; n <= count; ++n)
+            if (wanted.contains(n))
+                spaced.append(rows.at(n - 1));
+        QCOMPARE(index->read(path, wanted), std::optional<Rows>(spaced));
+    }
     QCOMPARE(index->read(path, {-1, 0, count + 1}), std::optional<Rows>(Rows{}));
 }
 
