@@ -18,4 +18,10 @@ template <typename Call> auto RetryOnInterrupt(Call call) {
     return result;
 }
 
+// The C library's allocator (glibc) gives threads arenas of their own, up to
+// eight a core, and keeps memory freed in them: a process that builds large
+// structures on several threads then holds the freed memory of each.
+// Limits the arenas to count; call before any thread starts.
+void LimitAllocatorArenas(int count);
+
 } // namespace corvane

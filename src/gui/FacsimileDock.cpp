@@ -5,8 +5,8 @@
 #include "gui/FocusRing.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QSlider>
@@ -18,8 +18,7 @@ namespace corvane {
 
 namespace {
 
-QToolButton* button(QWidget* parent, const QString& name, const QString& text,
-                    const QString& tip) {
+QToolButton* button(QWidget* parent, const QString& name, const QString& text, const QString& tip) {
     auto* made = new QToolButton(parent);
     made->setObjectName(name);
     made->setText(text);
@@ -53,15 +52,20 @@ FacsimileDock::FacsimileDock(std::shared_ptr<FacsimileLibrary> library, QWidget*
     bar->setSpacing(2);
     view_ = new FacsimileView(panel);
     FocusRing::install(view_);
-    QToolButton* zoomOut = button(panel, QStringLiteral("FacsimileZoomOut"), QStringLiteral("−"), tr("Zoom out (-)"));
-    QToolButton* zoomIn = button(panel, QStringLiteral("FacsimileZoomIn"), QStringLiteral("+"), tr("Zoom in (+)"));
-    QToolButton* fitWidth = button(panel, QStringLiteral("FacsimileFitWidth"), tr("Width"), tr("Fit the width"));
-    QToolButton* fitPage = button(panel, QStringLiteral("FacsimileFitPage"), tr("Page"), tr("Fit the page"));
-    QToolButton* rotate = button(panel, QStringLiteral("FacsimileRotate"), QStringLiteral("⟳"), tr("Rotate by 90°"));
-    QToolButton* before = button(panel, QStringLiteral("FacsimilePageBefore"), QStringLiteral("◀"),
-                                 tr("The folio before (Page Up)"));
-    QToolButton* after = button(panel, QStringLiteral("FacsimilePageAfter"), QStringLiteral("▶"),
-                                tr("The folio after (Page Down)"));
+    QToolButton* zoomOut =
+        button(panel, QStringLiteral("FacsimileZoomOut"), QStringLiteral("−"), tr("Zoom out (-)"));
+    QToolButton* zoomIn =
+        button(panel, QStringLiteral("FacsimileZoomIn"), QStringLiteral("+"), tr("Zoom in (+)"));
+    QToolButton* fitWidth =
+        button(panel, QStringLiteral("FacsimileFitWidth"), tr("Width"), tr("Fit the width"));
+    QToolButton* fitPage =
+        button(panel, QStringLiteral("FacsimileFitPage"), tr("Page"), tr("Fit the page"));
+    QToolButton* rotate =
+        button(panel, QStringLiteral("FacsimileRotate"), QStringLiteral("⟳"), tr("Rotate by 90°"));
+    QToolButton* before = before_ = button(panel, QStringLiteral("FacsimilePageBefore"),
+                                           QStringLiteral("◀"), tr("The folio before (Page Up)"));
+    QToolButton* after = after_ = button(panel, QStringLiteral("FacsimilePageAfter"),
+                                         QStringLiteral("▶"), tr("The folio after (Page Down)"));
     brightness_ = slider(panel, QStringLiteral("FacsimileBrightness"), tr("Brightness"));
     contrast_ = slider(panel, QStringLiteral("FacsimileContrast"), tr("Contrast"));
     for (QWidget* control : {static_cast<QWidget*>(zoomOut), static_cast<QWidget*>(zoomIn),
@@ -85,8 +89,10 @@ FacsimileDock::FacsimileDock(std::shared_ptr<FacsimileLibrary> library, QWidget*
 
     connect(zoomOut, &QToolButton::clicked, view_, &FacsimileView::zoomOut);
     connect(zoomIn, &QToolButton::clicked, view_, &FacsimileView::zoomIn);
-    connect(fitWidth, &QToolButton::clicked, view_, [this] { view_->fit(FacsimileView::Fit::Width); });
-    connect(fitPage, &QToolButton::clicked, view_, [this] { view_->fit(FacsimileView::Fit::Page); });
+    connect(fitWidth, &QToolButton::clicked, view_,
+            [this] { view_->fit(FacsimileView::Fit::Width); });
+    connect(fitPage, &QToolButton::clicked, view_,
+            [this] { view_->fit(FacsimileView::Fit::Page); });
     connect(rotate, &QToolButton::clicked, view_, &FacsimileView::rotateQuarter);
     connect(brightness_, &QSlider::valueChanged, view_, &FacsimileView::setBrightness);
     connect(contrast_, &QSlider::valueChanged, view_, &FacsimileView::setContrast);
@@ -95,6 +101,7 @@ FacsimileDock::FacsimileDock(std::shared_ptr<FacsimileLibrary> library, QWidget*
     connect(view_, &FacsimileView::verseClicked, this, &FacsimileDock::verseClicked);
     connect(view_, &FacsimileView::pageStepRequested, this, &FacsimileDock::stepPage);
     view_->setMessage(tr("Look up a laisse to see its folio."));
+    updatePageButtons();
 }
 
 FacsimileDock::~FacsimileDock() {
@@ -117,6 +124,7 @@ void FacsimileDock::showPlace(const QString& siglum, const QList<QStringList>& r
         shownFolio_.clear();
         caption_->clear();
         view_->setMessage(tr("No laisse is shown."));
+        updatePageButtons();
         return;
     }
     const int anchor = selection.isEmpty() ? 0 : selection.constFirst();
@@ -154,6 +162,7 @@ void FacsimileDock::startLoading(const QString& siglum, const QString& folio) {
     const quint64 request = ++request_;
     auto cancel = std::make_shared<std::atomic_bool>(false);
     loading_ = cancel;
+    updatePageButtons();
     QPointer<FacsimileDock> self(this);
     const std::shared_ptr<FacsimileLibrary> library = library_;
     QThreadPool::globalInstance()->start([self, library, cancel, request, siglum, folio] {
@@ -166,8 +175,8 @@ void FacsimileDock::startLoading(const QString& siglum, const QString& folio) {
             library->source(siglum, &error, cancel.get());
         if (source) {
             for (const Folio& each : source->folios())
-                pages.append({each.name, each.zones.isEmpty() ? QString()
-                                                              : each.zones.constFirst().verse});
+                pages.append(
+                    {each.name, each.zones.isEmpty() ? QString() : each.zones.constFirst().verse});
             if (const Folio* found = source->folio(folio)) {
                 size = found->size;
                 for (const FolioZone& zone : found->zones)
@@ -181,7 +190,8 @@ void FacsimileDock::startLoading(const QString& siglum, const QString& folio) {
             return;
         // Delivered in the window's thread, where the dock may be gone by then.
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [=] {
+            QCoreApplication::instance(),
+            [=] {
                 if (self)
                     self->finishLoading(request, siglum, folio, image, size, zones, pages, error);
             },
@@ -206,24 +216,36 @@ void FacsimileDock::finishLoading(quint64 request, const QString& siglum, const 
     }
     caption_->setText(tr("%1, fol. %2").arg(siglum, folio));
     view_->setPageName(caption_->text());
+    updatePageButtons();
     Q_EMIT folioShown();
 }
 
-bool FacsimileDock::stepPage(int step) {
-    if (loading_)
-        return false; // pages_ still lists the folios of the page before
+QString FacsimileDock::stepTarget(int step) const {
+    if (loading_ || step == 0)
+        return {}; // pages_ still lists the folios of the page before
     qsizetype at = -1;
     for (qsizetype page = 0; page < pages_.size(); ++page)
         if (pages_.at(page).first == shownFolio_)
             at = page;
-    if (at < 0 || step == 0)
-        return false;
+    if (at < 0)
+        return {};
     for (qsizetype page = at + step; page >= 0 && page < pages_.size(); page += step)
-        if (!pages_.at(page).second.isEmpty()) {
-            Q_EMIT verseClicked(pages_.at(page).second);
-            return true;
-        }
-    return false;
+        if (!pages_.at(page).second.isEmpty())
+            return pages_.at(page).second;
+    return {};
+}
+
+void FacsimileDock::updatePageButtons() {
+    before_->setEnabled(!stepTarget(-1).isEmpty());
+    after_->setEnabled(!stepTarget(1).isEmpty());
+}
+
+bool FacsimileDock::stepPage(int step) {
+    const QString verse = stepTarget(step);
+    if (verse.isEmpty())
+        return false;
+    Q_EMIT verseClicked(verse);
+    return true;
 }
 
 } // namespace corvane

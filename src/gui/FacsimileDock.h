@@ -61,17 +61,25 @@ private:
                        const QList<QPair<QString, QRect>>& zones,
                        const QList<QPair<QString, QString>>& pages, const QString& error);
     void cancelLoading();
+    // The verse of the first line of the folio step folios away that has
+    // lines; empty when there is none (or a folio is loading).
+    [[nodiscard]] QString stepTarget(int step) const;
+    // The buttons to the folio before and after are enabled only where
+    // there is one to go to.
+    void updatePageButtons();
 
     std::shared_ptr<FacsimileLibrary> library_;
     FacsimileView* view_;
     QLabel* caption_;
     QSlider* brightness_;
     QSlider* contrast_;
+    QToolButton* before_;
+    QToolButton* after_;
     QString siglum_;
-    QString shownFolio_;   // loaded or loading
+    QString shownFolio_; // loaded or loading
     QString shownSiglum_;
-    QStringList verses_;   // highlighted
-    QStringList context_;  // the verses of the rows
+    QStringList verses_;  // highlighted
+    QStringList context_; // the verses of the rows
     QList<QStringList> rows_;
     QList<int> selection_;
     // The shown witness's folios in order, each with the verse of its first

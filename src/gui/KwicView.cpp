@@ -109,6 +109,7 @@ KwicView::KwicView(QWidget* parent) : QWidget(parent) {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setTabKeyNavigation(false); // Tab leaves the table; the arrows move in it
     table_->setWordWrap(false);
     table_->setShowGrid(false);
     table_->verticalHeader()->hide();

@@ -76,6 +76,7 @@ PlacesWindow::PlacesWindow(std::shared_ptr<const LoadedData> data, NotesDatabase
     entries_->horizontalHeader()->setStretchLastSection(true);
     entries_->setSelectionBehavior(QAbstractItemView::SelectRows);
     entries_->setSelectionMode(QAbstractItemView::SingleSelection);
+    entries_->setTabKeyNavigation(false); // Tab leaves the table; the arrows move in it
     listLayout->addWidget(entries_);
     auto* entryButtons = new QHBoxLayout;
     listLayout->addLayout(entryButtons);

@@ -67,6 +67,7 @@ TraditionWindow::TraditionWindow(std::shared_ptr<const LoadedData> data, QWidget
     matrix_ = new QTableWidget(this);
     matrix_->setObjectName(QStringLiteral("TraditionMatrix"));
     matrix_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    matrix_->setTabKeyNavigation(false); // Tab leaves the table; the arrows move in it
 
     auto* form = new QHBoxLayout;
     // A screen reader names each field by what it holds, its own field too.
@@ -96,6 +97,7 @@ TraditionWindow::TraditionWindow(std::shared_ptr<const LoadedData> data, QWidget
     actions->addWidget(mapButton_);
     actions->addWidget(exportButton_);
     auto* treeArea = new QScrollArea(this);
+    treeArea->setObjectName(QStringLiteral("TraditionTreeArea"));
     treeArea->setAccessibleName(tr("Tree of the witnesses"));
     treeArea->setWidget(tree_);
     treeArea->setWidgetResizable(true);

@@ -1,5 +1,6 @@
 #include "base/BuildConfig.h"
 #include "base/QuitOnSignal.h"
+#include "base/SystemCall.h"
 #include "gui/App.h"
 #include "gui/FirstPaintProbe.h"
 #include "gui/MainWindow.h"
@@ -62,6 +63,11 @@ int main(int argc, char** argv) {
         parser.process(information); // prints and ends the program
         return 0;
     }
+    // The search index's readers and fillers would each leave an arena
+    // holding memory they freed: two keep the window's peak with the
+    // largest data sets some 18 MB lower (bench/search/README.md), at no
+    // cost in speed seen.
+    corvane::LimitAllocatorArenas(2);
     corvane::App app(argc, argv);
     installLanguage();
     {

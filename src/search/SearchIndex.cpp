@@ -128,6 +128,7 @@ SearchIndex::SearchIndex() : db_(std::make_unique<sqlite::Database>()) {}
 SearchIndex::~SearchIndex() = default;
 
 std::unique_ptr<SearchIndex> SearchIndex::make(qsizetype count, const FoldedOf& folded,
+                                               const FoldedOf& spelled,
                                                const ProgressFn& progress) {
     std::unique_ptr<SearchIndex> index(new SearchIndex);
     index->spellingDb_ = std::make_unique<sqlite::Database>();
@@ -136,23 +137,25 @@ std::unique_ptr<SearchIndex> SearchIndex::make(qsizetype count, const FoldedOf& 
                             << index->spellingDb_->errorMessage();
         return nullptr;
     }
-    if (!index->fill(count, folded, progress))
+    if (!index->fill(count, folded, spelled, progress))
         return nullptr;
     return index;
 }
 
 std::unique_ptr<SearchIndex> SearchIndex::build(const QList<VerseRecord>& verses,
                                                 const ProgressFn& progress) {
+    const auto folded = [&](qsizetype id, QByteArray& scratch) {
+        QStringList words;
+        for (const Folding::Word& word : Folding::words(verses.at(id).text))
+            words.append(word.folded);
+        scratch = words.join(u' ').toUtf8();
+        return QByteArrayView(scratch);
+    };
+    Speller speller;
+    QByteArray unspelled;
     std::unique_ptr<SearchIndex> index = make(
-        verses.size(),
-        [&](qsizetype id, QByteArray& scratch) {
-            QStringList folded;
-            for (const Folding::Word& word : Folding::words(verses.at(id).text))
-                folded.append(word.folded);
-            scratch = folded.join(u' ').toUtf8();
-            return QByteArrayView(scratch);
-        },
-        progress);
+        verses.size(), folded,
+        [&](qsizetype id, QByteArray&) { return speller.spell(folded(id, unspelled)); }, progress);
     if (!index)
         return nullptr;
     index->memory_ = std::make_shared<const QList<VerseRecord>>(verses);
@@ -164,13 +167,16 @@ std::unique_ptr<SearchIndex> SearchIndex::build(const QList<VerseRecord>& verses
     return index;
 }
 
-std::unique_ptr<SearchIndex> SearchIndex::build(VerseTable table,
-                                                const VerseTable::Folded& folded,
+std::unique_ptr<SearchIndex> SearchIndex::build(VerseTable table, const VerseTable::Folded& folded,
                                                 const ProgressFn& progress) {
     std::unique_ptr<SearchIndex> index = make(
         table.size(),
         [&](qsizetype id, QByteArray& scratch) {
             folded.verse(table, id, scratch);
+            return QByteArrayView(scratch);
+        },
+        [&](qsizetype id, QByteArray& scratch) {
+            folded.spelledVerse(table, id, scratch);
             return QByteArrayView(scratch);
         },
         progress);
@@ -190,21 +196,22 @@ void SearchIndex::setTable(VerseTable table) {
     table_ = std::make_shared<const VerseTable>(std::move(table));
 }
 
-bool SearchIndex::fill(qsizetype count, const FoldedOf& foldedOf, const ProgressFn& progress) {
+bool SearchIndex::fill(qsizetype count, const FoldedOf& foldedOf, const FoldedOf& spelledOf,
+                       const ProgressFn& progress) {
     // The two tables fill at once, the spelling one on a thread of its own;
     // progress is asked here, for the slower of the two.
     std::atomic<bool> stop{false};
     std::atomic<qint64> wordsDone{0};
     std::atomic<qint64> spellingDone{0};
-    const auto goOn = [&] { return !stop.load(std::memory_order_relaxed); };
+    const auto goOn = [&] {
+        return !stop.load(std::memory_order_relaxed);
+    };
     bool spellingFilled = false;
     std::thread spelling([&] {
         QByteArray scratch;
-        Speller speller;
         spellingFilled = insertVerses(
             *spellingDb_, "INSERT INTO verse_spelling(rowid, words) VALUES(?1, ?2)", count,
-            [&](qsizetype id) { return speller.spell(foldedOf(id, scratch)); }, goOn,
-            spellingDone);
+            [&](qsizetype id) { return spelledOf(id, scratch); }, goOn, spellingDone);
         if (!spellingFilled)
             stop = true;
     });
@@ -270,8 +277,9 @@ SearchResult SearchIndex::search(const SearchQuery& query, const SearchFeed& fee
         std::call_once(vocabularyOnce_, [this] {
             vocabularyRead_ = readVocabularies();
             if (!vocabularyRead_)
-                qCWarning(lcSearch) << "cannot read the search index's words:"
-                                    << db_->errorMessage() << spellingDatabase().errorMessage();
+                qCWarning(lcSearch)
+                    << "cannot read the search index's words:" << db_->errorMessage()
+                    << spellingDatabase().errorMessage();
         });
         if (!vocabularyRead_) {
             result.error = QueryErrorMessage({});

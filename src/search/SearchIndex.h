@@ -98,12 +98,12 @@ public:
     // when the file is missing, is not the user's own regular file, is
     // damaged, was sealed for another identity or does not fit the data's
     // texts: the caller then builds the index afresh.
-    [[nodiscard]] static std::unique_ptr<SearchIndex>
-    open(const QString& path, const QString& identity, const LoadedData& data,
-         QString* errorString = nullptr);
+    [[nodiscard]] static std::unique_ptr<SearchIndex> open(const QString& path,
+                                                           const QString& identity,
+                                                           const LoadedData& data,
+                                                           QString* errorString = nullptr);
 
-    [[nodiscard]] SearchResult search(const SearchQuery& query,
-                                      const SearchFeed& feed = {}) const;
+    [[nodiscard]] SearchResult search(const SearchQuery& query, const SearchFeed& feed = {}) const;
     [[nodiscard]] qsizetype verseCount() const { return qsizetype(witnessOrders_.size()); }
 
     // The matched words of a hit as places in its text.
@@ -113,11 +113,15 @@ private:
     SearchIndex();
     // The folded words of a verse by id; scratch may hold them.
     using FoldedOf = std::function<QByteArrayView(qsizetype id, QByteArray& scratch)>;
-    [[nodiscard]] bool fill(qsizetype count, const FoldedOf& folded, const ProgressFn& progress);
+    // folded gives a verse's folded words, spelled the same after the
+    // spelling folds.
+    [[nodiscard]] bool fill(qsizetype count, const FoldedOf& folded, const FoldedOf& spelled,
+                            const ProgressFn& progress);
     [[nodiscard]] bool readVocabularies() const;
     void setTable(VerseTable table);
-    [[nodiscard]] static std::unique_ptr<SearchIndex>
-    make(qsizetype count, const FoldedOf& folded, const ProgressFn& progress);
+    [[nodiscard]] static std::unique_ptr<SearchIndex> make(qsizetype count, const FoldedOf& folded,
+                                                           const FoldedOf& spelled,
+                                                           const ProgressFn& progress);
     [[nodiscard]] QList<VerseRecord> records(const std::vector<qint64>& ids) const;
 
     // The table of folded words, and of their spelling folds in a database

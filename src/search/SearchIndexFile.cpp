@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -64,7 +65,8 @@ std::shared_ptr<const QByteArray> mapOwnFile(const QString& path, QString* error
         return nullptr;
     };
     const QByteArray name = QFile::encodeName(path);
-    const int fd = RetryOnInterrupt([&] { return ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); });
+    const int fd = RetryOnInterrupt(
+        [&] { return ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); });
     if (fd < 0)
         return fail(SystemErrorText(errno));
     struct Closer {
@@ -88,12 +90,36 @@ std::shared_ptr<const QByteArray> mapOwnFile(const QString& path, QString* error
     if (pages == MAP_FAILED)
         return fail(SystemErrorText(errno));
     // The bytes are the mapping's, which the array's owner unmaps.
-    auto* bytes = new QByteArray(QByteArray::fromRawData(static_cast<const char*>(pages),
-                                                         qsizetype(size)));
+    auto* bytes =
+        new QByteArray(QByteArray::fromRawData(static_cast<const char*>(pages), qsizetype(size)));
     return std::shared_ptr<const QByteArray>(bytes, [pages, size](const QByteArray* array) {
         delete array;
         ::munmap(pages, size);
     });
+}
+
+// Inserts a row whose blob column holds bytes: made empty of their size (which
+// takes no memory), then written through SQLite's incremental blob I/O a
+// megabyte at a time.
+bool insertBlob(sqlite::Database& db, const char* table, const char* key, qint64 rowid,
+                const char* column, QByteArrayView bytes) {
+    const QByteArray insert = QByteArray("INSERT INTO ") + table + "(" + key + ", " + column +
+                              ") VALUES(" + QByteArray::number(rowid) + ", zeroblob(" +
+                              QByteArray::number(bytes.size()) + "))";
+    if (!db.exec(insert.constData()))
+        return false;
+    sqlite3_blob* blob = nullptr;
+    if (sqlite3_blob_open(db.handle(), "main", table, column, rowid, 1, &blob) != SQLITE_OK) {
+        sqlite3_blob_close(blob);
+        return false;
+    }
+    constexpr qsizetype Piece = 1 << 20;
+    bool written = true;
+    for (qsizetype at = 0; written && at < bytes.size(); at += Piece) {
+        const qsizetype size = std::min(Piece, bytes.size() - at);
+        written = sqlite3_blob_write(blob, bytes.data() + at, int(size), int(at)) == SQLITE_OK;
+    }
+    return sqlite3_blob_close(blob) == SQLITE_OK && written;
 }
 
 // The spelling table, built in a database of its own, copied into the kept
@@ -138,7 +164,9 @@ bool copySpellingTable(sqlite::Database& db, const QString& path,
 
 bool SearchIndex::save(const QString& path, const QString& identity, QString* errorString,
                        const std::function<bool()>& stopRequested) const {
-    const auto stopped = [&] { return stopRequested && stopRequested(); };
+    const auto stopped = [&] {
+        return stopRequested && stopRequested();
+    };
     const auto fail = [&](const QString& why) {
         if (errorString)
             *errorString = QStringLiteral("cannot keep the search index in %1: %2").arg(path, why);
@@ -171,22 +199,15 @@ bool SearchIndex::save(const QString& path, const QString& identity, QString* er
                        "CREATE TABLE verse_places(places BLOB);"
                        "CREATE TABLE line_starts(witness INTEGER PRIMARY KEY, starts BLOB);"))
             return fail(copy.errorMessage());
-        sqlite::Statement places(copy, "INSERT INTO verse_places VALUES(?1)");
-        // Read in place: a copy would be tens of megabytes at the peak.
-        places.bindBlob(1, table_->placeBytes(), false);
-        if (!places.run())
+        // Written where they lie, in pieces: bound whole, a row is made as
+        // one record in memory, a copy of tens of megabytes at the peak.
+        if (!insertBlob(copy, "verse_places", "rowid", 1, "places", table_->placeBytes()))
             return fail(copy.errorMessage());
-        sqlite::Statement starts(copy, "INSERT INTO line_starts VALUES(?1, ?2)");
-        for (const auto& [order, lineStarts] : table_->lineStarts()) {
-            starts.bind(1, order);
-            starts.bindBlob(2,
+        for (const auto& [order, lineStarts] : table_->lineStarts())
+            if (!insertBlob(copy, "line_starts", "witness", order, "starts",
                             QByteArrayView(reinterpret_cast<const char*>(lineStarts->data()),
-                                           qsizetype(lineStarts->size() * sizeof(qint64))),
-                            false);
-            if (!starts.run())
+                                           qsizetype(lineStarts->size() * sizeof(qint64)))))
                 return fail(copy.errorMessage());
-            starts.reset();
-        }
         if (!copy.exec("COMMIT"))
             return fail(copy.errorMessage());
     }
@@ -231,7 +252,8 @@ std::unique_ptr<SearchIndex> SearchIndex::open(const QString& path, const QStrin
     QString why;
     const auto fail = [&](const QString& reason) -> std::unique_ptr<SearchIndex> {
         if (errorString)
-            *errorString = QStringLiteral("the search index in %1 is not used: %2").arg(path, reason);
+            *errorString =
+                QStringLiteral("the search index in %1 is not used: %2").arg(path, reason);
         return nullptr;
     };
     const std::shared_ptr<const QByteArray> bytes = mapOwnFile(path, &why);
@@ -275,7 +297,8 @@ std::unique_ptr<SearchIndex> SearchIndex::open(const QString& path, const QStrin
         std::memcpy(lineStarts.data(), blob.constData(), std::size_t(blob.size()));
         if (!std::is_sorted(lineStarts.begin(), lineStarts.end()) ||
             lineStarts.back() != QFileInfo(witness->TextFi).size())
-            return fail(QStringLiteral("the text of %1 is not the one indexed").arg(sigla.at(order)));
+            return fail(
+                QStringLiteral("the text of %1 is not the one indexed").arg(sigla.at(order)));
         witness->offerTextIndex(LineIndex::fromStarts(std::move(lineStarts)));
     }
     if (starts.failed())

@@ -1,8 +1,9 @@
 #include "search/VerseTable.h"
-#include "search/SearchLog.h"
 
 #include "base/LineReader.h"
 #include "base/NumberText.h"
+#include "search/SearchLog.h"
+#include "search/WordNumbering.h"
 #include "startup/LoadedData.h"
 #include "startup/WitnessRegistry.h"
 #include "text/Folding.h"
@@ -33,7 +34,7 @@ struct WitnessReading {
     };
     std::vector<Key> keys; // in file order
     VerseTable::Folded::Witness folded;
-    QHash<QByteArray, quint32> numberOf; // of each word of folded.words
+    WordNumbering numbering;
 };
 
 struct Shared {
@@ -41,29 +42,17 @@ struct Shared {
     std::atomic<bool> stop{false};
 };
 
-// The numbers of a verse's folded words, appended to the witness's, seven
-// bits a byte, the high bit set on every byte but a number's last.
-void appendFolded(QByteArrayView text, WitnessReading& reading) {
-    VerseTable::Folded::Witness& folded = reading.folded;
-    for (const Folding::Word& word : Folding::words(QString::fromUtf8(text))) {
-        const QByteArray utf8 = word.folded.toUtf8();
-        auto found = reading.numberOf.constFind(utf8);
-        if (found == reading.numberOf.constEnd()) {
-            found = reading.numberOf.insert(utf8, quint32(folded.words.size()));
-            folded.words.push_back(utf8);
-        }
-        quint32 number = *found;
-        while (number >= 0x80) {
-            folded.numbers.append(char(0x80 | (number & 0x7F)));
-            number >>= 7;
-        }
-        folded.numbers.append(char(number));
-    }
+// The words a witness's numbers stand for, and each one's spelling folds,
+// folded once: the spelling table's verses are joined from them.
+void finishFolded(WitnessReading& reading) {
+    reading.folded.words = reading.numbering.takeWords();
+    reading.folded.spellings.reserve(reading.folded.words.size());
+    for (const QByteArray& word : reading.folded.words)
+        reading.folded.spellings.push_back(Folding::spelling(QString::fromUtf8(word)).toUtf8());
 }
 
 // Reads one witness's Texte.txt; false when asked to stop.
-bool readWitness(const ManuscriptObj& witness, bool fold, WitnessReading& reading,
-                 Shared& shared) {
+bool readWitness(const ManuscriptObj& witness, bool fold, WitnessReading& reading, Shared& shared) {
     LineReader reader(witness.TextFi);
     if (!reader.isOpen()) {
         qCWarning(lcSearch) << "cannot read" << witness.TextFi << reader.errorString();
@@ -105,10 +94,10 @@ bool readWitness(const ManuscriptObj& witness, bool fold, WitnessReading& readin
             const auto found = witness.EMLdic.constFind(QString::fromUtf8(fields.laisse));
             reference = found == witness.EMLdic.constEnd() ? Unknown : ReadNumber(*found);
         }
-        reading.keys.push_back({reference, ReadNumber(QString::fromUtf8(fields.verse)),
-                                quint32(starts.size())});
+        reading.keys.push_back(
+            {reference, ReadNumber(QString::fromUtf8(fields.verse)), quint32(starts.size())});
         if (fold) {
-            appendFolded(fields.text, reading);
+            reading.numbering.append(fields.text, reading.folded.numbers);
             reading.folded.ends.back() = quint32(reading.folded.numbers.size());
         }
     }
@@ -146,10 +135,14 @@ std::optional<VerseTable> VerseTable::read(const LoadedData& data, Folded* folde
     std::atomic<std::size_t> next{0};
     std::atomic<int> running{0};
     const auto work = [&] {
-        for (std::size_t i = next++; i < withText.size() && !shared.stop; i = next++)
-            if (!readWitness(*table.witnesses_[std::size_t(withText[i])].manuscript, folded != nullptr,
-                             readings[std::size_t(withText[i])], shared))
+        for (std::size_t i = next++; i < withText.size() && !shared.stop; i = next++) {
+            WitnessReading& reading = readings[std::size_t(withText[i])];
+            if (!readWitness(*table.witnesses_[std::size_t(withText[i])].manuscript,
+                             folded != nullptr, reading, shared))
                 shared.stop = true;
+            else if (folded)
+                finishFolded(reading);
+        }
         --running;
     };
     const int workers =
@@ -186,23 +179,24 @@ std::optional<VerseTable> VerseTable::read(const LoadedData& data, Folded* folde
               [&keyOf](quint64 a, quint64 b) { return keyOf(a) < keyOf(b); });
     table.places_.reserve(order.size());
     for (const quint64 place : order)
-        table.places_.push_back({readings[place >> 32].keys[place & 0xFFFFFFFFu].line,
-                                 qint32(place >> 32)});
+        table.places_.push_back(
+            {readings[place >> 32].keys[place & 0xFFFFFFFFu].line, qint32(place >> 32)});
     if (folded)
         for (WitnessReading& reading : readings) {
-            reading.numberOf = {};
             reading.folded.numbers.squeeze();
             folded->witnesses.push_back(std::move(reading.folded));
         }
     return table;
 }
 
-void VerseTable::Folded::verse(const VerseTable& table, qsizetype id, QByteArray& out) const {
+namespace {
+
+// The words of a verse's numbers, single spaces between them, into out.
+void joinWords(const VerseTable::Folded::Witness& witness, quint32 line,
+               const std::vector<QByteArray>& wordOf, QByteArray& out) {
     out.clear();
-    const Place place = table.places_[std::size_t(id)];
-    const Witness& witness = witnesses[std::size_t(place.witness)];
-    const quint32 end = witness.ends[place.line - 1];
-    quint32 at = place.line == 1 ? 0 : witness.ends[place.line - 2];
+    const quint32 end = witness.ends[line - 1];
+    quint32 at = line == 1 ? 0 : witness.ends[line - 2];
     while (at < end) {
         quint32 number = 0;
         for (int shift = 0;; shift += 7) {
@@ -213,8 +207,23 @@ void VerseTable::Folded::verse(const VerseTable& table, qsizetype id, QByteArray
         }
         if (!out.isEmpty())
             out.append(' ');
-        out.append(witness.words[number]);
+        out.append(wordOf[number]);
     }
+}
+
+} // namespace
+
+void VerseTable::Folded::verse(const VerseTable& table, qsizetype id, QByteArray& out) const {
+    const Place place = table.places_[std::size_t(id)];
+    const Witness& witness = witnesses[std::size_t(place.witness)];
+    joinWords(witness, place.line, witness.words, out);
+}
+
+void VerseTable::Folded::spelledVerse(const VerseTable& table, qsizetype id,
+                                      QByteArray& out) const {
+    const Place place = table.places_[std::size_t(id)];
+    const Witness& witness = witnesses[std::size_t(place.witness)];
+    joinWords(witness, place.line, witness.spellings, out);
 }
 
 void VerseTable::takeWitnesses(const LoadedData& data) {

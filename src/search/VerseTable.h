@@ -30,14 +30,17 @@ public:
     // the index is built from them, and then they are let go.
     struct Folded {
         struct Witness {
-            std::vector<QByteArray> words; // by number, UTF-8
-            QByteArray numbers;            // each verse's word numbers, variable length
-            std::vector<quint32> ends;     // by line: where its verse's numbers end
+            std::vector<QByteArray> words;     // by number, UTF-8
+            std::vector<QByteArray> spellings; // the spelling folds of each word, by number
+            QByteArray numbers;                // each verse's word numbers, variable length
+            std::vector<quint32> ends;         // by line: where its verse's numbers end
         };
         std::vector<Witness> witnesses; // by registry order
         // The folded words of the table's verse id, single spaces between
         // them, into out.
         void verse(const VerseTable& table, qsizetype id, QByteArray& out) const;
+        // The same words after the spelling folds.
+        void spelledVerse(const VerseTable& table, qsizetype id, QByteArray& out) const;
     };
 
     // Reads each witness's Texte.txt once, witnesses in parallel: the lines

@@ -5,7 +5,6 @@
 // from the keyboard and through the interfaces a screen reader queries.
 #include "WindowDriver.h"
 #include "WindowFixture.h"
-
 #include "facsimile/FacsimileLibrary.h"
 #include "gui/FacsimileDock.h"
 #include "gui/FacsimileView.h"
@@ -16,13 +15,14 @@
 
 #include <QAccessible>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QComboBox>
-#include <QTableWidget>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTableWidget>
+#include <QToolButton>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -82,7 +82,12 @@ private Q_SLOTS:
         QByteArray zones = "2r 4 20,40,360,36\n";
         for (int verse = 1; verse <= 4; ++verse) {
             const QRect r = zoneOf(verse);
-            zones += u"1r %1 %2,%3,%4,%5\n"_s.arg(verse).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toUtf8();
+            zones += u"1r %1 %2,%3,%4,%5\n"_s.arg(verse)
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height())
+                         .toUtf8();
         }
         writeFile(dir.path(), u"images/P/zones.txt"_s, zones);
         QString error;
@@ -175,8 +180,8 @@ private Q_SLOTS:
             << QStringList{u"Left"_s, u"Left"_s, u"Enter"_s} << u"1 1"_s;
         QTest::newRow("Down: a line of the next laisse")
             << QStringList{u"Down"_s, u"Return"_s} << u"2 3"_s;
-        QTest::newRow("End, Right stays") << QStringList{u"End"_s, u"Right"_s, u"Return"_s}
-                                          << u"2 4"_s;
+        QTest::newRow("End, Right stays")
+            << QStringList{u"End"_s, u"Right"_s, u"Return"_s} << u"2 4"_s;
         QTest::newRow("Home") << QStringList{u"End"_s, u"Home"_s, u"Return"_s} << u"1 1"_s;
         QTest::newRow("Page Down: the next folio with lines")
             << QStringList{u"PgDown"_s} << u"2 4"_s;
@@ -198,6 +203,33 @@ private Q_SLOTS:
         QCOMPARE(session.textLaisse() + u' ' +
                      session.textRows().at(session.textSelection().constFirst()).at(2),
                  opened);
+    }
+
+    // The buttons to the folio before and after are enabled only where they
+    // lead somewhere: no folio with lines before 1r (0v has none), 2r after
+    // it, whose first line opens; nothing for a witness whose folder lacks
+    // the folio, or without any facsimile.
+    void pageButtonsLeadSomewhere() {
+        QVERIFY(showVerseTwo());
+        auto* before = dock_->findChild<QToolButton*>(u"FacsimilePageBefore"_s);
+        auto* after = dock_->findChild<QToolButton*>(u"FacsimilePageAfter"_s);
+        QVERIFY(before && after);
+        QCOMPARE(before->isEnabled(), false);
+        QCOMPARE(after->isEnabled(), true);
+        after->click();
+        const ReadingSession& session = window_->session();
+        QCOMPARE(session.textSelection().size(), 1);
+        QCOMPARE(session.textLaisse() + u' ' +
+                     session.textRows().at(session.textSelection().constFirst()).at(2),
+                 u"2 4"_s);
+        QSignalSpy shown(dock_, &FacsimileDock::folioShown);
+        for (const int witness : {1, 2}) { // T, L
+            window_->manuscriptPU()->setCurrentIndex(witness);
+            lookUp(*window_, u"1"_s);
+            waitShown(shown);
+            QCOMPARE(before->isEnabled(), false);
+            QCOMPARE(after->isEnabled(), false);
+        }
     }
 
     void zoomAndPanKeys() {
@@ -319,8 +351,8 @@ private Q_SLOTS:
         // The wheel zooms about the pointer: the folio point under it stays.
         const QPointF anchor(view->width() / 3.0, view->height() / 3.0);
         const QPointF before = view->folioToWidget().inverted().map(anchor);
-        QWheelEvent wheel(anchor, view->mapToGlobal(anchor), {}, {0, 240}, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent wheel(anchor, view->mapToGlobal(anchor), {}, {0, 240}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view, &wheel);
         QVERIFY(view->zoom() > fitted);
         const QPointF after = view->folioToWidget().inverted().map(anchor);
@@ -380,7 +412,8 @@ private Q_SLOTS:
             if (line < 0)
                 continue;
             const int verse = shown.columns.at(p).lines.at(line).verse.toInt();
-            const QImage strip = table->item(int(r), int(p))->data(VerseCellDelegate::StripRole).value<QImage>();
+            const QImage strip =
+                table->item(int(r), int(p))->data(VerseCellDelegate::StripRole).value<QImage>();
             QCOMPARE(strip.size(), zoneOf(verse).size());
             // Only verse 1's line is inked on the invented page.
             QCOMPARE(qGray(strip.pixel(strip.width() / 2, strip.height() / 2)) < 50, verse == 1);
@@ -388,7 +421,9 @@ private Q_SLOTS:
         const auto noteAt = [&](qsizetype column) {
             for (qsizetype r = 0; r < shown.rows.size(); ++r)
                 if (shown.rows.at(r).at(column) >= 0)
-                    return table->item(int(r), int(column))->data(VerseCellDelegate::StripNoteRole).toString();
+                    return table->item(int(r), int(column))
+                        ->data(VerseCellDelegate::StripNoteRole)
+                        .toString();
             return QString();
         };
         QCOMPARE(noteAt(t), u"no image for folio 1r of T"_s);
@@ -408,7 +443,9 @@ private Q_SLOTS:
             option.rect = QRect(0, 0, table->columnWidth(int(p)), 1);
             const QSize wanted = delegate->sizeHint(option, table->model()->index(int(r), int(p)));
             QVERIFY2(wanted.width() <= table->columnWidth(int(p)),
-                     qPrintable(u"row %1: %2 wide in a column of %3"_s.arg(r).arg(wanted.width()).arg(table->columnWidth(int(p)))));
+                     qPrintable(u"row %1: %2 wide in a column of %3"_s.arg(r)
+                                    .arg(wanted.width())
+                                    .arg(table->columnWidth(int(p)))));
             QVERIFY(table->rowHeight(int(r)) >= wanted.height());
         }
         synopsis->wrapAction()->trigger();
@@ -435,9 +472,9 @@ private Q_SLOTS:
                 continue; // OK and Cancel say enough
             const QString name = QAccessible::queryAccessibleInterface(control)->text(
                 qobject_cast<QComboBox*>(control) ? QAccessible::Description : QAccessible::Name);
-            QVERIFY2(name.endsWith(u" of P"_s) || name.endsWith(u" of T"_s) ||
-                         name.endsWith(u" of L"_s),
-                     qPrintable(QString::fromLatin1(control->metaObject()->className()) + u' ' + name));
+            QVERIFY2(
+                name.endsWith(u" of P"_s) || name.endsWith(u" of T"_s) || name.endsWith(u" of L"_s),
+                qPrintable(QString::fromLatin1(control->metaObject()->className()) + u' ' + name));
         }
     }
 };

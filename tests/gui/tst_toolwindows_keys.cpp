@@ -120,12 +120,19 @@ private Q_SLOTS:
         QStringList synopsis{u"SynopsisBase"_s};
         for (const QString& siglum : Sigla())
             synopsis.append(u"SynopsisShow"_s + siglum);
-        synopsis += {u"SynopsisImages"_s, u"SynopsisWrapButton"_s, u"SynopsisExport"_s,
-                     u"SynopsisTable"_s};
+        synopsis +=
+            {u"SynopsisImages"_s, u"SynopsisWrapButton"_s, u"SynopsisExport"_s, u"SynopsisTable"_s};
         QTest::newRow("synopsis") << u"synopsis"_s << synopsis;
+        QTest::newRow("tradition")
+            << u"tradition"_s << QStringList{u"TraditionFrom"_s,    u"TraditionTo"_s,
+                                             u"TraditionMethod"_s,  u"TraditionWindowSize"_s,
+                                             u"TraditionMinimum"_s, u"TraditionOrthographic"_s,
+                                             u"TraditionMeasure"_s, u"TraditionShowOnMap"_s,
+                                             u"TraditionExport"_s,  u"TraditionTreeArea"_s,
+                                             u"TraditionMatrix"_s};
         QTest::newRow("search panel")
             << u"search"_s
-            << QStringList{u"SearchScope"_s, u"SearchQueryField"_s, u"SearchSpelling"_s,
+            << QStringList{u"SearchScope"_s,     u"SearchQueryField"_s,    u"SearchSpelling"_s,
                            u"SearchWitnesses"_s, u"qt_tabwidget_tabbar"_s, u"SearchResults"_s};
         // In the notes scope the texts' own switches wait, their list gives way.
         QTest::newRow("search panel, notes")
@@ -154,6 +161,8 @@ private Q_SLOTS:
             area = openActive(*window, place);
             QTRY_VERIFY(area->findChild<QWidget*>(u"SynopsisExport"_s)->isEnabled());
         }
+        if (place == u"tradition") // Cancel is out of the Tab order once measured
+            QTRY_VERIFY(!area->findChild<QWidget*>(u"TraditionCancel"_s)->isEnabled());
         QWidget* first = area->findChild<QWidget*>(order.constFirst());
         QVERIFY(first);
         first->setFocus(Qt::TabFocusReason);
@@ -188,8 +197,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("opened"); // "siglum laisse"
         QTest::newRow("Return at the start") << QString() << QStringList{u"Return"_s} << u"P 1"_s;
         QTest::newRow("right") << QString() << QStringList{u"Right"_s, u"Return"_s} << u"P 2"_s;
-        QTest::newRow("Space opens too") << QString() << QStringList{u"Right"_s, u"Space"_s}
-                                         << u"P 2"_s;
+        QTest::newRow("Space opens too")
+            << QString() << QStringList{u"Right"_s, u"Space"_s} << u"P 2"_s;
         QTest::newRow("right past the last stays")
             << QString() << QStringList{u"Right"_s, u"Right"_s, u"Right"_s, u"Return"_s}
             << u"P 2"_s;
@@ -199,19 +208,17 @@ private Q_SLOTS:
         QTest::newRow("right, then down keeps the place")
             << QString() << QStringList{u"Right"_s, u"Down"_s, u"Return"_s} << u"T 2"_s;
         QTest::newRow("down twice, past L's lacuna")
-            << QString() << QStringList{u"Down"_s, u"Down"_s, u"Right"_s, u"Return"_s}
-            << u"L 2"_s;
+            << QString() << QStringList{u"Down"_s, u"Down"_s, u"Right"_s, u"Return"_s} << u"L 2"_s;
         QTest::newRow("End of L") << QString()
                                   << QStringList{u"Down"_s, u"Down"_s, u"End"_s, u"Return"_s}
                                   << u"L 2"_s;
         QTest::newRow("Home of L after End")
-            << QString()
-            << QStringList{u"Down"_s, u"Down"_s, u"End"_s, u"Home"_s, u"Return"_s} << u"L 1"_s;
+            << QString() << QStringList{u"Down"_s, u"Down"_s, u"End"_s, u"Home"_s, u"Return"_s}
+            << u"L 1"_s;
         QTest::newRow("up from the first band stays")
             << QString() << QStringList{u"Up"_s, u"Return"_s} << u"P 1"_s;
         QTest::newRow("down from the last band stays")
-            << QString() << QStringList{u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s}
-            << u"L 1"_s;
+            << QString() << QStringList{u"Down"_s, u"Down"_s, u"Down"_s, u"Return"_s} << u"L 1"_s;
         QTest::newRow("from the place looked up")
             << u"1 2"_s << QStringList{u"Return"_s} << u"T 2"_s;
         QTest::newRow("up from the place looked up")
@@ -237,7 +244,8 @@ private Q_SLOTS:
         for (const QString& key : std::as_const(keys))
             QTest::keyClick(view, keyNamed(key));
         QCOMPARE(clicked.count(), 1);
-        QCOMPARE(clicked.at(0).at(0).toString() + u' ' + QString::number(clicked.at(0).at(1).toLongLong()),
+        QCOMPARE(clicked.at(0).at(0).toString() + u' ' +
+                     QString::number(clicked.at(0).at(1).toLongLong()),
                  opened);
         // As a click would, it opens the laisse in the main window.
         QCOMPARE(window->session().CurrentSigla(), opened.section(u' ', 0, 0));
