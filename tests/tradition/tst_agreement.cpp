@@ -83,6 +83,40 @@ private Q_SLOTS:
         QCOMPARE(counts(sums.at(PairIndex(a, b, table_->witnesses.size()))), expected);
     }
 
+    // The same tradition copied along the poem counts every copy alike, every
+    // pair, every place: a line of a laisse standing for two places is
+    // counted once in its copy, and what is kept of it is let go after its
+    // last place without touching the next copy's counts.
+    void copiesCountAlike_data() {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("two") << 2;
+        QTest::newRow("forty, past the sweeps of the pairs counted") << 40;
+    }
+    void copiesCountAlike() {
+        QFETCH(int, copies);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        test::writeCountsDataSet(dir.path(), copies);
+        const auto data = LoadedData::load(dir.filePath(u"Data"_s), [](const QString&) {});
+        QVERIFY(data);
+        QString error;
+        const auto table = CollateTradition(*data, {1, 0, {u"O"_s, u"L"_s, u"T"_s, u"P"_s}}, &error);
+        QVERIFY2(table, qPrintable(error));
+        const qsizetype places = table_->places.size();
+        QCOMPARE(table->places.size(), copies * places);
+        QCOMPARE(table->skipped, QStringList());
+        const auto listed = [](const QList<PairCounts>& pairs) {
+            QStringList out;
+            for (const PairCounts& p : pairs)
+                out.append(counts(p));
+            return out;
+        };
+        for (int k = 0; k < copies; ++k)
+            for (qsizetype place = 0; place < places; ++place)
+                QCOMPARE(listed(table->sum(k * places + place, k * places + place + 1)),
+                         listed(table_->sum(place, place + 1)));
+    }
+
     // A pair's counts do not depend on the other witnesses chosen, nor on
     // which witness the place is looked up through (L's one laisse stands
     // for two places).
