@@ -12,6 +12,30 @@ namespace {
 
 enum class Reading { Same, Orthographic, Substantive };
 
+// Whether the folded words of both verses, run together, spell the same
+// letters. Unless they do, the word diff finds a substantive difference:
+// every piece it makes of two verses without one spells the same letters on
+// both sides.
+bool sameLetters(const VerseWords& a, const VerseWords& b) {
+    qsizetype wordA = 0, atA = 0, wordB = 0, atB = 0;
+    for (;;) {
+        while (wordA < a.words.size() && atA == a.key(wordA).size()) {
+            ++wordA;
+            atA = 0;
+        }
+        while (wordB < b.words.size() && atB == b.key(wordB).size()) {
+            ++wordB;
+            atB = 0;
+        }
+        const bool endA = wordA == a.words.size();
+        const bool endB = wordB == b.words.size();
+        if (endA || endB)
+            return endA && endB;
+        if (a.key(wordA).at(atA++) != b.key(wordB).at(atB++))
+            return false;
+    }
+}
+
 Reading compare(const VerseWords& a, const VerseWords& b) {
     if (a.text == b.text)
         return Reading::Same;
@@ -24,6 +48,9 @@ Reading compare(const VerseWords& a, const VerseWords& b) {
                 return Reading::Orthographic;
         return Reading::Same;
     }
+    // Most other shared verses: told without the diff and its allocations.
+    if (!sameLetters(a, b))
+        return Reading::Substantive;
     Reading reading = Reading::Same;
     for (const WordPiece& piece : CompareWords(a, b)) {
         if (piece.kind == WordPiece::Kind::Substantive)

@@ -1,4 +1,5 @@
 #include "TraditionFixture.h"
+#include "support/DataFixture.h"
 #include "startup/LoadedData.h"
 #include "tradition/TraditionAnalysis.h"
 
@@ -81,6 +82,52 @@ private Q_SLOTS:
         const QList<PairCounts> sums =
             table_->sum(table_->positionOf(from), table_->positionOf(to + 1));
         QCOMPARE(counts(sums.at(PairIndex(a, b, table_->witnesses.size()))), expected);
+    }
+
+    // One verse read by two witnesses: how the unit they share is counted.
+    void verseReadings_data() {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QString>("expected"); // shared substantive orthographic
+        QTest::newRow("alike") << "Rolant chevalche par la terre"_ba
+                               << "Rolant chevalche par la terre"_ba << u"1 0 0"_s;
+        QTest::newRow("capitals") << "Rolant chevalche par la terre"_ba
+                                  << "ROLANT chevalche par la terre"_ba << u"1 0 1"_s;
+        QTest::newRow("spelling") << "Rolant chevalche par la terre"_ba
+                                  << "Rollant cheualche par la tere"_ba << u"1 0 1"_s;
+        QTest::newRow("words cut otherwise") << "Il en tant fu dolenz"_ba
+                                             << "Il entant fu dolenz"_ba << u"1 0 1"_s;
+        QTest::newRow("cut otherwise and spelled otherwise") << "Il en tant fu dolenz"_ba
+                                                             << "Il entant fu dolens"_ba
+                                                             << u"1 0 1"_s;
+        QTest::newRow("another word") << "Puis dist au roi: Sire, merci"_ba
+                                      << "Puis dist au duc: Sire, merci"_ba << u"1 1 0"_s;
+        QTest::newRow("a word more") << "Carles li reis en ad ire"_ba
+                                     << "Carles li reis en ad grant ire"_ba << u"1 1 0"_s;
+        QTest::newRow("a word less, the rest spelled otherwise")
+            << "Li quens s'en vait a grant dolor"_ba << "Li cuens s'en vait a dolor"_ba
+            << u"1 1 0"_s;
+        QTest::newRow("same words, other order") << "Mult fu dolenz li emperere"_ba
+                                                 << "Li emperere fu mult dolenz"_ba
+                                                 << u"1 1 0"_s;
+    }
+    void verseReadings() {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        test::writeFixtureWitness(dir.path(), u"P"_s, {{1, {1}, {first}}});
+        test::writeFixtureWitness(dir.path(), u"T"_s, {{1, {1}, {second}}});
+        test::writeFile(dir.path(), u"Data/Correspondances/PT.txt"_s, "P=001\tT=001\n");
+        const auto data = LoadedData::load(dir.filePath(u"Data"_s), [](const QString&) {});
+        QVERIFY(data);
+        QString error;
+        const auto table = CollateTradition(*data, {1, 0, {u"P"_s, u"T"_s}}, &error);
+        QVERIFY2(table, qPrintable(error));
+        const PairCounts pair = table->total().at(0);
+        QCOMPARE(u"%1 %2 %3"_s.arg(pair.shared).arg(pair.substantive).arg(pair.orthographic),
+                 expected);
     }
 
     // The same tradition copied along the poem counts every copy alike, every
