@@ -174,6 +174,12 @@ int main(int argc, char** argv) {
         qFatal("%s", qPrintable(error));
     std::printf("ten copies of scale 1: %s\n", qPrintable(copies));
     registerFor("x10copies", LoadedData::load(copies, [](const QString&) {}));
+    const DataSize one = sizes()["x1"];
+    const DataSize ten = sizes()["x10copies"];
+    if (ten.places != 10 * one.places || ten.verses != 10 * one.verses ||
+        ten.words != 10 * one.words)
+        qFatal("the ten copies do not hold ten times x1: %.0f places, %.0f verses, %.0f words",
+               ten.places, ten.verses, ten.words);
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
