@@ -41,8 +41,7 @@ const QHash<QString, Layout>& witnessLayouts() {
 const Layout kTable{{}, ReferenceLaisse};
 
 Kind kindAt(const Layout& layout, qsizetype column) {
-    return column < qsizetype(layout.columns.size()) ? layout.columns[size_t(column)]
-                                                     : layout.rest;
+    return column < qsizetype(layout.columns.size()) ? layout.columns[size_t(column)] : layout.rest;
 }
 
 // One item of a field: "<prefix=><digits><suffix>", the prefix a table's
@@ -66,8 +65,7 @@ Item split(QByteArrayView item, Kind kind) {
     return {prefix, rest.first(end), rest.sliced(end)};
 }
 
-template <typename Visit>
-void forEachItem(QByteArrayView line, const Layout& layout, Visit visit) {
+template <typename Visit> void forEachItem(QByteArrayView line, const Layout& layout, Visit visit) {
     qsizetype column = 0;
     for (qsizetype start = 0; start <= line.size(); ++column) {
         qsizetype tab = line.indexOf('\t', start);
@@ -90,8 +88,7 @@ void forEachItem(QByteArrayView line, const Layout& layout, Visit visit) {
     }
 }
 
-template <typename Visit>
-void forEachLine(const QByteArray& content, Visit visit) {
+template <typename Visit> void forEachLine(const QByteArray& content, Visit visit) {
     for (qsizetype start = 0; start < content.size();) {
         qsizetype end = content.indexOf('\n', start);
         if (end < 0)
@@ -174,8 +171,7 @@ struct WitnessFiles {
 
 } // namespace
 
-bool WriteRepeatedDataSet(const QString& source, const QString& target, int times,
-                          QString* error) {
+bool WriteRepeatedDataSet(const QString& source, const QString& target, int times, QString* error) {
     const QDir from(source);
     const QDir manuscripts(from.filePath(QStringLiteral("Manuscripts")));
     if (times < 1 || !manuscripts.exists()) {
@@ -195,8 +191,7 @@ bool WriteRepeatedDataSet(const QString& source, const QString& target, int time
             QByteArray& content = witness.files[it.key()];
             if (!read(path, &content, error))
                 return false;
-            measure(content, it.value(), it.key() == QStringLiteral("Texte.txt"),
-                    witness.widths);
+            measure(content, it.value(), it.key() == QStringLiteral("Texte.txt"), witness.widths);
         }
         for (const Kind kind : {ReferenceLaisse, ReferenceVerse})
             shared[kind] = std::max(shared[kind], witness.widths[kind]);

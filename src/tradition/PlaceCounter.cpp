@@ -67,9 +67,8 @@ const VerseWords& wordsOf(const SynopsisWords& words, const std::vector<qsizetyp
     return words[size_t(c)][size_t(row.at(c))];
 }
 
-void countShared(PairCounts& pair, const SynopsisWords& words,
-                 const std::vector<qsizetype>& column, const QList<qsizetype>& row, qsizetype a,
-                 qsizetype b) {
+void countShared(PairCounts& pair, const SynopsisWords& words, const std::vector<qsizetype>& column,
+                 const QList<qsizetype>& row, qsizetype a, qsizetype b) {
     ++pair.shared;
     const Reading reading = compare(wordsOf(words, column, row, a), wordsOf(words, column, row, b));
     pair.substantive += reading == Reading::Substantive;
@@ -91,8 +90,7 @@ constexpr qsizetype Never = std::numeric_limits<qsizetype>::max();
 PlaceCounter::PlaceCounter(AgreementTable& table, RepeatedLaisses repeated)
     : table_(table), repeated_(std::move(repeated)), pairs_(size_t(table.pairs())),
       lineIds_(table.witnesses.size()), nextId_(size_t(table.witnesses.size()), 0),
-      nextLetGo_(size_t(table.witnesses.size()), Never),
-      letGone_(size_t(table.witnesses.size())) {}
+      nextLetGo_(size_t(table.witnesses.size()), Never), letGone_(size_t(table.witnesses.size())) {}
 
 void PlaceCounter::count(const Synopsis& synopsis, const SynopsisWords& words) {
     const qsizetype n = table_.witnesses.size();
@@ -122,10 +120,11 @@ void PlaceCounter::count(const Synopsis& synopsis, const SynopsisWords& words) {
         for (qsizetype w = 0; w < n; ++w) {
             const qsizetype c = column_[size_t(w)];
             const qsizetype line = c >= 0 ? row.at(c) : -1;
-            ids_[size_t(w)] = line < 0                    ? -1
-                              : lastAt_[size_t(w)] < 0 ? Untracked
-                                                       : idOf(w, synopsis.columns.at(c).lines.at(line),
-                                                              lastAt_[size_t(w)]);
+            ids_[size_t(w)] =
+                line < 0 ? -1
+                : lastAt_[size_t(w)] < 0
+                    ? Untracked
+                    : idOf(w, synopsis.columns.at(c).lines.at(line), lastAt_[size_t(w)]);
         }
         for (qsizetype a = 0; a < n; ++a) {
             for (qsizetype b = a + 1; b < n; ++b) {

@@ -68,8 +68,8 @@ private:
     std::vector<Pair> pairs_;
     QList<QHash<QString, Line>> lineIds_;
     std::vector<qint32> nextId_;
-    std::vector<qsizetype> nextLetGo_;          // per witness: the least lastAt kept
-    std::vector<std::vector<char>> letGone_;    // per witness and id
+    std::vector<qsizetype> nextLetGo_;       // per witness: the least lastAt kept
+    std::vector<std::vector<char>> letGone_; // per witness and id
     // A laisse met past the last place foreseen for it: nothing is let go
     // from then on, as before any place was counted.
     bool keepAll_ = false;
