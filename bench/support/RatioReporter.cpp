@@ -37,6 +37,11 @@ void RatioReporter::ReportRuns(const std::vector<Run>& reports) {
     }
 }
 
+double RatioReporter::MedianCpu(const std::string& name) const {
+    const auto it = times_.find(name);
+    return it == times_.end() || it->second.cpu.empty() ? 0 : median(it->second.cpu);
+}
+
 void RatioReporter::PrintRatios(double target, const std::string& against,
                                 const std::string& prefix) const {
     std::printf("\n%-26s %11s %11s %7s %11s %11s %7s\n", "median of repetitions", "cpu ms",

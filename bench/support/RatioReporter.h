@@ -18,6 +18,9 @@ public:
     // name starts with prefix.
     void PrintRatios(double target, const std::string& against = "baseline",
                      const std::string& prefix = "") const;
+    // The median CPU seconds per iteration of the named case (its full
+    // name, "<case>/corvane"), 0 if it did not run.
+    [[nodiscard]] double MedianCpu(const std::string& name) const;
 
 private:
     struct Times {

@@ -61,15 +61,24 @@ QString foldCase(QStringView text) {
     return text.toString().toCaseFolded();
 }
 
-QString foldDiacritics(QStringView text) {
+namespace {
+
+// The text without its diacritics; with lowerAscii, its ASCII capitals
+// lowered too, which is all the case fold does to ASCII. *ascii tells
+// whether every unit was ASCII, so that the case fold has nothing left to do:
+// every word of every verse comes through here.
+QString withoutDiacritics(QStringView text, bool lowerAscii, bool* ascii) {
     QString out;
     out.reserve(text.size());
+    *ascii = true;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar unit = text.at(i);
         if (unit.unicode() < 0x80) {
-            out.append(unit);
+            const bool capital = unit.unicode() >= u'A' && unit.unicode() <= u'Z';
+            out.append(lowerAscii && capital ? QChar(unit.unicode() + (u'a' - u'A')) : unit);
             continue;
         }
+        *ascii = false;
         qsizetype units = 0;
         const char32_t ch = detail::codePointAt(text, i, units);
         i += units - 1;
@@ -92,8 +101,17 @@ QString foldDiacritics(QStringView text) {
     return out;
 }
 
+} // namespace
+
+QString foldDiacritics(QStringView text) {
+    bool ascii = true;
+    return withoutDiacritics(text, false, &ascii);
+}
+
 QString foldCaseAndDiacritics(QStringView text) {
-    return foldDiacritics(text).toCaseFolded();
+    bool ascii = true;
+    QString folded = withoutDiacritics(text, true, &ascii);
+    return ascii ? folded : std::move(folded).toCaseFolded();
 }
 
 } // namespace corvane::Folding

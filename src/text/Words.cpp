@@ -54,6 +54,8 @@ QList<Word> words(const QString& original, Spelling spelling, WordEnd lastWordEn
     const MappedText cleaned = removeMarkingsMapped(original);
     const QString& text = cleaned.text;
     QList<Word> result;
+    // Most words end at a space: sized once instead of grown word by word.
+    result.reserve(text.count(u' ') + 1);
     forEachRun(text, [&](qsizetype begin, qsizetype end) {
         Word word;
         word.folded = foldCaseAndDiacritics(QStringView(text).sliced(begin, end - begin));

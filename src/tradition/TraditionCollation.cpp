@@ -6,13 +6,12 @@
 #include "startup/WitnessRegistry.h"
 #include "synopsis/PlaceFinder.h"
 #include "synopsis/SynopsisBuilder.h"
-#include "synopsis/WordVariants.h"
+#include "tradition/PlaceCounter.h"
 #include "tradition/TraditionLog.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
-#include <limits>
 
 namespace corvane {
 
@@ -25,189 +24,12 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(Tradition)
 };
 
-enum class Reading { Same, Orthographic, Substantive };
-
-Reading compare(const VerseWords& a, const VerseWords& b) {
-    if (a.text == b.text)
-        return Reading::Same;
-    // The same folded words in the same order: the word diff would match them
-    // one for one, so only their spelling can differ. Most shared verses are
-    // so, and this spares them the diff and its allocations.
-    if (SameFoldedWords(a, b)) {
-        for (qsizetype w = 0; w < a.words.size(); ++w)
-            if (a.written(w) != b.written(w))
-                return Reading::Orthographic;
-        return Reading::Same;
-    }
-    Reading reading = Reading::Same;
-    for (const WordPiece& piece : CompareWords(a, b)) {
-        if (piece.kind == WordPiece::Kind::Substantive)
-            return Reading::Substantive;
-        if (piece.kind == WordPiece::Kind::Orthographic)
-            reading = Reading::Orthographic;
-    }
-    return reading;
-}
-
-// Counts the places one after the other, so that a laisse standing for
-// several places is counted once: its lines get an id for the whole run, a
-// pair of lines already counted is not counted again, and a line met alone
-// at one place but beside the other witness's line at another is no
-// one-sided unit. Lines of laisses that stand at one place only (nearly all)
-// are counted directly: keeping every line would make the cost of a place
-// grow with the length of the poem.
-class PlaceCounter {
-public:
-    // repeated: per witness, its own laisses that stand at several places.
-    PlaceCounter(AgreementTable& table, QList<QSet<qint64>> repeated)
-        : table_(table), lineIds_(table.witnesses.size()), pairs_(table.pairs()),
-          repeated_(std::move(repeated)) {}
-
-    // Counts the place into the table's last laisse; words: the collation's
-    // words of every line, read once for the synopsis and reused here.
-    void count(const Synopsis& synopsis, const SynopsisWords& words) {
-        const qsizetype n = table_.witnesses.size();
-        const qsizetype laissePos = table_.places.size() - 1;
-        PairCounts* laisse = table_.counts.data() + laissePos * table_.pairs();
-        // Buffers of the counter, reused from place to place.
-        std::vector<qsizetype>& column = column_;
-        std::vector<char>& tracked = tracked_;
-        std::vector<qint32>& ids = ids_;
-        column.assign(static_cast<size_t>(n), -1);
-        tracked.assign(static_cast<size_t>(n), 0);
-        ids.assign(static_cast<size_t>(n), -1);
-        for (qsizetype w = 0; w < n; ++w) {
-            const qsizetype c = synopsis.columnOf(table_.witnesses.at(w));
-            if (c < 0 || synopsis.columns.at(c).state != SynopsisColumn::State::Text)
-                continue;
-            column[size_t(w)] = c;
-            for (const QString& own : synopsis.columns.at(c).laisses)
-                tracked[size_t(w)] |= char(repeated_.at(w).contains(ReadNumber(own)));
-        }
-        for (const QList<qsizetype>& row : synopsis.rows) {
-            for (qsizetype w = 0; w < n; ++w) {
-                const qsizetype c = column[size_t(w)];
-                const qsizetype line = c >= 0 ? row.at(c) : -1;
-                ids[size_t(w)] = line < 0             ? -1
-                                 : !tracked[size_t(w)] ? Untracked
-                                 : idOf(w, synopsis.columns.at(c).lines.at(line));
-            }
-            for (qsizetype a = 0; a < n; ++a) {
-                for (qsizetype b = a + 1; b < n; ++b) {
-                    const qint32 idA = ids[size_t(a)];
-                    const qint32 idB = ids[size_t(b)];
-                    if (idA < 0 && idB < 0)
-                        continue;
-                    PairCounts& pair = laisse[PairIndex(a, b, n)];
-                    if (idA == Untracked || idB == Untracked) {
-                        // A line met here only: counted as it is.
-                        if (idB < 0)
-                            ++pair.firstOnly;
-                        else if (idA < 0)
-                            ++pair.secondOnly;
-                        else
-                            countShared(pair, words, column, row, a, b);
-                        // A line of a laisse met elsewhere too, shared here, is
-                        // no one-sided unit where it is met alone.
-                        if (idA >= 0 && idB >= 0) {
-                            Pair& seen = pairs_[PairIndex(a, b, n)];
-                            if (idA != Untracked)
-                                seen.firstShared.insert(idA);
-                            if (idB != Untracked)
-                                seen.secondShared.insert(idB);
-                        }
-                        continue;
-                    }
-                    Pair& seen = pairs_[PairIndex(a, b, n)];
-                    if (idB < 0) {
-                        if (!seen.firstAlone.contains(idA))
-                            seen.firstAlone.insert(idA, laissePos);
-                    } else if (idA < 0) {
-                        if (!seen.secondAlone.contains(idB))
-                            seen.secondAlone.insert(idB, laissePos);
-                    } else if (!seen.shared.contains(key(idA, idB))) {
-                        seen.shared.insert(key(idA, idB));
-                        seen.firstShared.insert(idA);
-                        seen.secondShared.insert(idB);
-                        countShared(pair, words, column, row, a, b);
-                    }
-                }
-            }
-        }
-    }
-
-    // Adds the one-sided units, once every place is counted.
-    void finish() {
-        const qsizetype n = table_.pairs();
-        for (qsizetype p = 0; p < n; ++p) {
-            const Pair& pair = pairs_[size_t(p)];
-            for (auto it = pair.firstAlone.cbegin(); it != pair.firstAlone.cend(); ++it)
-                if (!pair.firstShared.contains(it.key()))
-                    ++table_.counts[it.value() * n + p].firstOnly;
-            for (auto it = pair.secondAlone.cbegin(); it != pair.secondAlone.cend(); ++it)
-                if (!pair.secondShared.contains(it.key()))
-                    ++table_.counts[it.value() * n + p].secondOnly;
-        }
-    }
-
-private:
-    static constexpr qint32 Untracked = std::numeric_limits<qint32>::max();
-
-    static void countShared(PairCounts& pair, const SynopsisWords& words,
-                            const std::vector<qsizetype>& column, const QList<qsizetype>& row,
-                            qsizetype a, qsizetype b) {
-        ++pair.shared;
-        const Reading reading = compare(wordsOf(words, column, row, a),
-                                        wordsOf(words, column, row, b));
-        pair.substantive += reading == Reading::Substantive;
-        pair.orthographic += reading == Reading::Orthographic;
-    }
-
-    qint32 idOf(qsizetype witness, const SynopsisLine& line) {
-        QHash<QString, qint32>& ids = lineIds_[witness];
-        const QString key = line.laisse + u'\t' + line.verse + u'\t' + line.folio;
-        const auto it = ids.constFind(key);
-        if (it != ids.cend())
-            return it.value();
-        return ids.insert(key, qint32(ids.size())).value();
-    }
-
-    static quint64 key(qint32 idA, qint32 idB) { return (quint64(quint32(idA)) << 32) | quint32(idB); }
-
-    static const VerseWords& wordsOf(const SynopsisWords& words,
-                                     const std::vector<qsizetype>& column,
-                                     const QList<qsizetype>& row, qsizetype w) {
-        const qsizetype c = column[size_t(w)];
-        return words[size_t(c)][size_t(row.at(c))];
-    }
-
-    // What one pair has met so far: the line pairs counted as shared, and
-    // each line met without the other witness (with the laisse where it was
-    // first met), which counts only if the line is never shared with it.
-    struct Pair {
-        QSet<quint64> shared;
-        QSet<qint32> firstShared;
-        QSet<qint32> secondShared;
-        QHash<qint32, qsizetype> firstAlone;
-        QHash<qint32, qsizetype> secondAlone;
-    };
-
-    AgreementTable& table_;
-    QList<QHash<QString, qint32>> lineIds_;
-    std::vector<Pair> pairs_;
-    QList<QSet<qint64>> repeated_;
-    std::vector<qsizetype> column_;
-    std::vector<char> tracked_;
-    std::vector<qint32> ids_;
-};
-
 // Per witness, its own laisses that the synopses of more than one place of
-// the run hold: found through the tables alone (as BuildSynopsis finds its
-// columns), without reading any text.
-QList<QSet<qint64>> repeatedLaisses(const LoadedData& data, const QStringList& witnesses,
-                                    const QList<std::optional<std::pair<QString, qint64>>>& starts) {
-    QList<QHash<qint64, qsizetype>> firstPlace(witnesses.size());
-    QList<QSet<qint64>> repeated(witnesses.size());
+// the run hold, each with the last of those places: found through the
+// tables alone (as BuildSynopsis finds its columns), without reading any text.
+RepeatedLaisses repeatedLaisses(const LoadedData& data, const QStringList& witnesses,
+                                const QList<std::optional<std::pair<QString, qint64>>>& starts) {
+    QList<QHash<qint64, std::pair<qsizetype, qsizetype>>> placesOf(witnesses.size());
     const PlaceFinder finder(data.Correspondances);
     for (qsizetype p = 0; p < starts.size(); ++p) {
         if (!starts.at(p))
@@ -230,14 +52,19 @@ QList<QSet<qint64>> repeatedLaisses(const LoadedData& data, const QStringList& w
             for (const qint64 r : link.references)
                 owns.insert(ReadNumber(m->MELdic.value(NumberText(r))));
             for (const qint64 o : std::as_const(owns)) {
-                const auto it = firstPlace[w].constFind(o);
-                if (it == firstPlace[w].cend())
-                    firstPlace[w].insert(o, p);
-                else if (it.value() != p)
-                    repeated[w].insert(o);
+                const auto it = placesOf[w].find(o);
+                if (it == placesOf[w].end())
+                    placesOf[w].insert(o, {p, p});
+                else
+                    it->second = p;
             }
         }
     }
+    RepeatedLaisses repeated(witnesses.size());
+    for (qsizetype w = 0; w < witnesses.size(); ++w)
+        for (auto it = placesOf[w].cbegin(); it != placesOf[w].cend(); ++it)
+            if (it->first != it->second)
+                repeated[w].insert(it.key(), it->second);
     return repeated;
 }
 

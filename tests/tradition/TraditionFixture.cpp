@@ -4,32 +4,57 @@
 
 namespace corvane::test {
 
-void writeCountsDataSet(const QString& root) {
-    writeFixtureWitness(root, QStringLiteral("P"),
-                        {{1, {1},
-                          {"Rolant chevalche par la terre", "Li quens s'en vait a grant dolor",
-                           "Puis dist au roi: Sire, merci"}},
-                         {2, {2}, {"Carles li reis en ad ire", "Mult fu dolenz li emperere"}},
-                         {3, {3}, {"Li reis s'en torne en sa cite"}}});
-    writeFixtureWitness(root, QStringLiteral("T"),
-                        {{1, {1},
-                          {"ROLANT cheualche par la terre", "Li quens s'en vait a grant dolor",
-                           "Uns chevaliers i vint poignant", "Puis dist au duc: Sire, merci"}},
-                         {2, {2, 3},
-                          {"Carles li reis en ad ire", "Mult fu dolenz li emperere",
-                           "Li reis s'en torne en sa cite"}}});
-    writeFixtureWitness(root, QStringLiteral("L"),
-                        {{1, {2, 3},
-                          {"Carles li reis en ad grant ire", "Mult fu dolenz li emperere",
-                           "Li reis s'en torne en sa cite"}}});
-    writeFixtureWitness(root, QStringLiteral("O"),
-                        {{1, {2}, {"Carles li reis en ad ire", "Mult fu dolenz li emperere"}},
-                         {2, {1},
-                          {"Rolant chevalche par la terre", "Puis dist au roi: Sire, merci"}}});
-    writeFile(root, QStringLiteral("Data/Correspondances/PTLO.txt"),
-              "P=001\tT=001\tL=0\tO=001\n"
-              "P=002\tT=002\tL=002\tO=002\n"
-              "P=003\tT=003\tL=003\tO=0\n");
+void writeCountsDataSet(const QString& root, int copies) {
+    struct Witness {
+        const char* siglum;
+        int laisses; // own laisses of one copy
+        QList<FixtureLaisse> copy;
+    };
+    const QList<Witness> witnesses{
+        {"P", 3,
+         {{1, {1},
+           {"Rolant chevalche par la terre", "Li quens s'en vait a grant dolor",
+            "Puis dist au roi: Sire, merci"}},
+          {2, {2}, {"Carles li reis en ad ire", "Mult fu dolenz li emperere"}},
+          {3, {3}, {"Li reis s'en torne en sa cite"}}}},
+        {"T", 2,
+         {{1, {1},
+           {"ROLANT cheualche par la terre", "Li quens s'en vait a grant dolor",
+            "Uns chevaliers i vint poignant", "Puis dist au duc: Sire, merci"}},
+          {2, {2, 3},
+           {"Carles li reis en ad ire", "Mult fu dolenz li emperere",
+            "Li reis s'en torne en sa cite"}}}},
+        {"L", 1,
+         {{1, {2, 3},
+           {"Carles li reis en ad grant ire", "Mult fu dolenz li emperere",
+            "Li reis s'en torne en sa cite"}}}},
+        {"O", 2,
+         {{1, {2}, {"Carles li reis en ad ire", "Mult fu dolenz li emperere"}},
+          {2, {1}, {"Rolant chevalche par la terre", "Puis dist au roi: Sire, merci"}}}},
+    };
+    // Each copy follows the one before, its laisses numbered on.
+    constexpr int References = 3;
+    for (const Witness& witness : witnesses) {
+        QList<FixtureLaisse> laisses;
+        for (int k = 0; k < copies; ++k)
+            for (FixtureLaisse laisse : witness.copy) {
+                laisse.own += k * witness.laisses;
+                for (int& reference : laisse.references)
+                    reference += k * References;
+                laisses.append(laisse);
+            }
+        writeFixtureWitness(root, QString::fromLatin1(witness.siglum), laisses);
+    }
+    QByteArray table;
+    for (int k = 0; k < copies; ++k) {
+        const auto ref = [k](int n) {
+            return QByteArray::number(n + k * References).rightJustified(3, '0');
+        };
+        table += "P=" + ref(1) + "\tT=" + ref(1) + "\tL=0\tO=" + ref(1) + '\n';
+        table += "P=" + ref(2) + "\tT=" + ref(2) + "\tL=" + ref(2) + "\tO=" + ref(2) + '\n';
+        table += "P=" + ref(3) + "\tT=" + ref(3) + "\tL=" + ref(3) + "\tO=0\n";
+    }
+    writeFile(root, QStringLiteral("Data/Correspondances/PTLO.txt"), table);
 }
 
 namespace {

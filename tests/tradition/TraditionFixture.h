@@ -15,7 +15,9 @@ namespace corvane::test {
 //      T's laisse 2 with one word more in its first verse.
 //   O: its laisses transposed: 1 (ref 2) P's laisse 2 alike; 2 (ref 1)
 //      P's first and third verse, the second lacking.
-void writeCountsDataSet(const QString& root);
+// copies: that tradition so many times over, one copy after the other along
+// the reference numbering (the second copy's reference laisses 4 to 6...).
+void writeCountsDataSet(const QString& root, int copies = 1);
 
 // A contaminated tradition of 80 reference laisses, one table row each: P
 // and T read group A's verses, L and C group B's, and O follows group A for

@@ -1,4 +1,5 @@
 #include "TraditionFixture.h"
+#include "support/DataFixture.h"
 #include "startup/LoadedData.h"
 #include "tradition/TraditionAnalysis.h"
 
@@ -81,6 +82,86 @@ private Q_SLOTS:
         const QList<PairCounts> sums =
             table_->sum(table_->positionOf(from), table_->positionOf(to + 1));
         QCOMPARE(counts(sums.at(PairIndex(a, b, table_->witnesses.size()))), expected);
+    }
+
+    // One verse read by two witnesses: how the unit they share is counted.
+    void verseReadings_data() {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QString>("expected"); // shared substantive orthographic
+        QTest::newRow("alike") << "Rolant chevalche par la terre"_ba
+                               << "Rolant chevalche par la terre"_ba << u"1 0 0"_s;
+        QTest::newRow("capitals") << "Rolant chevalche par la terre"_ba
+                                  << "ROLANT chevalche par la terre"_ba << u"1 0 1"_s;
+        QTest::newRow("spelling") << "Rolant chevalche par la terre"_ba
+                                  << "Rollant cheualche par la tere"_ba << u"1 0 1"_s;
+        QTest::newRow("words cut otherwise") << "Il en tant fu dolenz"_ba
+                                             << "Il entant fu dolenz"_ba << u"1 0 1"_s;
+        QTest::newRow("cut otherwise and spelled otherwise") << "Il en tant fu dolenz"_ba
+                                                             << "Il entant fu dolens"_ba
+                                                             << u"1 0 1"_s;
+        QTest::newRow("another word") << "Puis dist au roi: Sire, merci"_ba
+                                      << "Puis dist au duc: Sire, merci"_ba << u"1 1 0"_s;
+        QTest::newRow("a word more") << "Carles li reis en ad ire"_ba
+                                     << "Carles li reis en ad grant ire"_ba << u"1 1 0"_s;
+        QTest::newRow("a word less, the rest spelled otherwise")
+            << "Li quens s'en vait a grant dolor"_ba << "Li cuens s'en vait a dolor"_ba
+            << u"1 1 0"_s;
+        QTest::newRow("same words, other order") << "Mult fu dolenz li emperere"_ba
+                                                 << "Li emperere fu mult dolenz"_ba
+                                                 << u"1 1 0"_s;
+    }
+    void verseReadings() {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        test::writeFixtureWitness(dir.path(), u"P"_s, {{1, {1}, {first}}});
+        test::writeFixtureWitness(dir.path(), u"T"_s, {{1, {1}, {second}}});
+        test::writeFile(dir.path(), u"Data/Correspondances/PT.txt"_s, "P=001\tT=001\n");
+        const auto data = LoadedData::load(dir.filePath(u"Data"_s), [](const QString&) {});
+        QVERIFY(data);
+        QString error;
+        const auto table = CollateTradition(*data, {1, 0, {u"P"_s, u"T"_s}}, &error);
+        QVERIFY2(table, qPrintable(error));
+        const PairCounts pair = table->total().at(0);
+        QCOMPARE(u"%1 %2 %3"_s.arg(pair.shared).arg(pair.substantive).arg(pair.orthographic),
+                 expected);
+    }
+
+    // The same tradition copied along the poem counts every copy alike, every
+    // pair, every place: a line of a laisse standing for two places is
+    // counted once in its copy, and what is kept of it is let go after its
+    // last place without touching the next copy's counts.
+    void copiesCountAlike_data() {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("two") << 2;
+        QTest::newRow("forty, past the sweeps of the pairs counted") << 40;
+    }
+    void copiesCountAlike() {
+        QFETCH(int, copies);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        test::writeCountsDataSet(dir.path(), copies);
+        const auto data = LoadedData::load(dir.filePath(u"Data"_s), [](const QString&) {});
+        QVERIFY(data);
+        QString error;
+        const auto table = CollateTradition(*data, {1, 0, {u"O"_s, u"L"_s, u"T"_s, u"P"_s}}, &error);
+        QVERIFY2(table, qPrintable(error));
+        const qsizetype places = table_->places.size();
+        QCOMPARE(table->places.size(), copies * places);
+        QCOMPARE(table->skipped, QStringList());
+        const auto listed = [](const QList<PairCounts>& pairs) {
+            QStringList out;
+            for (const PairCounts& p : pairs)
+                out.append(counts(p));
+            return out;
+        };
+        for (int k = 0; k < copies; ++k)
+            for (qsizetype place = 0; place < places; ++place)
+                QCOMPARE(listed(table->sum(k * places + place, k * places + place + 1)),
+                         listed(table_->sum(place, place + 1)));
     }
 
     // A pair's counts do not depend on the other witnesses chosen, nor on
