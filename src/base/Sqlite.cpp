@@ -1,5 +1,6 @@
 #include "base/Sqlite.h"
 
+#include <mutex>
 #include <sqlite3.h>
 
 namespace corvane::sqlite {
@@ -13,7 +14,22 @@ void Database::close() {
     db_ = nullptr;
 }
 
+namespace {
+
+// SQLite counts every allocation in global statistics under one mutex, which
+// the threads building the search index's tables took turns at, in the
+// kernel, for a quarter of the build's time. Nothing reads the statistics.
+// To be set before SQLite starts: a setting refused once it has started
+// changes nothing.
+void configureOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { (void)sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
+} // namespace
+
 bool Database::openInMemory() {
+    configureOnce();
     close();
     // No mutex on the connection: one thread builds the index, then hands it
     // over to the one thread that queries it. The name makes the database
@@ -25,6 +41,7 @@ bool Database::openInMemory() {
 }
 
 bool Database::openFile(const QString& path, bool create, int busyMs) {
+    configureOnce();
     close();
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) |
                       SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
