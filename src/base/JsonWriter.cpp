@@ -76,21 +76,21 @@ void JsonWriter::beforeItem() {
     }
     if (!empty_.isEmpty()) {
         if (!empty_.last())
-            text_ += u", "_s;
+            *out_ += u", "_s;
         empty_.last() = false;
     }
 }
 
 void JsonWriter::open(QChar bracket) {
     beforeItem();
-    text_ += bracket;
+    *out_ += bracket;
     empty_.append(true);
 }
 
 void JsonWriter::close(QChar bracket) {
     if (!empty_.isEmpty())
         empty_.removeLast();
-    text_ += bracket;
+    *out_ += bracket;
 }
 
 JsonWriter& JsonWriter::beginObject() {
@@ -115,21 +115,21 @@ JsonWriter& JsonWriter::endArray() {
 
 JsonWriter& JsonWriter::key(QStringView name) {
     beforeItem();
-    appendQuoted(text_, name);
-    text_ += u": "_s;
+    appendQuoted(*out_, name);
+    *out_ += u": "_s;
     afterKey_ = true;
     return *this;
 }
 
 JsonWriter& JsonWriter::value(QStringView text) {
     beforeItem();
-    appendQuoted(text_, text);
+    appendQuoted(*out_, text);
     return *this;
 }
 
 JsonWriter& JsonWriter::value(qint64 number) {
     beforeItem();
-    appendNumber(text_, number);
+    appendNumber(*out_, number);
     return *this;
 }
 
@@ -138,19 +138,19 @@ JsonWriter& JsonWriter::value(double number) {
         return null();
     beforeItem();
     // The shortest text that reads back as the same number: 12 and 12.5.
-    text_ += QString::number(number, 'g', QLocale::FloatingPointShortest);
+    *out_ += QString::number(number, 'g', QLocale::FloatingPointShortest);
     return *this;
 }
 
 JsonWriter& JsonWriter::boolean(bool value) {
     beforeItem();
-    text_ += value ? u"true"_s : u"false"_s;
+    *out_ += value ? u"true"_s : u"false"_s;
     return *this;
 }
 
 JsonWriter& JsonWriter::null() {
     beforeItem();
-    text_ += u"null"_s;
+    *out_ += u"null"_s;
     return *this;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 namespace corvane {
 
@@ -12,6 +12,13 @@ namespace corvane {
 // key before its value.
 class JsonWriter {
 public:
+    JsonWriter() = default;
+    // Appends to into instead of a text of its own (text() is then empty):
+    // writers of many lines of a fixed form make no text per line.
+    explicit JsonWriter(QString& into) : out_(&into) {}
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
+
     JsonWriter& beginObject();
     JsonWriter& endObject();
     JsonWriter& beginArray();
@@ -28,8 +35,7 @@ public:
 
     // The text as a JSON string literal, quotes included.
     [[nodiscard]] static QString quoted(QStringView text);
-    // The same, and a number as value() writes it, appended to out: for
-    // writers of many lines of a fixed form, with no text made per item.
+    // The same, and a number as value() writes it, appended to out.
     static void appendQuoted(QString& out, QStringView text);
     static void appendNumber(QString& out, qint64 number);
 
@@ -39,7 +45,8 @@ private:
     void close(QChar bracket);
 
     QString text_;
-    QList<bool> empty_; // per open container: nothing written in it yet
+    QString* out_ = &text_;
+    QVarLengthArray<bool, 8> empty_; // per open container: nothing written in it yet
     bool afterKey_ = false;
 };
 

@@ -1,13 +1,13 @@
 #include "cli/SearchCommand.h"
 
 #include "base/JsonWriter.h"
+#include "base/QuitOnSignal.h"
 #include "cli/CliTr.h"
 #include "cli/CommandOptions.h"
 #include "cli/KwicOutput.h"
-#include "base/QuitOnSignal.h"
 #include "search/IndexBuilder.h"
-#include "startup/ThisApp.h"
 #include "search/SearchIndex.h"
+#include "startup/ThisApp.h"
 
 namespace corvane {
 
@@ -70,7 +70,8 @@ int SearchCommand::run(const CliContext& context) const {
     // build at once; the run then ends with the signal's status.
     const QString identity = context.app ? context.app->sharedIdentity() : QString();
     const QString kept =
-        identity.isEmpty() ? QString() : context.app->sharedFile(QString::fromUtf16(SearchIndex::KeptFileName));
+        identity.isEmpty() ? QString()
+                           : context.app->sharedFile(QString::fromUtf16(SearchIndex::KeptFileName));
     const std::unique_ptr<SearchIndex> index = IndexBuilder::openOrBuild(
         *context.data, kept, identity, context.app && context.app->sharesData(), {},
         [] { return QuitOnSignal::received() != 0; });
@@ -121,28 +122,27 @@ QString SearchCommand::hitJson(const SearchHit& hit) {
 }
 
 void SearchCommand::appendHitJson(QString& line, const SearchHit& hit) {
-    // The form JsonWriter gives, written straight into the line: tens of
-    // thousands of hits are a few hundred thousand fields.
-    const VerseRecord& verse = *hit.verse;
-    const std::pair<QStringView, const QString*> fields[] = {
-        {u"{\"witness\": ", &verse.witness}, {u", \"folio\": ", &verse.folio},
-        {u", \"laisse\": ", &verse.laisse},  {u", \"reference\": ", &verse.reference},
-        {u", \"verse\": ", &verse.verse},    {u", \"text\": ", &verse.text}};
-    for (const auto& [before, field] : fields) {
-        line += before;
-        JsonWriter::appendQuoted(line, *field);
-    }
-    line += u", \"spans\": ["_s;
-    bool first = true;
-    for (const TextSpan& span : SearchIndex::spans(hit)) {
-        line += first ? u"["_s : u", ["_s;
-        first = false;
-        JsonWriter::appendNumber(line, span.start);
-        line += u", "_s;
-        JsonWriter::appendNumber(line, span.length);
-        line += u']';
-    }
-    line += u"]}"_s;
+    // Written straight into the line: tens of thousands of hits make no
+    // text of their own.
+    JsonWriter json(line);
+    json.beginObject()
+        .key(u"witness")
+        .value(hit.verse->witness)
+        .key(u"folio")
+        .value(hit.verse->folio)
+        .key(u"laisse")
+        .value(hit.verse->laisse)
+        .key(u"reference")
+        .value(hit.verse->reference)
+        .key(u"verse")
+        .value(hit.verse->verse)
+        .key(u"text")
+        .value(hit.verse->text)
+        .key(u"spans")
+        .beginArray();
+    for (const TextSpan& span : SearchIndex::spans(hit))
+        json.beginArray().value(span.start).value(span.length).endArray();
+    json.endArray().endObject();
 }
 
 } // namespace corvane
