@@ -2,13 +2,9 @@
 
 #include "text/Folding.h"
 
-#include <cstring>
-
 namespace corvane {
 
 namespace {
-
-constexpr std::size_t BlockSize = 64 * 1024;
 
 void appendNumber(quint32 number, QByteArray& numbers) {
     while (number >= 0x80) {
@@ -52,7 +48,6 @@ bool WordNumbering::piecewise(QByteArrayView text) {
 std::vector<QByteArray> WordNumbering::takeWords() {
     numberOf_ = {};
     pieces_ = {};
-    blocks_.clear();
     pieceWords_ = {};
     return std::move(words_);
 }
@@ -74,21 +69,13 @@ void WordNumbering::appendWhole(QByteArrayView text, QByteArray& numbers) {
 void WordNumbering::appendPiece(std::string_view piece, QByteArray& numbers) {
     auto found = pieces_.find(piece);
     if (found == pieces_.end()) {
-        if (blockUsed_ + piece.size() > blockSize_) {
-            blockSize_ = std::max(BlockSize, piece.size());
-            blocks_.push_back(std::make_unique<char[]>(blockSize_));
-            blockUsed_ = 0;
-        }
-        char* kept = blocks_.back().get() + blockUsed_;
-        std::memcpy(kept, piece.data(), piece.size());
-        blockUsed_ += piece.size();
         Span span{quint32(pieceWords_.size()), 0};
         for (const Folding::Word& word :
              Folding::words(QString::fromUtf8(piece.data(), qsizetype(piece.size())))) {
             pieceWords_.push_back(numberOf(word.folded.toUtf8()));
             ++span.count;
         }
-        found = pieces_.emplace(std::string_view(kept, piece.size()), span).first;
+        found = pieces_.emplace(piece, span).first;
     }
     const Span span = found->second;
     for (quint32 i = 0; i < span.count; ++i)

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
-#include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -44,16 +44,19 @@ private:
 
     std::vector<QByteArray> words_;
     QHash<QByteArray, quint32> numberOf_;
-    // Each distinct piece seen, its bytes kept in blocks that never move,
-    // and where its word numbers lie in pieceWords_.
+    // Each distinct piece seen, and where its word numbers lie in
+    // pieceWords_; looked up by a view of the verse, without a copy.
     struct Span {
         quint32 first = 0;
         quint32 count = 0;
     };
-    std::unordered_map<std::string_view, Span> pieces_;
-    std::vector<std::unique_ptr<char[]>> blocks_;
-    std::size_t blockUsed_ = 0;
-    std::size_t blockSize_ = 0;
+    struct PieceHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view piece) const {
+            return std::hash<std::string_view>{}(piece);
+        }
+    };
+    std::unordered_map<std::string, Span, PieceHash, std::equal_to<>> pieces_;
     std::vector<quint32> pieceWords_;
 };
 
