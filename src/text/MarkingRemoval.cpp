@@ -106,17 +106,35 @@ bool hasCapitalPair(const QString& text) {
     return false;
 }
 
+struct MarkingPatterns {
+    QRegularExpression verseNumber{u"=\\d+?="_s};
+    QRegularExpression numberedBar{u"\\d\\|"_s};
+    QRegularExpression dottedCapitals{u"(·[A-Z]+?·)"_s};
+    // Accented capitals are letters of the words they stand in, so "ÉCRIT"
+    // is one whole word.
+    QRegularExpression capitalWord{u"\\b([A-ZÄÏËÖÜÉ][A-ZÄÏËÖÜÉ]+?)\\b"_s,
+                                   QRegularExpression::UseUnicodePropertiesOption};
+    QRegularExpression spaces{u"  +"_s};
+};
+
+// Made once and never destroyed: the search index's threads fold verses
+// while the program may be ending. The window system's library calls exit()
+// when the display goes away, and patterns destroyed by exit() under a
+// thread still matching them corrupted the heap.
+const MarkingPatterns& markingPatterns() {
+    static const MarkingPatterns* const patterns = new MarkingPatterns;
+    return *patterns;
+}
+
 } // namespace
 
 MappedText removeMarkingsMapped(const QString& original) {
-    static const QRegularExpression verseNumber(u"=\\d+?="_s);
-    static const QRegularExpression numberedBar(u"\\d\\|"_s);
-    static const QRegularExpression dottedCapitals(u"(·[A-Z]+?·)"_s);
-    // Accented capitals are letters of the words they stand in, so "ÉCRIT"
-    // is one whole word.
-    static const QRegularExpression capitalWord(u"\\b([A-ZÄÏËÖÜÉ][A-ZÄÏËÖÜÉ]+?)\\b"_s,
-                                                QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression spaces(u"  +"_s);
+    const MarkingPatterns& patterns = markingPatterns();
+    const QRegularExpression& verseNumber = patterns.verseNumber;
+    const QRegularExpression& numberedBar = patterns.numberedBar;
+    const QRegularExpression& dottedCapitals = patterns.dottedCapitals;
+    const QRegularExpression& capitalWord = patterns.capitalWord;
+    const QRegularExpression& spaces = patterns.spaces;
 
     MappedText mapped{original, QList<qsizetype>(original.size())};
     for (qsizetype i = 0; i < original.size(); ++i)
